@@ -1,0 +1,84 @@
+// Audio channels over the platform's audio device. Sounds are decoded at once, streams are
+// read as they play; both play on numbered channels (1..32) with loops, a fade-in and a
+// completion callback. A call that names no channel applies to the whole output: the
+// master volume, or every channel. Volumes are given as the game's levels: 2 (or anything
+// from 1 up) is full volume, 0 is silence. Every start is logged, so tests can ask what played.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
+#include "engine/runtime.hpp"
+
+namespace engine {
+
+struct SoundHandle {
+    int id = 0;  // 0: nothing loaded
+    explicit operator bool() const { return id != 0; }
+};
+
+struct PlayOptions {
+    int channel = 0;   // 0: the first free channel
+    int loops = 0;     // 0: once; -1: forever; n: n more times
+    int fadeInMs = 0;
+    // Called once when the sound ends by itself (true) or is stopped (false).
+    std::function<void(int channel, bool completed)> onComplete;
+    OwnerId owner = kRunOwner;  // a left scene's callbacks are dropped
+};
+
+class Audio {
+public:
+    static constexpr int kChannels = 32;
+
+    Audio(AudioDevice& device, FileSystem& files, Log& log);
+    ~Audio();
+
+    SoundHandle loadSound(const std::string& path);   // content-relative path
+    SoundHandle loadStream(const std::string& path);
+    void dispose(SoundHandle sound);                   // stops the channels that play it
+
+    // Returns the channel used, or 0 when nothing could be played.
+    int play(SoundHandle sound, PlayOptions options = {});
+    void stop(std::optional<int> channel = std::nullopt);
+    void pause(std::optional<int> channel = std::nullopt);
+    void resume(std::optional<int> channel = std::nullopt);
+    void setVolume(float level, std::optional<int> channel = std::nullopt);
+    float volume(std::optional<int> channel = std::nullopt) const;
+    bool isPlaying(int channel) const;   // playing and not paused
+    bool isPaused(int channel) const;
+    // Drops the completion callbacks of one owner (a scene that is left).
+    void releaseOwner(OwnerId owner);
+
+    // Moves the device on by one logic frame and calls completion callbacks.
+    void update(double dtMs);
+
+    const std::vector<std::string>& playLog() const { return m_playLog; }  // paths started
+    std::string pathOf(SoundHandle sound) const;
+
+private:
+    struct Channel {
+        int sound = 0;
+        bool playing = false;
+        bool paused = false;
+        float volume = 1;
+        std::function<void(int, bool)> onComplete;
+        OwnerId owner = kRunOwner;
+    };
+    SoundHandle load(const std::string& path, bool stream);
+    void endChannel(int channel, bool completed);
+
+    AudioDevice& m_device;
+    FileSystem& m_files;
+    Log& m_log;
+    std::map<int, std::string> m_paths;  // device sound id to content path
+    Channel m_channels[kChannels + 1];
+    float m_master = 1;
+    std::vector<std::string> m_playLog;
+};
+
+}  // namespace engine

@@ -1,0 +1,283 @@
+// The engine's frame: input, listeners, timers, tweens, sprites, audio and scene changes,
+// in that order; and the walk of the display tree that turns it into textured quads.
+#include "engine/engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/services.hpp"
+
+namespace engine {
+
+Engine::Engine(Platform& platform, EngineDef def, Log& log)
+    : m_platform(platform),
+      m_def(std::move(def)),
+      m_log(log),
+      m_runtime(log),
+      m_display(platform.renderer, m_animator),
+      m_touch(m_runtime),
+      m_random(m_def.seed) {
+    m_root = m_display.newGroup(nullptr);
+    m_sceneRoot = m_display.newGroup(m_root.get());
+    m_sceneRoot->name = "scenes";
+    m_fade = m_display.newRect(m_root.get(), {0, 0, 0, 0, {0, 0, 0, 1}, "sceneFade"});
+    m_fade->isVisible = false;
+    m_overlay = m_display.newGroup(m_root.get());
+    m_overlay->name = "overlay";
+    m_scenes = std::make_unique<SceneManager>(m_runtime, m_display, *m_sceneRoot, log);
+    m_audio = std::make_unique<Audio>(platform.audio, platform.files, log);
+    m_runtime.onOwnerReleased([this](OwnerId owner) { m_audio->releaseOwner(owner); });
+    m_services = makeRecordingServices(platform.browser);
+}
+
+Engine::~Engine() {
+    m_services.reset();
+    m_scenes->shutdown();
+}
+
+void Engine::setServices(std::unique_ptr<Services> services) {
+    if (services) m_services = std::move(services);
+}
+
+void Engine::setContentSize(float width, float height) {
+    m_def.contentWidth = width;
+    m_def.contentHeight = height;
+}
+
+Letterbox Engine::letterbox() const {
+    Vec2 size = m_platform.renderer.outputSize();
+    return Letterbox::fit(m_def.contentWidth, m_def.contentHeight, size.x, size.y);
+}
+
+int64_t Engine::epochSeconds() {
+    if (m_def.headless) return m_def.startEpochSeconds + int64_t(timeMs() / 1000.0);
+    return m_platform.clock.epochSeconds();
+}
+
+void Engine::post(const InputEvent& event) { m_queue.push_back(event); }
+
+void Engine::deliverTouch(TouchEvent::Phase phase, int id, Vec2 contentPosition) {
+    std::vector<Group*> roots{m_overlay.get()};
+    // While scenes change hands, touches reach only the overlay.
+    if (!m_scenes->isChanging()) roots.push_back(m_sceneRoot.get());
+    m_touch.route(phase, id, contentPosition, roots);
+}
+
+void Engine::deliverKey(const std::string& key, bool down) { m_runtime.dispatchKey({key, down}); }
+
+void Engine::deliverSystem(SystemEvent event) {
+    m_runtime.dispatchSystem(event);
+    if (event == SystemEvent::exit) requestExit();
+}
+
+void Engine::deliver(const InputEvent& e) {
+    using T = InputEvent::Type;
+    using P = TouchEvent::Phase;
+    auto content = [&] { return letterbox().toContent(e.position); };
+    switch (e.type) {
+        case T::touchBegan: deliverTouch(P::began, e.touchId, content()); break;
+        case T::touchMoved: deliverTouch(P::moved, e.touchId, content()); break;
+        case T::touchEnded: deliverTouch(P::ended, e.touchId, content()); break;
+        case T::touchCancelled: deliverTouch(P::cancelled, e.touchId, content()); break;
+        case T::keyDown: deliverKey(e.key, true); break;
+        case T::keyUp: deliverKey(e.key, false); break;
+        case T::suspend: deliverSystem(SystemEvent::suspend); break;
+        case T::resume: deliverSystem(SystemEvent::resume); break;
+        case T::exit: deliverSystem(SystemEvent::exit); break;
+        case T::resize: break;  // the letterbox follows the output size at every use
+    }
+}
+
+void Engine::step() {
+    ++m_frames;
+    const double now = double(m_frames) * kFrameMs;
+    m_runtime.setTime(now);
+    auto queue = std::move(m_queue);
+    m_queue.clear();
+    for (auto& e : queue) deliver(e);
+    m_runtime.runFrameListeners();
+    m_runtime.updateTimers(now);
+    m_runtime.updateTweens(now);
+    m_animator.update(kFrameMs);
+    m_audio->update(kFrameMs);
+
+    const Scene* before = m_scenes->current();
+    const bool wasChanging = m_scenes->isChanging();
+    m_scenes->update(now);
+    // Touches in progress belong to the scene they began in: a change forgets them.
+    if (before != m_scenes->current() || wasChanging != m_scenes->isChanging()) m_touch.reset();
+}
+
+namespace {
+
+struct PixelFrame {
+    Affine toPixels;  // local coordinates to window pixels
+    float sx = 1;     // pixel length of one local unit along x
+    float sy = 1;     // ... along y (always positive; a mirror sets flipY)
+    float angle = 0;
+    bool flipY = false;
+};
+
+PixelFrame pixelFrame(const Affine& toPixels) {
+    PixelFrame f{toPixels};
+    f.sx = std::hypot(toPixels.a, toPixels.b);
+    f.angle = std::atan2(toPixels.b, toPixels.a) * 180.0f / std::numbers::pi_v<float>;
+    float sy = f.sx > 0 ? toPixels.determinant() / f.sx : 0;
+    f.flipY = sy < 0;
+    f.sy = std::fabs(sy);
+    return f;
+}
+
+// Places the local rectangle (left, top, w, h) of an object on screen.
+DrawQuad quadFor(const PixelFrame& f, float left, float top, float w, float h) {
+    DrawQuad q;
+    Vec2 c = f.toPixels.apply({left + w / 2, top + h / 2});
+    float pw = w * f.sx, ph = h * f.sy;
+    q.dst = {c.x - pw / 2, c.y - ph / 2, pw, ph};
+    q.angleDeg = f.angle;
+    q.flipY = f.flipY;
+    return q;
+}
+
+Color withAlpha(Color c, float alpha) {
+    c.a *= alpha;
+    return c;
+}
+
+}  // namespace
+
+void Engine::collect(DisplayObject& object, const Affine& parentToPixels, float parentAlpha, const Letterbox& box,
+                     std::vector<DrawQuad>& out) {
+    if (!object.isVisible || object.alpha <= 0) return;
+    const float alpha = parentAlpha * std::min(object.alpha, 1.0f);
+    const Affine toPixels = object.localTransform().then(parentToPixels);
+    Renderer& r = m_platform.renderer;
+    const float w = object.width, h = object.height;
+
+    switch (object.kind()) {
+        case ObjectKind::group:
+            for (auto& child : static_cast<Group&>(object).children()) collect(*child, toPixels, alpha, box, out);
+            return;
+        case ObjectKind::rectangle: {
+            if (w <= 0 || h <= 0) return;
+            DrawQuad q = quadFor(pixelFrame(toPixels), -w / 2, -h / 2, w, h);
+            q.texture = r.whiteTexture();
+            q.tint = withAlpha(static_cast<Rectangle&>(object).fillColor, alpha);
+            out.push_back(q);
+            return;
+        }
+        case ObjectKind::image:
+        case ObjectKind::sprite: {
+            if (w <= 0 || h <= 0) return;
+            const SheetRef* sheet = nullptr;
+            int frameNumber = 1;
+            BlendMode blend = BlendMode::normal;
+            Color tint{1, 1, 1, 1};
+            if (object.kind() == ObjectKind::image) {
+                auto& image = static_cast<Image&>(object);
+                blend = image.blend;
+                tint = image.tint;
+                if (!image.sheet) {
+                    DrawQuad q = quadFor(pixelFrame(toPixels), -w / 2, -h / 2, w, h);
+                    q.texture = r.texture(image.path).id;
+                    q.tint = withAlpha(tint, alpha);
+                    q.blend = blend;
+                    out.push_back(q);
+                    return;
+                }
+                sheet = &image.sheet;
+                frameNumber = image.frame;
+            } else {
+                auto& sprite = static_cast<Sprite&>(object);
+                sheet = &sprite.sheet;
+                frameNumber = sprite.sheetFrame();
+                blend = sprite.blend;
+            }
+            if (!*sheet) return;
+            const SheetFrame* f = (*sheet)->frame(frameNumber);
+            if (!f) return;
+            TextureInfo tex = r.texture((*sheet)->path);
+            float k = (*sheet)->sheetContentWidth > 0 ? float(tex.width) / float((*sheet)->sheetContentWidth) : 1.0f;
+            // A trimmed frame sits inside its untrimmed box, scaled with it.
+            float ux = w / f->untrimmedWidth(), uy = h / f->untrimmedHeight();
+            float left = -w / 2 + (f->isTrimmed() ? float(f->sourceX) * ux : 0);
+            float top = -h / 2 + (f->isTrimmed() ? float(f->sourceY) * uy : 0);
+            DrawQuad q = quadFor(pixelFrame(toPixels), left, top, float(f->width) * ux, float(f->height) * uy);
+            q.texture = tex.id;
+            q.src = {float(f->x) * k, float(f->y) * k, float(f->width) * k, float(f->height) * k};
+            q.tint = withAlpha(tint, alpha);
+            q.blend = blend;
+            out.push_back(q);
+            return;
+        }
+        case ObjectKind::text: {
+            auto& text = static_cast<Text&>(object);
+            if (text.text().empty()) return;
+            const float s = box.scale();
+            TextStyle style = text.style();
+            style.size *= s;
+            style.wrapWidth *= s;
+            TextureInfo tex = r.textTexture(text.text(), style);
+            if (!tex.id) return;
+            float tw = float(tex.width) / s, th = float(tex.height) / s;
+            float left = -w / 2;
+            if (style.align == TextAlign::center) left = -tw / 2;
+            if (style.align == TextAlign::right) left = w / 2 - tw;
+            DrawQuad q = quadFor(pixelFrame(toPixels), left, -h / 2, tw, th);
+            q.texture = tex.id;
+            q.tint = withAlpha(text.color(), alpha);
+            out.push_back(q);
+            return;
+        }
+    }
+}
+
+void Engine::buildDrawList(std::vector<DrawQuad>& out) {
+    const Letterbox box = letterbox();
+    Rect visible = box.visibleContentRect();
+    float level = float(m_scenes->fadeLevel());
+    m_fade->x = visible.x + visible.width / 2;
+    m_fade->y = visible.y + visible.height / 2;
+    m_fade->width = visible.width;
+    m_fade->height = visible.height;
+    m_fade->alpha = level;
+    m_fade->isVisible = level > 0;
+    const float s = box.scale();
+    const Vec2 o = box.offset();
+    collect(*m_root, Affine{s, 0, 0, s, o.x, o.y}, 1, box, out);
+}
+
+void Engine::render() {
+    Renderer& r = m_platform.renderer;
+    r.setContentScale(letterbox().scale());
+    std::vector<DrawQuad> quads;
+    quads.reserve(m_lastDrawCount + 16);
+    buildDrawList(quads);
+    m_lastDrawCount = quads.size();
+    r.beginFrame({0, 0, 0, 1});
+    r.draw(quads.data(), quads.size());
+    r.endFrame();
+}
+
+bool Engine::saveScreenshot(const std::string& pngPath) {
+    render();
+    return m_platform.renderer.saveFrame(pngPath);
+}
+
+std::shared_ptr<DisplayObject> Engine::findByName(const std::string& name) {
+    std::shared_ptr<DisplayObject> fallback;
+    auto consider = [&](Group& g) -> std::shared_ptr<DisplayObject> {
+        auto found = g.findByName(name);
+        if (found && found->isEffectivelyVisible()) return found;
+        if (found && !fallback) fallback = found;
+        return nullptr;
+    };
+    if (Scene* current = m_scenes->current())
+        if (auto found = consider(current->view())) return found;
+    if (auto found = consider(*m_sceneRoot)) return found;
+    if (auto found = consider(*m_overlay)) return found;
+    return fallback;
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+// The engine runtime: owns every subsystem, runs one logic frame at a time (60 a second)
+// and draws the display tree through the platform's renderer. The display tree has three
+// roots, drawn in this order: the scenes, the black of scene fades, and the overlay of
+// engine-drawn popups and banners.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio.hpp"
+#include "engine/display.hpp"
+#include "engine/letterbox.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
+#include "engine/random.hpp"
+#include "engine/runtime.hpp"
+#include "engine/scene.hpp"
+#include "engine/touch.hpp"
+
+namespace engine {
+
+class Services;
+
+// What the game may ask about the device; on a desktop all of it comes from the command line.
+struct DeviceInfo {
+    std::string model = "Desktop";
+    int screenHeightPx = 800;   // the screen's height in device pixels
+    std::string language = "en";
+    std::string store = "google";
+};
+
+struct EngineDef {
+    DeviceInfo device;
+    float contentWidth = 1280;
+    float contentHeight = 800;
+    uint64_t seed = 1;
+    bool headless = false;  // virtual clock: logic time only moves with step()
+    int64_t startEpochSeconds = 0;  // headless: the virtual wall clock's start
+};
+
+class Engine {
+public:
+    static constexpr double kFrameMs = 1000.0 / 60.0;
+
+    Engine(Platform& platform, EngineDef def, Log& log);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Platform& platform() { return m_platform; }
+    Log& log() { return m_log; }
+    Runtime& runtime() { return m_runtime; }
+    Display& display() { return m_display; }
+    Animator& animator() { return m_animator; }
+    SceneManager& scenes() { return *m_scenes; }
+    TouchRouter& touch() { return m_touch; }
+    Audio& audio() { return *m_audio; }
+    Random& random() { return m_random; }
+    Services& services() { return *m_services; }
+    void setServices(std::unique_ptr<Services> services);
+    const DeviceInfo& device() const { return m_def.device; }
+    bool isHeadless() const { return m_def.headless; }
+
+    Group& sceneRoot() { return *m_sceneRoot; }
+    Group& overlay() { return *m_overlay; }
+    float contentWidth() const { return m_def.contentWidth; }
+    float contentHeight() const { return m_def.contentHeight; }
+    void setContentSize(float width, float height);  // fixed once at start-up
+    Letterbox letterbox() const;
+
+    double timeMs() const { return m_runtime.timeMs(); }   // logic time since start
+    int64_t epochSeconds();                                // current time in whole seconds
+    uint64_t frameCount() const { return m_frames; }
+
+    // Queues an input event; it is delivered at the start of the next step().
+    void post(const InputEvent& event);
+    // Delivers a touch at content coordinates at once (test driver and overlays).
+    void deliverTouch(TouchEvent::Phase phase, int id, Vec2 contentPosition);
+    void deliverKey(const std::string& key, bool down);
+    void deliverSystem(SystemEvent event);
+
+    void step();  // one logic frame
+    // Appends the draw list of the current frame in window pixels.
+    void buildDrawList(std::vector<DrawQuad>& out);
+    void render();
+    bool saveScreenshot(const std::string& pngPath);
+
+    void requestExit() { m_exitRequested = true; }
+    bool exitRequested() const { return m_exitRequested; }
+
+    // Finds the first object of that name in the scenes, then the overlay; a visible one wins.
+    std::shared_ptr<DisplayObject> findByName(const std::string& name);
+
+private:
+    void deliver(const InputEvent& event);
+    void collect(DisplayObject& object, const Affine& parentToContent, float parentAlpha,
+                 const Letterbox& box, std::vector<DrawQuad>& out);
+
+    Platform& m_platform;
+    EngineDef m_def;
+    Log& m_log;
+    Runtime m_runtime;
+    Animator m_animator;
+    Display m_display;
+    TouchRouter m_touch;
+    Random m_random;
+    std::shared_ptr<Group> m_root;
+    std::shared_ptr<Group> m_sceneRoot;
+    std::shared_ptr<Rectangle> m_fade;
+    std::shared_ptr<Group> m_overlay;
+    std::unique_ptr<SceneManager> m_scenes;
+    std::unique_ptr<Audio> m_audio;
+    std::unique_ptr<Services> m_services;
+    std::vector<InputEvent> m_queue;
+    size_t m_lastDrawCount = 0;
+    uint64_t m_frames = 0;
+    bool m_exitRequested = false;
+};
+
+}  // namespace engine

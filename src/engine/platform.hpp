@@ -1,0 +1,144 @@
+// What the engine needs of the machine it runs on. The engine and the game are written
+// against these interfaces only; src/platform implements them on SDL, and tests supply
+// their own small fakes. Coordinates handed to a Renderer are window pixels.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.hpp"
+
+namespace engine {
+
+// Wall and monotonic time. The engine's logic runs on its own frame count; this is
+// used to pace real frames and to seed random draws ("current time in whole seconds").
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double nowMs() = 0;           // monotonic milliseconds
+    virtual int64_t epochSeconds() = 0;   // current time in whole seconds
+};
+
+using TextureId = uint32_t;  // 0 is "no texture"
+
+enum class BlendMode { normal, add, screen };
+enum class TextAlign { left, center, right };
+
+struct TextStyle {
+    std::string font;      // a font name of the game, resolved through the font map
+    float size = 20;       // in pixels of the texture
+    float wrapWidth = 0;   // 0 = one line
+    TextAlign align = TextAlign::left;
+};
+
+// One textured quad. dst is the unrotated rectangle in window pixels; the quad turns by
+// angleDeg (clockwise) about its centre. src is in texture pixels; an empty src means all.
+struct DrawQuad {
+    TextureId texture = 0;
+    Rect src;
+    Rect dst;
+    float angleDeg = 0;
+    bool flipX = false;
+    bool flipY = false;
+    Color tint;  // multiplies the texture's colour; tint.a is the opacity
+    BlendMode blend = BlendMode::normal;
+};
+
+struct TextureInfo {
+    TextureId id = 0;
+    int width = 0;   // of the file actually loaded (an @2x file is twice the size)
+    int height = 0;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Size of the drawable area in pixels (window, or offscreen surface when headless).
+    virtual Vec2 outputSize() = 0;
+    // Device pixels per content unit, told by the engine so that "@2x" files are chosen.
+    virtual void setContentScale(float pixelsPerUnit) = 0;
+    // The texture of a content picture, cached by path; a missing file gives a visible
+    // placeholder and one console line, never an error.
+    virtual TextureInfo texture(const std::string& path) = 0;
+    // A plain white 1x1 texture, tinted to draw rectangles.
+    virtual TextureId whiteTexture() = 0;
+    // Size in pixels that a text takes at the given style.
+    virtual Vec2 measureText(const std::string& text, const TextStyle& style) = 0;
+    // A white texture of the rendered text (tint it to colour it); cached, and dropped by
+    // the renderer once it has not been drawn for a while.
+    virtual TextureInfo textTexture(const std::string& text, const TextStyle& style) = 0;
+    virtual void beginFrame(Color clear) = 0;
+    virtual void draw(const DrawQuad* quads, size_t count) = 0;
+    virtual void endFrame() = 0;  // presents; headless: keeps the frame for saveFrame
+    virtual bool saveFrame(const std::string& pngPath) = 0;
+};
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // Loads a sound (decoded at once) or a stream; returns 0 when the file cannot be used.
+    virtual int load(const std::string& path, bool stream) = 0;
+    virtual void release(int sound) = 0;
+    virtual double durationMs(int sound) = 0;
+    // Plays on device channel `channel` (1..channelCount); loops: 0 once, -1 forever, n extra.
+    virtual bool play(int sound, int channel, int loops, int fadeInMs) = 0;
+    virtual void stop(int channel) = 0;
+    virtual void pause(int channel) = 0;
+    virtual void resume(int channel) = 0;
+    virtual void setVolume(int channel, float volume) = 0;  // 0..1
+    virtual void setMasterVolume(float volume) = 0;         // 0..1
+    virtual int channelCount() = 0;
+    // Advances by one logic frame; returns the channels that finished playing since the
+    // last call (not those stopped by stop()).
+    virtual std::vector<int> update(double dtMs) = 0;
+};
+
+// Input as the platform sees it, in window pixels.
+struct InputEvent {
+    enum class Type { touchBegan, touchMoved, touchEnded, touchCancelled, keyDown, keyUp,
+                      suspend, resume, exit, resize };
+    Type type = Type::touchBegan;
+    int touchId = 0;  // the mouse is 0, fingers have their own ids
+    Vec2 position;
+    std::string key;  // "back" for Escape and the Android back key
+};
+
+class EventSource {
+public:
+    virtual ~EventSource() = default;
+    virtual std::vector<InputEvent> poll() = 0;
+};
+
+// Files: the read-only content folder and the writable documents folder.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual std::string contentPath(const std::string& relative) = 0;   // full path
+    virtual std::string documentsPath(const std::string& relative) = 0; // full path
+    virtual bool exists(const std::string& path) = 0;
+    virtual std::optional<std::string> readFile(const std::string& path) = 0;
+    // Atomic replace: temporary file, flush and fsync, rename, fsync of the folder.
+    virtual bool writeFileAtomic(const std::string& path, const std::string& data) = 0;
+    virtual bool removeFile(const std::string& path) = 0;
+};
+
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual void openUrl(const std::string& url) = 0;
+};
+
+// The whole platform as the engine receives it.
+struct Platform {
+    Clock& clock;
+    Renderer& renderer;
+    AudioDevice& audio;
+    EventSource& events;
+    FileSystem& files;
+    Browser& browser;
+};
+
+}  // namespace engine

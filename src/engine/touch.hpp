@@ -1,0 +1,46 @@
+// Touch routing. A touch goes to the topmost effectively visible object under it, then to
+// the groups that hold it, then to the objects below, until a listener handles it, and last to the run-wide touch listeners of the Runtime. Focus
+// sends every later event of one touch id to one object until that touch ends. With
+// multi-touch off, only one touch at a time is delivered; the others are dropped.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/display.hpp"
+#include "engine/runtime.hpp"
+
+namespace engine {
+
+class TouchRouter {
+public:
+    explicit TouchRouter(Runtime& runtime) : m_runtime(runtime) {}
+
+    // Routes one touch event through the trees of `roots`, topmost root first.
+    void route(TouchEvent::Phase phase, int id, Vec2 contentPosition, const std::vector<Group*>& roots);
+
+    void setFocus(const Ref<DisplayObject>& object, int touchId);
+    void clearFocus(int touchId);
+    bool hasFocus(int touchId) const;
+    void setMultitouch(bool on);
+    bool isMultitouch() const { return m_multitouch; }
+    // Forgets every touch in progress (used when the scene changes).
+    void reset();
+
+    // The objects under a content point, topmost first (effectively visible leaves only).
+    static std::vector<std::shared_ptr<DisplayObject>> hitList(Group& root, Vec2 contentPosition);
+
+private:
+    struct Active {
+        Vec2 start;
+        Ref<DisplayObject> focus;
+        bool focused = false;
+    };
+    Runtime& m_runtime;
+    std::map<int, Active> m_active;
+    bool m_multitouch = false;
+    int m_soleTouch = -1;  // the one touch id delivered while multi-touch is off
+};
+
+}  // namespace engine

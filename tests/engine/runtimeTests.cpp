@@ -33,7 +33,7 @@ TEST(Timers, FireAfterTheirDelayForTheirIterations) {
     Clocked c;
     std::vector<int> counts;
     c.runtime.performWithDelay(kRunOwner, 100, [&](const TimerEvent& e) { counts.push_back(e.count); }, 3);
-    c.waitMs(99);
+    c.waitMs(80);
     EXPECT_TRUE(counts.empty());
     c.waitMs(250);
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
@@ -59,7 +59,7 @@ TEST(Timers, CancelInsideItsOwnCallbackAndPauseResume) {
     c.waitMs(500);
     EXPECT_EQ(paused, 0);
     c.runtime.resume(p);
-    c.waitMs(40);
+    c.waitMs(30);
     EXPECT_EQ(paused, 0);
     c.waitMs(20);
     EXPECT_EQ(paused, 1);

@@ -43,8 +43,8 @@ private:
 };
 
 struct Fixture {
+    std::vector<std::string> journal;  // outlives the engine, whose end still leaves a scene
     TestEngine t;
-    std::vector<std::string> journal;
     Fixture() {
         for (const char* key : {"a", "b", "c"})
             t.engine.scenes().registerScene(key, [this, key] {

@@ -1,0 +1,57 @@
+// The game's command line: what each option means, its defaults, and how the options turn
+// into the engine's definition. Parsing is a pure function of the arguments and of the few
+// facts main() reads from the machine, so that tests can run every case without a process.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+
+namespace engine {
+
+// The wall clock's start of a headless run when no seed is given, in whole seconds.
+constexpr int64_t kHeadlessEpochSeconds = 1798000000;
+
+struct CommandLineOptions {
+    std::string contentDir;
+    std::string documentsDir;  // empty: the platform's own documents folder
+    std::string device = "Desktop";
+    std::string language = "en";
+    std::string store = "google";
+    int windowWidth = 1280;
+    int windowHeight = 800;
+    bool fullscreen = false;
+    bool headless = false;
+    std::string scriptFile;  // empty: no scenario
+    std::string screenshotDir = ".";
+    std::optional<uint64_t> seed;
+    bool help = false;
+};
+
+// Facts of the machine that decide defaults.
+struct CommandLineEnvironment {
+    std::string defaultContentDir;  // the folder "content" beside the binary
+    std::string lang;               // the LANG variable, possibly empty
+};
+
+struct CommandLineResult {
+    CommandLineOptions options;
+    std::string error;  // empty when the arguments were good
+    bool ok() const { return error.empty(); }
+};
+
+// Parses the arguments after the program name.
+CommandLineResult parseCommandLine(const std::vector<std::string>& args, const CommandLineEnvironment& environment);
+// The same over main()'s argc and argv (argv[0] is skipped).
+CommandLineResult parseCommandLine(int argc, const char* const* argv, const CommandLineEnvironment& environment);
+// The interface language a LANG value names: its first two letters, else "en".
+std::string languageFromLang(const std::string& lang);
+// The help text printed by --help.
+std::string commandLineUsage();
+// The engine's definition for these options; screenHeightPx comes from the platform.
+EngineDef engineDefFor(const CommandLineOptions& options, int screenHeightPx);
+
+}  // namespace engine

@@ -1,0 +1,333 @@
+// Desktop stand-ins for the outside services, drawn by the engine in its overlay with
+// rectangles, texts and plain buttons only, so they work without any content:
+//   socialDialog (socialSend, socialCancel)     the compose dialog of a social network
+//   storePage (storeOpen, storeClose)           a store page naming the store ids
+//   webView (webViewOpen, webViewClose)         a web address, with a way to the browser
+//   achievementBanner                           slides in at the top for each new achievement
+//   achievementsView (achievementsClose)        the achievements unlocked in this run
+// A panel goes with its service: a replaced or destroyed service takes its panels away,
+// and what it left in the runtime finds it gone and does nothing.
+#include <algorithm>
+#include <utility>
+
+#include "engine/button.hpp"
+#include "engine/engine.hpp"
+#include "engine/services.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr Color kShadeColor{0, 0, 0, 0.55f};
+constexpr Color kPanelColor{0.13f, 0.14f, 0.18f, 0.96f};
+constexpr Color kTitleColor{1, 1, 1, 1};
+constexpr Color kTextColor{0.85f, 0.87f, 0.9f, 1};
+constexpr Color kButtonColor{0.3f, 0.45f, 0.75f, 1};
+constexpr Color kButtonOverColor{0.2f, 0.3f, 0.55f, 1};
+constexpr float kTitleSize = 30;
+constexpr float kTextSize = 22;
+constexpr float kPadding = 30;
+constexpr float kButtonWidth = 220;
+constexpr float kButtonHeight = 56;
+constexpr double kBannerSlideMs = 300;
+constexpr double kBannerShownMs = 3000;
+constexpr float kBannerWidth = 620;
+constexpr float kBannerHeight = 76;
+
+bool swallow(const TouchEvent&) { return true; }
+
+// Panels of the overlay and their parts. Every panel is a group centred at its place; a
+// modal one lies on a shade that keeps every touch from the game below.
+class Overlay {
+public:
+    explicit Overlay(Engine& engine) : m_engine(engine) {}
+
+    std::shared_ptr<Group> panel(const std::string& name, Rect frame, bool modal) {
+        Display& display = m_engine.display();
+        auto group = display.newGroup(&m_engine.overlay());
+        group->name = name;
+        group->x = frame.x + frame.width / 2;
+        group->y = frame.y + frame.height / 2;
+        if (modal) {
+            // Large enough to cover the letterbox bars as well.
+            float w = m_engine.contentWidth() * 3, h = m_engine.contentHeight() * 3;
+            display.newRect(group.get(), {0, 0, w, h, kShadeColor, {}})->addTouchListener(swallow);
+        }
+        display.newRect(group.get(), {0, 0, frame.width, frame.height, kPanelColor, {}})->addTouchListener(swallow);
+        return group;
+    }
+
+    Rect centred(float width, float height) const {
+        return {(m_engine.contentWidth() - width) / 2, (m_engine.contentHeight() - height) / 2, width, height};
+    }
+
+    // A line (or a wrapped box, when width > 0) of text centred at y in the group.
+    std::shared_ptr<Text> text(Group& group, const std::string& s, float size, float y, Color color,
+                               float width = 0) {
+        TextDef def;
+        def.text = s;
+        def.fontSize = size;
+        def.width = width;
+        def.align = TextAlign::center;
+        def.color = color;
+        def.y = y;
+        return m_engine.display().newText(&group, def);
+    }
+
+    std::shared_ptr<Button> button(Group& group, const std::string& id, const std::string& label, Vec2 at,
+                                   std::function<void()> action) {
+        ButtonDef def;
+        def.id = id;
+        def.label = label;
+        def.fontSize = kTextSize;
+        def.labelColorDefault = kTitleColor;
+        def.labelColorOver = kTitleColor;
+        def.width = kButtonWidth;
+        def.height = kButtonHeight;
+        def.x = at.x;
+        def.y = at.y;
+        def.fillColorDefault = kButtonColor;
+        def.fillColorOver = kButtonOverColor;
+        def.onRelease = [action = std::move(action)](const ButtonEvent&) { action(); };
+        return newButton(m_engine.display(), m_engine.touch(), &group, def);
+    }
+
+    Engine& engine() { return m_engine; }
+
+private:
+    Engine& m_engine;
+};
+
+void removePanel(Ref<Group>& panel) {
+    if (auto p = panel.lock()) p->removeSelf();
+    panel.reset();
+}
+
+std::string serviceTitle(const std::string& service) {
+    if (service == "facebook") return "Share on Facebook";
+    if (service == "twitter") return "Share on Twitter";
+    return "Share on " + service;
+}
+
+class DesktopSocialDialog : public SocialDialog {
+public:
+    DesktopSocialDialog(Engine& engine, ServiceLog& log) : m_overlay(engine), m_log(log) {}
+    ~DesktopSocialDialog() override { removePanel(m_panel); }
+
+    void show(const SocialPost& post, SocialResult onResult) override {
+        m_log.posts.push_back(post);
+        if (!m_panel.expired()) finish("cancelled");  // one dialog at a time
+        m_onResult = std::move(onResult);
+        const float w = 700, h = 420;
+        auto panel = m_overlay.panel("socialDialog", m_overlay.centred(w, h), true);
+        m_overlay.text(*panel, serviceTitle(post.service), kTitleSize, -h / 2 + kPadding + kTitleSize / 2,
+                       kTitleColor);
+        m_overlay.text(*panel, post.message, kTextSize, -40, kTextColor, w - 2 * kPadding);
+        std::string attached = post.url;
+        for (const std::string& image : post.images) attached += (attached.empty() ? "" : "  ") + image;
+        m_overlay.text(*panel, attached, kTextSize * 0.8f, 70, kTextColor, w - 2 * kPadding);
+        const float buttonsY = h / 2 - kPadding - kButtonHeight / 2;
+        m_overlay.button(*panel, "socialSend", "Send", {-kButtonWidth / 2 - 20, buttonsY}, [this] { finish("sent"); });
+        m_overlay.button(*panel, "socialCancel", "Cancel", {kButtonWidth / 2 + 20, buttonsY},
+                         [this] { finish("cancelled"); });
+        m_panel = panel;
+    }
+
+private:
+    void finish(const std::string& result) {
+        removePanel(m_panel);
+        m_log.socialResults.push_back(result);
+        // The game may open the next dialog from its callback.
+        if (auto onResult = std::exchange(m_onResult, nullptr)) onResult(result);
+    }
+
+    Overlay m_overlay;
+    ServiceLog& m_log;
+    Ref<Group> m_panel;
+    SocialResult m_onResult;
+};
+
+class DesktopStorePage : public StorePage {
+public:
+    DesktopStorePage(Engine& engine, ServiceLog& log, Browser& browser)
+        : m_overlay(engine), m_log(log), m_browser(browser) {}
+    ~DesktopStorePage() override { removePanel(m_panel); }
+
+    void show(const StoreIds& ids) override {
+        m_log.storePages.push_back(ids);
+        removePanel(m_panel);
+        std::vector<std::string> lines{"App Store: " + (ids.appleId.empty() ? "-" : ids.appleId)};
+        for (const AndroidStoreId& s : ids.androidStores)
+            lines.push_back(s.store + ": " + (s.appId.empty() ? "(no application named)" : s.appId));
+        const float lineHeight = kTextSize * 1.5f;
+        const float w = 640, h = 2 * kPadding + kTitleSize * 2 + float(lines.size()) * lineHeight + kButtonHeight;
+        auto panel = m_overlay.panel("storePage", m_overlay.centred(w, h), true);
+        float y = -h / 2 + kPadding + kTitleSize / 2;
+        m_overlay.text(*panel, "Store page", kTitleSize, y, kTitleColor);
+        y += kTitleSize * 1.5f;
+        for (const std::string& line : lines) {
+            m_overlay.text(*panel, line, kTextSize, y, kTextColor);
+            y += lineHeight;
+        }
+        const float buttonsY = h / 2 - kPadding - kButtonHeight / 2;
+        std::string address = storeAddress(ids, m_overlay.engine().device().store);
+        if (address.empty()) address = storeAddress(ids, "apple");
+        if (!address.empty()) {
+            m_overlay.button(*panel, "storeOpen", "Open in browser", {-kButtonWidth / 2 - 20, buttonsY},
+                             [this, address] {
+                                 m_log.openedUrls.push_back(address);
+                                 m_browser.openUrl(address);
+                             });
+        }
+        const float closeX = address.empty() ? 0 : kButtonWidth / 2 + 20;
+        m_overlay.button(*panel, "storeClose", "Close", {closeX, buttonsY}, [this] { removePanel(m_panel); });
+        m_panel = panel;
+    }
+
+private:
+    Overlay m_overlay;
+    ServiceLog& m_log;
+    Browser& m_browser;
+    Ref<Group> m_panel;
+};
+
+class DesktopWebView : public WebView {
+public:
+    DesktopWebView(Engine& engine, ServiceLog& log, Browser& browser)
+        : m_overlay(engine), m_log(log), m_browser(browser) {}
+    ~DesktopWebView() override { removePanel(m_panel); }
+
+    void show(const std::string& url, Rect frame) override {
+        m_log.webViews.push_back(url);
+        removePanel(m_panel);
+        if (frame.isEmpty()) frame = m_overlay.centred(640, 480);
+        // The view takes the touches on it; the game keeps the rest of the screen.
+        auto panel = m_overlay.panel("webView", frame, false);
+        const float h = frame.height;
+        m_overlay.text(*panel, "Web page", kTitleSize, -h / 2 + kPadding + kTitleSize / 2, kTitleColor);
+        m_overlay.text(*panel, url, kTextSize, -h / 2 + kPadding + kTitleSize * 2.5f, kTextColor,
+                       frame.width - 2 * kPadding);
+        const float closeY = h / 2 - kPadding - kButtonHeight / 2;
+        m_overlay.button(*panel, "webViewOpen", "Open in browser", {0, closeY - kButtonHeight - 20}, [this, url] {
+            m_log.openedUrls.push_back(url);
+            m_browser.openUrl(url);
+        });
+        m_overlay.button(*panel, "webViewClose", "Close", {0, closeY}, [this] { removePanel(m_panel); });
+        m_panel = panel;
+    }
+
+    void close() override {
+        ++m_log.webViewCloses;
+        removePanel(m_panel);
+    }
+
+    bool isOpen() const override { return !m_panel.expired(); }
+
+private:
+    Overlay m_overlay;
+    ServiceLog& m_log;
+    Browser& m_browser;
+    Ref<Group> m_panel;
+};
+
+// The network as a player sees it: a banner the first time an achievement is unlocked in
+// this run (the network keeps it from then on), one banner at a time, and a view listing them.
+class DesktopGameNetwork : public GameNetwork {
+public:
+    DesktopGameNetwork(Engine& engine, ServiceLog& log) : m_overlay(engine), m_log(log) {}
+    ~DesktopGameNetwork() override {
+        removePanel(m_banner);
+        removePanel(m_view);
+    }
+
+    void init(const std::string& provider, std::function<void(bool ok)> onReady) override {
+        m_log.networkInits.push_back(provider);
+        if (onReady) onReady(true);
+    }
+
+    void login() override { ++m_log.logins; }
+
+    void unlockAchievement(const std::string& identifier) override {
+        m_log.achievements.push_back(identifier);
+        if (std::find(m_unlocked.begin(), m_unlocked.end(), identifier) != m_unlocked.end()) return;
+        m_unlocked.push_back(identifier);
+        m_waiting.push_back(identifier);
+        if (m_banner.expired()) showNextBanner();
+    }
+
+    void showAchievements() override {
+        ++m_log.achievementViews;
+        removePanel(m_view);
+        std::vector<std::string> lines = m_unlocked;
+        if (lines.empty()) lines.push_back("No achievement unlocked yet");
+        const float lineHeight = kTextSize * 1.4f;
+        const float w = 640, h = 2 * kPadding + kTitleSize * 2 + float(lines.size()) * lineHeight + kButtonHeight;
+        auto panel = m_overlay.panel("achievementsView", m_overlay.centred(w, h), true);
+        float y = -h / 2 + kPadding + kTitleSize / 2;
+        m_overlay.text(*panel, "Achievements", kTitleSize, y, kTitleColor);
+        y += kTitleSize * 1.5f;
+        for (const std::string& line : lines) {
+            m_overlay.text(*panel, line, kTextSize, y, kTextColor);
+            y += lineHeight;
+        }
+        m_overlay.button(*panel, "achievementsClose", "Close", {0, h / 2 - kPadding - kButtonHeight / 2},
+                         [this] { removePanel(m_view); });
+        m_view = panel;
+    }
+
+private:
+    void showNextBanner() {
+        if (m_waiting.empty()) return;
+        const std::string identifier = m_waiting.front();
+        m_waiting.pop_front();
+        Engine& engine = m_overlay.engine();
+        auto banner = engine.display().newGroup(&engine.overlay());
+        banner->name = "achievementBanner";
+        banner->x = engine.contentWidth() / 2;
+        banner->y = -kBannerHeight / 2;  // just above the top edge
+        engine.display().newRect(banner.get(), {0, 0, kBannerWidth, kBannerHeight, kPanelColor, {}});
+        m_overlay.text(*banner, "Achievement unlocked", kTextSize * 0.8f, -kBannerHeight / 4, kTextColor);
+        m_overlay.text(*banner, identifier, kTextSize, kBannerHeight / 6, kTitleColor);
+        m_banner = banner;
+
+        TweenDef in;
+        in.time = kBannerSlideMs;
+        in.y = kBannerHeight / 2 + 10;
+        in.easing = Easing::outQuad;
+        engine.runtime().tweenTo(kRunOwner, banner->ref(), in);
+        TweenDef out;
+        out.delay = kBannerSlideMs + kBannerShownMs;
+        out.time = kBannerSlideMs;
+        out.y = -kBannerHeight / 2;
+        out.easing = Easing::inQuad;
+        // The banner may outlive this service for a moment (someone may hold it).
+        out.onComplete = [alive = std::weak_ptr<int>(m_alive), this] {
+            if (alive.expired()) return;
+            removePanel(m_banner);
+            showNextBanner();
+        };
+        engine.runtime().tweenTo(kRunOwner, banner->ref(), out);
+    }
+
+    Overlay m_overlay;
+    ServiceLog& m_log;
+    std::vector<std::string> m_unlocked;  // in the order of their first unlock
+    std::deque<std::string> m_waiting;    // banners still to show
+    Ref<Group> m_banner;
+    Ref<Group> m_view;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+}  // namespace
+
+std::unique_ptr<Services> makeDesktopServices(Engine& engine) {
+    Browser& browser = engine.platform().browser;
+    return std::make_unique<Services>(browser, [&engine](ServiceLog& log, Browser& b) {
+        return ServiceParts{std::make_unique<DesktopSocialDialog>(engine, log),
+                            std::make_unique<DesktopStorePage>(engine, log, b),
+                            std::make_unique<DesktopWebView>(engine, log, b),
+                            std::make_unique<DesktopGameNetwork>(engine, log)};
+    });
+}
+
+}  // namespace engine

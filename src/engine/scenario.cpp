@@ -1,0 +1,526 @@
+// Reading and running scenario scripts. Every command's arguments are checked when the
+// script is read; running a command only asks the driver, the engine or the game's hooks.
+#include "engine/scenario.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/services.hpp"
+
+namespace engine {
+
+namespace {
+
+enum class Arg { name, number, duration, count, phase, text, optionalName };
+
+struct CommandSpec {
+    const char* verb;
+    std::vector<Arg> args;
+    const char* usage;
+};
+
+const std::vector<CommandSpec>& commandSpecs() {
+    static const std::vector<CommandSpec> specs = {
+        {"wait", {Arg::duration}, "wait MS"},
+        {"frames", {Arg::count}, "frames N"},
+        {"tap", {Arg::name}, "tap NAME"},
+        {"tapxy", {Arg::number, Arg::number}, "tapxy X Y"},
+        {"drag", {Arg::name, Arg::name}, "drag NAME TARGET"},
+        {"dragxy", {Arg::name, Arg::number, Arg::number}, "dragxy NAME X Y"},
+        {"touch", {Arg::phase, Arg::count, Arg::number, Arg::number}, "touch began|moved|ended|cancelled ID X Y"},
+        {"pinch", {Arg::number, Arg::number, Arg::number, Arg::number}, "pinch X Y FROM TO"},
+        {"key", {Arg::name}, "key NAME"},
+        {"suspend", {}, "suspend"},
+        {"resume", {}, "resume"},
+        {"quit", {}, "quit"},
+        {"expect scene", {Arg::name}, "expect scene KEY"},
+        {"expect requested", {Arg::name}, "expect requested KEY"},
+        {"expect visible", {Arg::name}, "expect visible NAME"},
+        {"expect hidden", {Arg::name}, "expect hidden NAME"},
+        {"expect alpha", {Arg::name, Arg::number}, "expect alpha NAME VALUE"},
+        {"expect text", {Arg::name, Arg::text}, "expect text NAME TEXT"},
+        {"expect state", {Arg::name, Arg::text}, "expect state FIELD VALUE"},
+        {"expect file", {Arg::name, Arg::text}, "expect file NAME TEXT|absent"},
+        {"expect played", {Arg::text}, "expect played PATH"},
+        {"expect achievement", {Arg::name, Arg::count}, "expect achievement NAME N"},
+        {"expect inventory", {Arg::text}, "expect inventory ID,ID,..."},
+        {"screenshot", {Arg::name}, "screenshot FILE.png"},
+        {"dump", {Arg::optionalName}, "dump [FILE.json]"},
+    };
+    return specs;
+}
+
+struct Token {
+    std::string value;  // unquoted
+    size_t begin = 0;   // in the line
+    bool quoted = false;
+};
+
+struct Lexed {
+    std::vector<Token> tokens;
+    size_t end = 0;  // where the command ends: the comment or the end of the line
+    std::string error;
+};
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+Lexed lex(const std::string& line) {
+    Lexed out;
+    size_t pos = 0;
+    const size_t n = line.size();
+    while (true) {
+        while (pos < n && isSpace(line[pos])) ++pos;
+        if (pos >= n || line[pos] == '#') break;
+        Token token;
+        token.begin = pos;
+        if (line[pos] == '"') {
+            token.quoted = true;
+            size_t j = pos + 1;
+            bool closed = false;
+            for (; j < n; ++j) {
+                char c = line[j];
+                if (c == '\\' && j + 1 < n) {
+                    char e = line[++j];
+                    switch (e) {
+                        case 'n': token.value += '\n'; break;
+                        case 't': token.value += '\t'; break;
+                        case '"': token.value += '"'; break;
+                        case '\\': token.value += '\\'; break;
+                        default: token.value += '\\'; token.value += e; break;
+                    }
+                } else if (c == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    token.value += c;
+                }
+            }
+            if (!closed) {
+                out.error = "unterminated quote";
+                return out;
+            }
+            pos = j + 1;
+        } else {
+            while (pos < n && !isSpace(line[pos])) token.value += line[pos++];
+        }
+        out.tokens.push_back(std::move(token));
+    }
+    out.end = pos < n ? pos : n;
+    return out;
+}
+
+std::string trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && isSpace(s[b])) ++b;
+    while (e > b && isSpace(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+std::optional<double> parseNumber(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    const char* begin = text.data();
+    if (*begin == '+') ++begin;
+    double value = 0;
+    auto [end, ec] = std::from_chars(begin, text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+bool isCount(const std::string& text) {
+    return !text.empty() && text.size() < 10 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+std::optional<TouchEvent::Phase> parsePhase(const std::string& text) {
+    if (text == "began") return TouchEvent::Phase::began;
+    if (text == "moved") return TouchEvent::Phase::moved;
+    if (text == "ended") return TouchEvent::Phase::ended;
+    if (text == "cancelled") return TouchEvent::Phase::cancelled;
+    return std::nullopt;
+}
+
+// Parses one non-blank line; returns an error message without the line number.
+std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed, ScenarioCommand& command) {
+    const auto& tokens = lexed.tokens;
+    size_t next = 1;
+    command.verb = tokens[0].value;
+    if (command.verb == "expect") {
+        if (tokens.size() < 2)
+            return "expect needs what to check: scene, requested, visible, hidden, alpha, text, state, file, "
+                   "played, achievement or inventory";
+        command.verb += " " + tokens[1].value;
+        next = 2;
+    }
+    const auto& specs = commandSpecs();
+    auto spec = std::find_if(specs.begin(), specs.end(), [&](const CommandSpec& s) { return command.verb == s.verb; });
+    if (spec == specs.end()) return "unknown command \"" + command.verb + "\"";
+    const std::string usage = std::string("usage: ") + spec->usage;
+
+    for (Arg arg : spec->args) {
+        if (arg == Arg::text) {
+            if (next >= tokens.size()) return usage;
+            const Token& first = tokens[next];
+            // One quoted token is unquoted; anything else is the line's text as written.
+            if (first.quoted && next + 1 == tokens.size()) {
+                command.args.push_back(first.value);
+                command.quotedText = true;
+            } else {
+                command.args.push_back(trim(line.substr(first.begin, lexed.end - first.begin)));
+            }
+            next = tokens.size();
+            continue;
+        }
+        if (next >= tokens.size()) {
+            if (arg == Arg::optionalName) continue;
+            return usage;
+        }
+        const std::string& value = tokens[next].value;
+        switch (arg) {
+            case Arg::number:
+                if (!parseNumber(value)) return command.verb + ": \"" + value + "\" is not a number (" + usage + ")";
+                break;
+            case Arg::duration:
+                if (!parseNumber(value) || *parseNumber(value) < 0)
+                    return command.verb + ": \"" + value + "\" is not a time in ms from 0 up (" + usage + ")";
+                break;
+            case Arg::count:
+                if (!isCount(value))
+                    return command.verb + ": \"" + value + "\" is not a whole number from 0 up (" + usage + ")";
+                break;
+            case Arg::phase:
+                if (!parsePhase(value)) return command.verb + ": \"" + value + "\" is not a touch phase (" + usage + ")";
+                break;
+            default: break;
+        }
+        command.args.push_back(value);
+        ++next;
+    }
+    if (next < tokens.size()) return "too many arguments (" + usage + ")";
+    return std::nullopt;
+}
+
+std::string inQuotes(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        if (c == '\t') {
+            out += "\\t";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string formatNumber(double value) {
+    char buffer[64];
+    // Through float: the engine's values are floats, and their shortest form reads best.
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, float(value));
+    return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Numbers compare as numbers, true and false in any case, everything else as written.
+bool valuesMatch(const std::string& expected, const std::string& actual) {
+    std::string e = trim(expected), a = trim(actual);
+    auto en = parseNumber(e), an = parseNumber(a);
+    if (en && an) return std::fabs(*en - *an) <= 1e-9 * std::max({1.0, std::fabs(*en), std::fabs(*an)});
+    std::string el = lower(e), al = lower(a);
+    if ((el == "true" || el == "false") && (al == "true" || al == "false")) return el == al;
+    return e == a;
+}
+
+// "a, b ,c" and "a,b,c" are the same list of ids.
+std::string normaliseIdList(const std::string& list) {
+    std::string out;
+    std::stringstream in(list);
+    std::string id;
+    bool first = true;
+    while (std::getline(in, id, ',')) {
+        if (!first) out += ',';
+        out += trim(id);
+        first = false;
+    }
+    return out;
+}
+
+const char* kindName(ObjectKind kind) {
+    switch (kind) {
+        case ObjectKind::group: return "group";
+        case ObjectKind::rectangle: return "rectangle";
+        case ObjectKind::image: return "image";
+        case ObjectKind::text: return "text";
+        case ObjectKind::sprite: return "sprite";
+    }
+    return "object";
+}
+
+void collectNamed(const DisplayObject& object, nlohmann::json& out) {
+    if (!object.name.empty()) {
+        Vec2 centre = TestDriver::centreOf(object);
+        Rect bounds = object.contentBounds();
+        nlohmann::json entry = {
+            {"name", object.name},
+            {"kind", kindName(object.kind())},
+            {"x", centre.x},
+            {"y", centre.y},
+            {"width", bounds.width},
+            {"height", bounds.height},
+            {"visible", object.isEffectivelyVisible()},
+            {"alpha", object.effectiveAlpha()},
+        };
+        if (object.kind() == ObjectKind::text) entry["text"] = static_cast<const Text&>(object).text();
+        if (object.kind() == ObjectKind::sprite) {
+            const auto& sprite = static_cast<const Sprite&>(object);
+            entry["sequence"] = sprite.sequence();
+            entry["frame"] = sprite.frame();
+        }
+        out.push_back(std::move(entry));
+    }
+    if (object.kind() == ObjectKind::group)
+        for (const auto& child : static_cast<const Group&>(object).children()) collectNamed(*child, out);
+}
+
+}  // namespace
+
+int ScenarioResult::exitCode() const {
+    switch (status) {
+        case Status::passed: return 0;
+        case Status::failed: return 1;
+        case Status::badScript: return 2;
+    }
+    return 1;
+}
+
+ParsedScenario parseScenario(const std::string& text) {
+    ParsedScenario parsed;
+    std::stringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        Lexed lexed = lex(line);
+        std::optional<std::string> error;
+        if (!lexed.error.empty()) {
+            error = lexed.error;
+        } else if (!lexed.tokens.empty()) {
+            ScenarioCommand command;
+            command.line = number;
+            error = parseLine(line, lexed, command);
+            if (!error) parsed.commands.push_back(std::move(command));
+        }
+        if (error) {
+            parsed.line = number;
+            parsed.error = "line " + std::to_string(number) + ": " + *error;
+            parsed.commands.clear();
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+ScenarioRunner::ScenarioRunner(TestDriver& driver, ScenarioConfig config, ScenarioHooks hooks)
+    : m_driver(driver), m_config(std::move(config)), m_hooks(std::move(hooks)) {}
+
+ScenarioResult ScenarioRunner::run(const std::string& scriptText) {
+    ScenarioResult result;
+    ParsedScenario parsed = parseScenario(scriptText);
+    if (!parsed.error.empty()) {
+        result.status = ScenarioResult::Status::badScript;
+        result.line = parsed.line;
+        result.message = parsed.error;
+        return result;
+    }
+    m_playedCursor = 0;
+    for (const auto& command : parsed.commands) {
+        if (auto error = execute(command)) {
+            result.status = ScenarioResult::Status::failed;
+            result.line = command.line;
+            result.message = "line " + std::to_string(command.line) + ": " + *error;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string ScenarioRunner::outputPath(const std::string& file) const {
+    return (std::filesystem::path(m_config.screenshotDir) / file).string();
+}
+
+std::optional<std::string> ScenarioRunner::execute(const ScenarioCommand& c) {
+    const std::string& verb = c.verb;
+    const auto& a = c.args;
+    auto number = [&](size_t i) { return float(*parseNumber(a[i])); };
+    auto noObject = [&](const std::string& name) { return verb + ": no object named " + name; };
+
+    if (verb.rfind("expect ", 0) == 0) return expect(c);
+    if (verb == "wait") {
+        m_driver.wait(*parseNumber(a[0]));
+    } else if (verb == "frames") {
+        m_driver.frames(std::stoi(a[0]));
+    } else if (verb == "tap") {
+        if (!m_driver.tap(a[0])) return noObject(a[0]);
+    } else if (verb == "tapxy") {
+        m_driver.tapAt({number(0), number(1)});
+    } else if (verb == "drag") {
+        if (!m_driver.find(a[0])) return noObject(a[0]);
+        if (!m_driver.find(a[1])) return noObject(a[1]);
+        m_driver.drag(a[0], a[1]);
+    } else if (verb == "dragxy") {
+        if (!m_driver.dragTo(a[0], {number(1), number(2)})) return noObject(a[0]);
+    } else if (verb == "touch") {
+        m_driver.touch(*parsePhase(a[0]), std::stoi(a[1]), {number(2), number(3)});
+    } else if (verb == "pinch") {
+        m_driver.pinch({number(0), number(1)}, number(2), number(3));
+    } else if (verb == "key") {
+        m_driver.key(a[0]);
+    } else if (verb == "suspend") {
+        m_driver.suspend();
+    } else if (verb == "resume") {
+        m_driver.resume();
+    } else if (verb == "quit") {
+        m_driver.quit();
+    } else if (verb == "screenshot") {
+        std::string path = outputPath(a[0]);
+        if (!m_driver.engine().saveScreenshot(path)) return "screenshot: could not write " + path;
+    } else if (verb == "dump") {
+        std::string text = dump().dump(2) + "\n";
+        if (a.empty()) {
+            std::ostream& out = m_config.out ? *m_config.out : std::cout;
+            out << text << std::flush;
+        } else {
+            std::string path = outputPath(a[0]);
+            if (!m_driver.engine().platform().files.writeFileAtomic(path, text)) return "dump: could not write " + path;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::expect(const ScenarioCommand& c) {
+    Engine& engine = m_driver.engine();
+    const std::string what = c.verb.substr(7);
+    const auto& a = c.args;
+    auto failure = [](const std::string& expected, const std::string& got) {
+        return "expected " + expected + ", got " + got;
+    };
+    auto noObject = [&](const std::string& expected) { return failure(expected, "no object named " + a[0]); };
+
+    if (what == "scene" || what == "requested") {
+        const std::string& actual = what == "scene" ? engine.scenes().currentKey() : engine.scenes().lastRequested();
+        if (actual == a[0]) return std::nullopt;
+        return failure(what + " " + a[0], actual.empty() ? (what == "scene" ? "no scene" : "no request") : actual);
+    }
+    if (what == "visible" || what == "hidden") {
+        auto object = m_driver.find(a[0]);
+        const bool wantVisible = what == "visible";
+        // A removed object cannot be seen, so it counts as hidden.
+        if (!object) return wantVisible ? std::optional(noObject(a[0] + " visible")) : std::nullopt;
+        const bool visible = object->isEffectivelyVisible();
+        if (visible == wantVisible) return std::nullopt;
+        return failure(a[0] + " " + what, visible ? "visible" : "hidden");
+    }
+    if (what == "alpha") {
+        const std::string expected = "alpha of " + a[0] + " " + a[1];
+        auto object = m_driver.find(a[0]);
+        if (!object) return noObject(expected);
+        const double actual = object->effectiveAlpha();
+        if (std::fabs(actual - *parseNumber(a[1])) <= 0.01 + 1e-6) return std::nullopt;
+        return failure(expected, formatNumber(actual));
+    }
+    if (what == "text") {
+        const std::string expected = "text of " + a[0] + " " + inQuotes(a[1]);
+        auto object = m_driver.find(a[0]);
+        if (!object) return noObject(expected);
+        if (object->kind() != ObjectKind::text)
+            return failure(expected, std::string("a ") + kindName(object->kind()) + ", not a text");
+        const std::string& actual = static_cast<const Text&>(*object).text();
+        if (actual == a[1]) return std::nullopt;
+        return failure(expected, inQuotes(actual));
+    }
+    if (what == "state") {
+        const std::string expected = "state " + a[0] + " " + a[1];
+        if (!m_hooks.state) return failure(expected, "no game state");
+        auto actual = m_hooks.state(a[0]);
+        if (!actual) return failure(expected, "no state field " + a[0]);
+        if (valuesMatch(a[1], *actual)) return std::nullopt;
+        return failure(expected, *actual);
+    }
+    if (what == "file") {
+        FileSystem& files = engine.platform().files;
+        const std::string path = files.documentsPath(a[0]);
+        // The bare word absent asks for no file; a quoted "absent" is the text.
+        const bool wantAbsent = a[1] == "absent" && !c.quotedText;
+        std::optional<std::string> content = files.exists(path) ? files.readFile(path) : std::nullopt;
+        const std::string expected = "file " + a[0] + " " + (wantAbsent ? "absent" : inQuotes(a[1]));
+        if (wantAbsent) return content ? std::optional(failure(expected, inQuotes(*content))) : std::nullopt;
+        if (!content) return failure(expected, "absent");
+        if (*content == a[1]) return std::nullopt;
+        return failure(expected, inQuotes(*content));
+    }
+    if (what == "played") {
+        const auto& log = engine.audio().playLog();
+        const size_t from = std::min(m_playedCursor, log.size());
+        auto found = std::find(log.begin() + long(from), log.end(), a[0]);
+        if (found != log.end()) {
+            // Consumed up to the match: consecutive expects check sounds in the order they started.
+            m_playedCursor = size_t(found - log.begin()) + 1;
+            return std::nullopt;
+        }
+        std::string got;
+        for (size_t i = from; i < log.size(); ++i) got += (got.empty() ? "" : ", ") + log[i];
+        if (got.empty()) got = "nothing played since the last expect played";
+        return failure("played " + a[0], got);
+    }
+    if (what == "achievement") {
+        // The game's name for an achievement, else the identifier sent to the game network.
+        std::optional<int> count = m_hooks.achievementCount ? m_hooks.achievementCount(a[0]) : std::nullopt;
+        const int actual = count ? *count : engine.services().log().unlockCount(a[0]);
+        if (actual == std::stoi(a[1])) return std::nullopt;
+        return failure("achievement " + a[0] + " " + a[1], std::to_string(actual));
+    }
+    if (what == "inventory") {
+        const std::string expected = "inventory " + inQuotes(a[0]);
+        if (!m_hooks.inventory) return failure(expected, "no inventory");
+        auto actual = m_hooks.inventory();
+        if (!actual) return failure(expected, "no inventory");
+        if (normaliseIdList(*actual) == normaliseIdList(a[0])) return std::nullopt;
+        return failure(expected, inQuotes(*actual));
+    }
+    return "unknown check " + what;
+}
+
+nlohmann::json ScenarioRunner::dump() {
+    Engine& engine = m_driver.engine();
+    nlohmann::json objects = nlohmann::json::array();
+    for (Group* root : {&engine.sceneRoot(), &engine.overlay()})
+        for (const auto& child : root->children()) collectNamed(*child, objects);
+    nlohmann::json out = {
+        {"scene", engine.scenes().currentKey()},
+        {"requested", engine.scenes().lastRequested()},
+        {"changing", engine.scenes().isChanging()},
+        {"frame", engine.frameCount()},
+        {"timeMs", engine.timeMs()},
+        {"objects", std::move(objects)},
+        {"played", engine.audio().playLog()},
+        {"achievements", engine.services().log().achievements},
+    };
+    out["game"] = m_hooks.dumpGame ? m_hooks.dumpGame() : nlohmann::json(nullptr);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+// Scenario scripts: a plain text file of commands, one a line, that drives the game through
+// the test driver and checks what it shows, plays and saves. '#' at the start of a word
+// begins a comment (quote a text that holds one); blank lines are skipped. A text argument
+// runs to the end of the line; a whole text in double quotes is unquoted ("" is the empty
+// text, and \" \\ \n \t are understood inside quotes).
+//
+// A run stops at the first failed expect with "line N: expected ..., got ..."; a command that
+// cannot be carried out (an object that does not exist, a screenshot that cannot be written)
+// stops it with "line N: ...". The whole script is read before anything runs, so a malformed
+// line fails the run at once without driving the game.
+//
+// A few checks have rules of their own: "expect hidden" holds for a name that no object has
+// (a removed object cannot be seen); "expect played" consumes the play log up to the entry
+// it matched, so consecutive checks name sounds in the order they started and each start
+// counts once; "expect file NAME absent" asks for no file, while "absent" in quotes is text.
+// "quit" sends the exit notification and the script goes on, so that it can check what
+// the game saved.
+//
+// The game's own data (its state, inventory and names of achievements) reaches the runner
+// through ScenarioHooks; a check whose hook is missing fails with a "got" that says so.
+// Achievements otherwise count the unlock requests in the engine's service log.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/driver.hpp"
+
+namespace engine {
+
+struct ScenarioHooks {
+    // A GameState member as text ("2", "true", "anahtar"); nullopt when there is no such field.
+    std::function<std::optional<std::string>(const std::string& field)> state;
+    // Unlock requests sent so far for an achievement by the game's name for it; nullopt when
+    // the game has no such one (the name is then taken as the game network's identifier).
+    std::function<std::optional<int>(const std::string& name)> achievementCount;
+    // The inventory's ids, left to right, joined with commas; nullopt when there is none.
+    std::function<std::optional<std::string>()> inventory;
+    // The game's part of a dump.
+    std::function<nlohmann::json()> dumpGame;
+};
+
+struct ScenarioCommand {
+    int line = 0;
+    std::string verb;               // "tap", "expect text", ...
+    std::vector<std::string> args;  // unquoted, in the order the command takes them
+    bool quotedText = false;        // its text argument was written in quotes
+};
+
+struct ParsedScenario {
+    std::vector<ScenarioCommand> commands;
+    int line = 0;       // of the malformed line
+    std::string error;  // "line N: ..." when a line is malformed
+};
+
+struct ScenarioResult {
+    enum class Status { passed, failed, badScript };
+    Status status = Status::passed;
+    int line = 0;         // of the command that failed
+    std::string message;  // "line N: ..." unless passed
+    bool passed() const { return status == Status::passed; }
+    int exitCode() const;  // 0 passed, 1 failed, 2 bad script
+};
+
+// Reads a whole script; stops at the first malformed line.
+ParsedScenario parseScenario(const std::string& text);
+
+struct ScenarioConfig {
+    std::string screenshotDir = ".";  // screenshots and dump files go here
+    std::ostream* out = nullptr;      // where "dump" without a file prints (default: stdout)
+};
+
+class ScenarioRunner {
+public:
+    ScenarioRunner(TestDriver& driver, ScenarioConfig config, ScenarioHooks hooks = {});
+
+    // Parses and runs a script; the result says how it ended.
+    ScenarioResult run(const std::string& scriptText);
+    // The state of the game as a dump writes it.
+    nlohmann::json dump();
+
+private:
+    // An error message without its line number, or nothing when the command went well.
+    std::optional<std::string> execute(const ScenarioCommand& command);
+    std::optional<std::string> expect(const ScenarioCommand& command);
+    std::string outputPath(const std::string& file) const;
+
+    TestDriver& m_driver;
+    ScenarioConfig m_config;
+    ScenarioHooks m_hooks;
+    size_t m_playedCursor = 0;  // into the audio play log: what expect played has consumed
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+// Wyldmere's entry point: reads the command line, builds the SDL platform, the engine and
+// the game, then either runs a scenario (exit code: 0 passed, 1 failed, 2 bad script),
+// runs headless for a while, or runs the window's loop until the player leaves. A failed
+// scenario prints its "line N: ..." message on standard output.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "engine/commandLine.hpp"
+#include "engine/driver.hpp"
+#include "engine/engine.hpp"
+#include "engine/scenario.hpp"
+#include "game/app/demoScene.hpp"
+#include "platform/sdlPlatform.hpp"
+
+namespace {
+
+constexpr int kHeadlessFrames = 600;  // ten seconds of logic when no scenario is given
+constexpr int kMaxCatchUpSteps = 5;   // after a stall, logic skips ahead rather than racing
+constexpr double kStartFadeMs = 500;
+
+engine::CommandLineEnvironment environment(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path binary = fs::read_symlink("/proc/self/exe", error);
+    if (error) binary = fs::absolute(argv0, error);
+    const char* lang = std::getenv("LANG");
+    return {(binary.parent_path() / "content").string(), lang ? lang : ""};
+}
+
+std::optional<std::string> readScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Fixed 60 Hz logic steps paced by the real clock, a frame drawn every turn of the loop;
+// an exit event reaches the game as SystemEvent::exit before the loop ends.
+void runWindow(engine::Engine& engine) {
+    engine::Platform& p = engine.platform();
+    double last = p.clock.nowMs();
+    double lag = 0;
+    while (!engine.exitRequested()) {
+        bool leaving = false;
+        for (const engine::InputEvent& event : p.events.poll()) {
+            engine.post(event);
+            leaving = leaving || event.type == engine::InputEvent::Type::exit;
+        }
+        if (leaving) {
+            engine.step();  // the game hears of the exit before the loop ends
+            break;
+        }
+        const double now = p.clock.nowMs();
+        lag += now - last;
+        last = now;
+        int steps = 0;
+        while (lag >= engine::Engine::kFrameMs && steps < kMaxCatchUpSteps) {
+            engine.step();
+            lag -= engine::Engine::kFrameMs;
+            ++steps;
+        }
+        if (steps == kMaxCatchUpSteps) lag = std::min(lag, engine::Engine::kFrameMs);
+        engine.render();
+        // Without vsync nothing would hold the loop back: rest until the next step is due,
+        // waking a millisecond early.
+        const double untilNext = engine::Engine::kFrameMs - lag - (p.clock.nowMs() - last);
+        if (untilNext > 1) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(untilNext - 1));
+    }
+}
+
+int runScenario(engine::Engine& engine, const std::string& script, const engine::CommandLineOptions& options) {
+    std::error_code error;
+    std::filesystem::create_directories(options.screenshotDir, error);
+    engine::TestDriver driver(engine);
+    if (!options.headless) {
+        // In a window the scenario plays at the game's own pace, so a person can watch it.
+        engine::Platform& p = engine.platform();
+        double next = p.clock.nowMs();
+        driver.setFrameObserver([&] {
+            p.events.poll();
+            engine.render();
+            next += engine::Engine::kFrameMs;
+            const double wait = next - p.clock.nowMs();
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+        });
+    }
+    engine::ScenarioRunner runner(driver, {options.screenshotDir, &std::cout});
+    engine::ScenarioResult result = runner.run(script);
+    // A window writes a screenshot while drawing the frame after it was asked for.
+    if (!options.headless) engine.render();
+    if (!result.passed()) std::cout << result.message << std::endl;
+    return result.exitCode();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::CommandLineResult parsed = engine::parseCommandLine(argc, argv, environment(argv[0]));
+    if (!parsed.ok()) {
+        std::cerr << "wyldmere: " << parsed.error << "\n";
+        return 2;
+    }
+    const engine::CommandLineOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << engine::commandLineUsage();
+        return 0;
+    }
+    std::optional<std::string> script;
+    if (!options.scriptFile.empty()) {
+        script = readScript(options.scriptFile);
+        if (!script) {
+            std::cerr << "wyldmere: cannot read the scenario " << options.scriptFile << "\n";
+            return 2;
+        }
+        if (engine::ParsedScenario check = engine::parseScenario(*script); !check.error.empty()) {
+            std::cout << check.error << std::endl;
+            return 2;
+        }
+    }
+
+    engine::Log log;
+    platform::PlatformDef platformDef;
+    platformDef.headless = options.headless;
+    platformDef.windowWidth = options.windowWidth;
+    platformDef.windowHeight = options.windowHeight;
+    platformDef.fullscreen = options.fullscreen;
+    platformDef.contentDir = options.contentDir;
+    platformDef.documentsDir = options.documentsDir;
+    platformDef.title = "Wyldmere";
+    platform::SdlPlatform sdl(platformDef, log);
+    if (!sdl.isReady()) return 1;
+
+    engine::Engine engine(sdl.platform(), engine::engineDefFor(options, sdl.screenHeightPixels()), log);
+    game::registerDemo(engine);
+    engine.scenes().gotoScene(game::kDemoSceneKey, {kStartFadeMs, {}});
+
+    if (script) return runScenario(engine, *script, options);
+    if (options.headless) {
+        engine::TestDriver(engine).frames(kHeadlessFrames);
+        return 0;
+    }
+    runWindow(engine);
+    return 0;
+}

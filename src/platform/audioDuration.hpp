@@ -1,0 +1,20 @@
+// Playing time of a sound file worked out from its bytes alone, without decoding, for the
+// silent audio device of headless runs: MP3 by counting its frames, WAV from its header.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+// MPEG-1, 2 and 2.5 layer III: frames times samples per frame over the sample rate, after
+// any ID3v2 tags and without a leading Xing/Info frame. Empty when no frame is found.
+std::optional<double> mp3DurationMs(std::string_view bytes);
+
+// RIFF WAVE: the data chunk's size over the format's bytes per second.
+std::optional<double> wavDurationMs(std::string_view bytes);
+
+// Whichever of the two fits the bytes; `fallbackMs` for anything else.
+double soundDurationMs(std::string_view bytes, double fallbackMs);
+
+}  // namespace platform

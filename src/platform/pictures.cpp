@@ -1,0 +1,93 @@
+// Decoding with SDL_image; each surface is freed as soon as its texture exists.
+#include "platform/pictures.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "platform/files.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr int kPlaceholderSize = 64;
+constexpr int kCheckerSquare = 8;
+
+bool isReadable(const std::string& file) { return ::access(file.c_str(), R_OK) == 0; }
+
+// Magenta and black squares with a white cross corner to corner: plainly not a real picture.
+SDL_Surface* makePlaceholderSurface() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    const Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
+    const Uint32 black = SDL_MapRGBA(s->format, 0, 0, 0, 255);
+    const Uint32 white = SDL_MapRGBA(s->format, 255, 255, 255, 255);
+    for (int y = 0; y < kPlaceholderSize; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < kPlaceholderSize; ++x) {
+            bool onCross = std::abs(x - y) <= 1 || std::abs(x + y - (kPlaceholderSize - 1)) <= 1;
+            bool magentaSquare = ((x / kCheckerSquare) + (y / kCheckerSquare)) % 2 == 0;
+            row[x] = onCross ? white : magentaSquare ? magenta : black;
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+std::string doubleResolutionPath(const std::string& path) {
+    size_t dot = path.find_last_of('.');
+    size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "@2x";
+    return path.substr(0, dot) + "@2x" + path.substr(dot);
+}
+
+PictureCache::PictureCache(SDL_Renderer* renderer, TextureTable& textures, std::string contentDir, engine::Log& log)
+    : m_renderer(renderer), m_textures(textures), m_contentDir(std::move(contentDir)), m_log(log) {}
+
+engine::TextureInfo PictureCache::load(const std::string& path, bool preferDouble) {
+    std::string file = joinPath(m_contentDir, path);
+    if (preferDouble) {
+        std::string doubled = doubleResolutionPath(file);
+        if (isReadable(doubled)) file = doubled;
+    }
+    if (!isReadable(file)) {
+        reportOnce(path, "missing picture");
+        return placeholder();
+    }
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) {
+        reportOnce(path, std::string("cannot decode picture (") + IMG_GetError() + ")");
+        return placeholder();
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    engine::TextureInfo info{0, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (texture) {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        info.id = m_textures.add(texture);
+    }
+    if (!info.id) {
+        reportOnce(path, std::string("cannot make a texture of picture (") + SDL_GetError() + ")");
+        return placeholder();
+    }
+    return info;
+}
+
+void PictureCache::reportOnce(const std::string& path, const std::string& what) {
+    if (m_reported.insert(path).second) m_log.line("renderer: " + what + ": " + path);
+}
+
+engine::TextureInfo PictureCache::placeholder() {
+    if (m_placeholder.id) return m_placeholder;
+    SDL_Surface* surface = makePlaceholderSurface();
+    if (!surface) return {};
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) m_placeholder = {m_textures.add(texture), kPlaceholderSize, kPlaceholderSize};
+    return m_placeholder;
+}
+
+}  // namespace platform

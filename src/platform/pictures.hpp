@@ -1,0 +1,51 @@
+// Content pictures as textures, cached by path for as long as the renderer lives. With two
+// or more device pixels per content unit, "name@2x.ext" is loaded instead of "name.ext"
+// when it exists. A picture that is missing or cannot be decoded becomes a magenta and
+// black checker with a cross, and is reported on the console once.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
+#include "platform/textureTable.hpp"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+class PictureCache {
+public:
+    PictureCache(SDL_Renderer* renderer, TextureTable& textures, std::string contentDir, engine::Log& log);
+
+    void setPreferDouble(bool preferDouble) { m_preferDouble = preferDouble; }
+    // The picture at `path` (content-relative or absolute) for the current @2x choice.
+    engine::TextureInfo texture(const std::string& path) {
+        auto& cache = m_preferDouble ? m_double : m_single;
+        auto found = cache.find(path);
+        if (found != cache.end()) return found->second;
+        return cache.emplace(path, load(path, m_preferDouble)).first->second;
+    }
+
+private:
+    engine::TextureInfo load(const std::string& path, bool preferDouble);
+    engine::TextureInfo placeholder();
+    void reportOnce(const std::string& path, const std::string& what);
+
+    SDL_Renderer* m_renderer;
+    TextureTable& m_textures;
+    std::string m_contentDir;
+    engine::Log& m_log;
+    bool m_preferDouble = false;
+    std::unordered_map<std::string, engine::TextureInfo> m_single;  // path to the plain file
+    std::unordered_map<std::string, engine::TextureInfo> m_double;  // path to its @2x file, if any
+    std::unordered_set<std::string> m_reported;
+    engine::TextureInfo m_placeholder;
+};
+
+// "images/a.png" -> "images/a@2x.png"; a name without extension gets the suffix at its end.
+std::string doubleResolutionPath(const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+// The engine's renderer on an SDL_Renderer: content pictures, the white texture, texts,
+// and the frame. In a window, endFrame() presents; headless, the renderer draws into an
+// offscreen surface that saveFrame() writes out as it is.
+//
+// A presented frame cannot be read back from a window, so in a window the renderer keeps
+// the quads of the last frame and saveFrame() draws them once more, unpresented, to read
+// the pixels. Either way saveFrame() writes the last frame before it returns.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
+#include "platform/fonts.hpp"
+#include "platform/pictures.hpp"
+#include "platform/textCache.hpp"
+#include "platform/textureTable.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace platform {
+
+class SdlRenderer final : public engine::Renderer {
+public:
+    // `offscreen` is the surface `renderer` draws into when headless, null in a window.
+    // Neither is owned.
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const std::string& contentDir, engine::Log& log);
+
+    engine::Vec2 outputSize() override;
+    void setContentScale(float pixelsPerUnit) override;
+    engine::TextureInfo texture(const std::string& path) override { return m_pictures.texture(path); }
+    engine::TextureId whiteTexture() override { return m_white; }
+    // Measured by rendering, so the texture that the text asks for next is already made.
+    engine::Vec2 measureText(const std::string& text, const engine::TextStyle& style) override;
+    engine::TextureInfo textTexture(const std::string& text, const engine::TextStyle& style) override {
+        return m_texts.texture(text, style, m_frame);
+    }
+    void beginFrame(engine::Color clear) override;
+    void draw(const engine::DrawQuad* quads, size_t count) override;
+    void endFrame() override;
+    bool saveFrame(const std::string& pngPath) override;
+
+    // For the benchmark's plain SDL drawing on the same renderer.
+    SDL_Renderer* sdlRenderer() const { return m_renderer; }
+    SDL_Texture* sdlTexture(engine::TextureId id) const { return m_textures.find(id); }
+    size_t cachedTextCount() const { return m_texts.size(); }
+    // The "screen" blend needs a custom blend mode, which not every SDL renderer has; add
+    // stands in for it elsewhere.
+    bool hasScreenBlend() const { return m_hasScreenBlend; }
+
+private:
+    static constexpr uint64_t kEvictionPeriodFrames = 60;
+
+    void makeWhiteTexture();
+    void drawQuads(const engine::DrawQuad* quads, size_t count);
+    void clear(engine::Color colour);
+    bool writeWindowFrame(const std::string& pngPath);
+
+    SDL_Renderer* m_renderer;
+    SDL_Surface* m_offscreen;
+    engine::Log& m_log;
+    TextureTable m_textures;  // first in, last out: the caches below hand out its ids
+    PictureCache m_pictures;
+    FontLibrary m_fonts;
+    TextCache m_texts;
+    engine::TextureId m_white = 0;
+    int m_screenBlend;  // an SDL_BlendMode
+    bool m_hasScreenBlend = false;
+    uint64_t m_frame = 1;
+    engine::Color m_lastClear;
+    std::vector<engine::DrawQuad> m_lastFrame;  // in a window only
+};
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+// Window and renderer creation. Batching is asked for explicitly because SDL turns it off
+// whenever a render driver is named by a hint.
+#include "platform/sdlVideo.hpp"
+
+#include <SDL.h>
+
+namespace platform {
+
+SdlVideo::SdlVideo(const VideoDef& def, engine::Log& log) : m_log(log) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    bool ok = def.headless ? openOffscreen(def) : openWindow(def);
+    if (!ok) m_log.line(std::string("video: ") + SDL_GetError());
+}
+
+SdlVideo::~SdlVideo() {
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_offscreen) SDL_FreeSurface(m_offscreen);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlVideo::openOffscreen(const VideoDef& def) {
+    m_headlessHeight = def.height;
+    m_offscreen = SDL_CreateRGBSurfaceWithFormat(0, def.width, def.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!m_offscreen) return false;
+    m_renderer = SDL_CreateSoftwareRenderer(m_offscreen);
+    return m_renderer != nullptr;
+}
+
+bool SdlVideo::openWindow(const VideoDef& def) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    m_videoStarted = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
+                                def.height, flags);
+    if (!m_window) return false;
+    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m_renderer) {
+        m_log.line(std::string("video: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return m_renderer != nullptr;
+}
+
+engine::Vec2 SdlVideo::outputSize() const {
+    int w = 0, h = 0;
+    if (m_renderer) SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return {float(w), float(h)};
+}
+
+engine::Vec2 SdlVideo::toPixels(float x, float y) const {
+    if (!m_window) return {x, y};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_window, &w, &h);
+    engine::Vec2 out = outputSize();
+    if (w <= 0 || h <= 0) return {x, y};
+    return {x * out.x / float(w), y * out.y / float(h)};
+}
+
+int SdlVideo::displayHeightPixels() const {
+    if (!m_window) return m_headlessHeight;
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(m_window);
+    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return int(outputSize().y);
+    return mode.h;
+}
+
+void SdlVideo::toggleFullscreen() {
+    if (!m_window) return;
+    bool isFullscreen = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(m_window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        m_log.line(std::string("video: cannot change to or from fullscreen: ") + SDL_GetError());
+}
+
+}  // namespace platform

@@ -1,0 +1,423 @@
+// Scenario scripts and the test driver: how lines are read (comments, quotes, texts with
+// spaces), what a passing run does to a small room, the exact message of each failing
+// check, malformed scripts, the "expect played" cursor, the game's hooks, dumps and
+// screenshots, and the gestures the driver plays.
+#include "engine/scenario.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/services.hpp"
+#include "fakePlatform.hpp"
+
+using namespace engine;
+using enginetest::TestEngine;
+
+namespace {
+
+// A room with a text, a box that counts taps and clicks, a bell that starts two sounds at
+// once, a hidden ghost and a faded object in a half-transparent group. The back key asks
+// for the hall.
+struct Room : TestEngine {
+    int taps = 0;
+    SoundHandle click, first, second;
+
+    class RoomScene : public Scene {
+    public:
+        explicit RoomScene(Room& room) : m_room(room) {}
+        void create(const std::any&) override {
+            Engine& e = m_room.engine;
+            Display& d = e.display();
+            TextDef label;
+            label.text = "Nothing yet";
+            label.x = 200;
+            label.y = 100;
+            auto text = d.newText(&view(), label);
+            text->name = "label";
+
+            auto box = d.newRect(&view(), {300, 300, 100, 100, {1, 1, 1, 1}, "box"});
+            box->addTouchListener([this, text = text->ref()](const TouchEvent& event) {
+                if (event.phase == TouchEvent::Phase::ended) {
+                    ++m_room.taps;
+                    if (auto t = std::static_pointer_cast<Text>(text.lock()))
+                        t->setText("Box tapped " + std::to_string(m_room.taps));
+                    m_room.engine.audio().play(m_room.click);
+                }
+                return true;
+            });
+            auto bell = d.newRect(&view(), {600, 300, 100, 100, {1, 1, 1, 1}, "bell"});
+            bell->addTouchListener([this](const TouchEvent& event) {
+                if (event.phase == TouchEvent::Phase::ended) {
+                    m_room.engine.audio().play(m_room.first);
+                    m_room.engine.audio().play(m_room.second);
+                }
+                return true;
+            });
+            d.newRect(&view(), {900, 300, 50, 50, {1, 1, 1, 1}, "ghost"})->isVisible = false;
+            auto shade = d.newGroup(&view());
+            shade->alpha = 0.5f;
+            d.newRect(shade.get(), {100, 600, 50, 50, {1, 1, 1, 1}, "faded"})->alpha = 0.5f;
+            e.runtime().addKeyListener(owner(), [&e](const KeyEvent& key) {
+                if (key.key == "back" && !key.down) e.scenes().gotoScene("hall");
+                return true;
+            });
+        }
+
+    private:
+        Room& m_room;
+    };
+
+    Room() {
+        engine.scenes().registerScene("room", [this] { return std::make_unique<RoomScene>(*this); });
+        engine.scenes().registerScene("hall", [] { return std::make_unique<Scene>(); });
+        click = engine.audio().loadSound("sounds/click.mp3");
+        first = engine.audio().loadSound("sounds/first.mp3");
+        second = engine.audio().loadSound("sounds/second.mp3");
+        fake.files.files["documents/notes.txt"] = "two words\n";
+        engine.scenes().gotoScene("room");
+        frames(1);
+    }
+
+    ScenarioResult run(const std::string& script, ScenarioHooks hooks = {}) {
+        TestDriver driver(engine);
+        ScenarioRunner runner(driver, {"shots", &out}, std::move(hooks));
+        return runner.run(script);
+    }
+    std::ostringstream out;
+};
+
+TEST(ScenarioParse, LinesBecomeCommandsWithTheirArguments) {
+    struct Case {
+        std::string line;
+        std::string verb;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"tap   box  ", "tap", {"box"}},
+        {"tap box\r", "tap", {"box"}},
+        {"tapxy 10.5 -3", "tapxy", {"10.5", "-3"}},
+        {"touch cancelled 2 5 6", "touch", {"cancelled", "2", "5", "6"}},
+        {"expect text label Box tapped 1   # a comment", "expect text", {"label", "Box tapped 1"}},
+        {"expect text label \"Box # 1\"", "expect text", {"label", "Box # 1"}},
+        {"expect text label \"\"", "expect text", {"label", ""}},
+        {"expect text label He said \"hi\"", "expect text", {"label", "He said \"hi\""}},
+        {"expect text label \"two\\nlines \\\"quoted\\\"\"", "expect text", {"label", "two\nlines \"quoted\""}},
+        {"expect text label item#2", "expect text", {"label", "item#2"}},
+        {"expect state playerName Ayşe Kaya", "expect state", {"playerName", "Ayşe Kaya"}},
+        {"expect inventory anahtar,kanca", "expect inventory", {"anahtar,kanca"}},
+        {"expect requested \"\"", "expect requested", {""}},
+        {"dump", "dump", {}},
+        {"dump state.json", "dump", {"state.json"}},
+        {"wait 16.5", "wait", {"16.5"}},
+    };
+    for (const auto& c : cases) {
+        ParsedScenario parsed = parseScenario(c.line);
+        ASSERT_EQ(parsed.error, "") << c.line;
+        ASSERT_EQ(parsed.commands.size(), 1u) << c.line;
+        EXPECT_EQ(parsed.commands[0].verb, c.verb) << c.line;
+        EXPECT_EQ(parsed.commands[0].args, c.args) << c.line;
+    }
+}
+
+TEST(ScenarioParse, CommentsAndBlankLinesAreSkippedButCounted) {
+    ParsedScenario parsed = parseScenario("# a scenario\n\n   \n  # indented\nframes 2\n\nsuspend # pause\n");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 2u);
+    EXPECT_EQ(parsed.commands[0].line, 5);
+    EXPECT_EQ(parsed.commands[1].line, 7);
+    EXPECT_EQ(parsed.commands[1].verb, "suspend");
+}
+
+TEST(ScenarioRun, PassingScriptDrivesTheRoomAndChecksIt) {
+    Room room;
+    ScenarioResult result = room.run(R"(# the room, start to end
+
+expect scene room
+expect text label Nothing yet
+tap box   # the first tap
+expect text label Box tapped 1
+expect text label "Box tapped 1"
+expect visible box
+expect hidden ghost
+expect hidden nothingOfThatName
+expect alpha faded 0.25
+expect alpha box 1.005
+expect file save.txt absent
+expect file notes.txt "two words\n"
+frames 3
+wait 100
+key back
+expect requested hall
+frames 1
+expect scene hall
+)");
+    EXPECT_TRUE(result.passed()) << result.message;
+    EXPECT_EQ(result.exitCode(), 0);
+    EXPECT_EQ(room.taps, 1);
+    // Set-up 1, tap 1, frames 3, wait 100 ms 6, key 1, frames 1.
+    EXPECT_EQ(room.engine.frameCount(), 13u);
+}
+
+TEST(ScenarioRun, FailingExpectStopsTheRunAtItsLine) {
+    Room room;
+    ScenarioResult result = room.run("tap box\nexpect text label Box tapped 2\ntap box\n");
+    EXPECT_EQ(result.status, ScenarioResult::Status::failed);
+    EXPECT_EQ(result.exitCode(), 1);
+    EXPECT_EQ(result.line, 2);
+    EXPECT_EQ(result.message, "line 2: expected text of label \"Box tapped 2\", got \"Box tapped 1\"");
+    EXPECT_EQ(room.taps, 1);  // the line after the failure never ran
+}
+
+TEST(ScenarioRun, EachFailedCheckSaysWhatItExpectedAndGot) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"expect scene hall", "line 1: expected scene hall, got room"},
+        {"expect requested nowhere", "line 1: expected requested nowhere, got room"},
+        {"expect visible ghost", "line 1: expected ghost visible, got hidden"},
+        {"expect hidden box", "line 1: expected box hidden, got visible"},
+        {"expect visible nobody", "line 1: expected nobody visible, got no object named nobody"},
+        {"expect alpha faded 0.3", "line 1: expected alpha of faded 0.3, got 0.25"},
+        {"expect alpha nobody 1", "line 1: expected alpha of nobody 1, got no object named nobody"},
+        {"expect text box Hi", "line 1: expected text of box \"Hi\", got a rectangle, not a text"},
+        {"expect text label \"\"", "line 1: expected text of label \"\", got \"Nothing yet\""},
+        {"expect file notes.txt absent", "line 1: expected file notes.txt absent, got \"two words\\n\""},
+        {"expect file notes.txt \"absent\"", "line 1: expected file notes.txt \"absent\", got \"two words\\n\""},
+        {"expect file save.txt {}", "line 1: expected file save.txt \"{}\", got absent"},
+        {"expect state currentLevel 2", "line 1: expected state currentLevel 2, got no game state"},
+        {"expect inventory \"\"", "line 1: expected inventory \"\", got no inventory"},
+        {"expect played sounds/click.mp3",
+         "line 1: expected played sounds/click.mp3, got nothing played since the last expect played"},
+        {"tap bell\nexpect played sounds/click.mp3",
+         "line 2: expected played sounds/click.mp3, got sounds/first.mp3, sounds/second.mp3"},
+        {"expect achievement finder 1", "line 1: expected achievement finder 1, got 0"},
+        {"tap nobody", "line 1: tap: no object named nobody"},
+        {"drag box nobody", "line 1: drag: no object named nobody"},
+        {"dragxy nobody 1 2", "line 1: dragxy: no object named nobody"},
+    };
+    for (const auto& [script, message] : cases) {
+        Room room;
+        ScenarioResult result = room.run(script);
+        EXPECT_EQ(result.status, ScenarioResult::Status::failed) << script;
+        EXPECT_EQ(result.message, message) << script;
+    }
+}
+
+TEST(ScenarioRun, MalformedScriptFailsBeforeAnythingRuns) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"frames 2\njump 3", "line 2: unknown command \"jump\""},
+        {"expect colour box red", "line 1: unknown command \"expect colour\""},
+        {"\n\n# comment\nsuspend\nfrobnicate", "line 5: unknown command \"frobnicate\""},
+        {"tapxy 10", "line 1: usage: tapxy X Y"},
+        {"tap box extra", "line 1: too many arguments (usage: tap NAME)"},
+        {"wait soon", "line 1: wait: \"soon\" is not a time in ms from 0 up (usage: wait MS)"},
+        {"wait -5", "line 1: wait: \"-5\" is not a time in ms from 0 up (usage: wait MS)"},
+        {"frames 1.5", "line 1: frames: \"1.5\" is not a whole number from 0 up (usage: frames N)"},
+        {"touch pressed 0 1 2",
+         "line 1: touch: \"pressed\" is not a touch phase (usage: touch began|moved|ended|cancelled ID X Y)"},
+        {"expect alpha box half", "line 1: expect alpha: \"half\" is not a number (usage: expect alpha NAME VALUE)"},
+        {"expect text label", "line 1: usage: expect text NAME TEXT"},
+        {"expect text label \"open", "line 1: unterminated quote"},
+        {"screenshot", "line 1: usage: screenshot FILE.png"},
+    };
+    for (const auto& [script, message] : cases) {
+        Room room;
+        ScenarioResult result = room.run(script);
+        EXPECT_EQ(result.status, ScenarioResult::Status::badScript) << script;
+        EXPECT_EQ(result.exitCode(), 2) << script;
+        EXPECT_EQ(result.message, message) << script;
+        EXPECT_EQ(room.engine.frameCount(), 1u) << script;
+    }
+    Room room;
+    EXPECT_TRUE(room.run("expect").message.starts_with("line 1: expect needs what to check: scene, requested"));
+}
+
+TEST(ScenarioRun, ExpectPlayedConsumesTheLogUpToWhatItMatched) {
+    Room room;
+    // Sounds started together are checked in the order they started; each start counts once.
+    ScenarioResult passing = room.run(R"(tap box
+expect played sounds/click.mp3
+tap bell
+expect played sounds/first.mp3
+expect played sounds/second.mp3
+tap box
+tap box
+expect played sounds/click.mp3
+expect played sounds/click.mp3
+)");
+    EXPECT_TRUE(passing.passed()) << passing.message;
+
+    const std::pair<std::string, std::string> failing[] = {
+        {"tap box\nexpect played sounds/click.mp3\nexpect played sounds/click.mp3",
+         "line 3: expected played sounds/click.mp3, got nothing played since the last expect played"},
+        {"tap bell\nexpect played sounds/second.mp3\nexpect played sounds/first.mp3",
+         "line 3: expected played sounds/first.mp3, got nothing played since the last expect played"},
+        {"tap bell\nexpect played sounds/first.mp3\nexpect played sounds/click.mp3",
+         "line 3: expected played sounds/click.mp3, got sounds/second.mp3"},
+    };
+    for (const auto& [script, message] : failing) {
+        Room fresh;
+        EXPECT_EQ(fresh.run(script).message, message) << script;
+    }
+}
+
+TEST(ScenarioRun, GameHooksAnswerStateInventoryAndAchievements) {
+    ScenarioHooks hooks;
+    const std::map<std::string, std::string> state = {
+        {"currentLevel", "2"}, {"musicOn", "true"}, {"playerName", "Ayşe Kaya"}};
+    hooks.state = [&](const std::string& field) -> std::optional<std::string> {
+        auto it = state.find(field);
+        return it == state.end() ? std::nullopt : std::optional(it->second);
+    };
+    hooks.inventory = [] { return std::optional<std::string>("anahtar,kanca"); };
+    hooks.achievementCount = [](const std::string& name) -> std::optional<int> {
+        return name == "finder" ? std::optional(2) : std::nullopt;
+    };
+
+    Room room;
+    room.engine.services().gameNetwork().unlockAchievement("com.wyldmere.lostLevels");
+    ScenarioResult passing = room.run(R"(expect state currentLevel 2
+expect state currentLevel 2.0
+expect state musicOn TRUE
+expect state playerName Ayşe Kaya
+expect inventory anahtar, kanca
+expect achievement finder 2
+expect achievement com.wyldmere.lostLevels 1
+expect achievement com.wyldmere.other 0
+)",
+                                      hooks);
+    EXPECT_TRUE(passing.passed()) << passing.message;
+
+    const std::pair<std::string, std::string> failing[] = {
+        {"expect state currentLevel 3", "line 1: expected state currentLevel 3, got 2"},
+        {"expect state lives 3", "line 1: expected state lives 3, got no state field lives"},
+        {"expect state musicOn 1", "line 1: expected state musicOn 1, got true"},
+        {"expect inventory kanca,anahtar", "line 1: expected inventory \"kanca,anahtar\", got \"anahtar,kanca\""},
+        {"expect achievement finder 1", "line 1: expected achievement finder 1, got 2"},
+    };
+    for (const auto& [script, message] : failing) EXPECT_EQ(room.run(script, hooks).message, message) << script;
+}
+
+// A renderer that remembers where frames were saved.
+struct SavingRenderer : enginetest::FakeRenderer {
+    std::vector<std::string> saved;
+    bool saveFrame(const std::string& path) override {
+        saved.push_back(path);
+        return true;
+    }
+};
+
+TEST(ScenarioRun, ScreenshotsAndDumpsGoIntoTheScreenshotFolder) {
+    enginetest::FakePlatform fake;
+    SavingRenderer renderer;
+    Platform platform{fake.clock, renderer, fake.audio, fake.events, fake.files, fake.browser};
+    Log log{[](const std::string&) {}};
+    EngineDef def;
+    def.headless = true;
+    Engine engine(platform, def, log);
+    engine.scenes().registerScene("plain", [&engine] {
+        struct Plain : Scene {
+            explicit Plain(Engine& e) : engine(e) {}
+            void create(const std::any&) override {
+                TextDef def;
+                def.text = "Hello";
+                engine.display().newText(&view(), def)->name = "greeting";
+            }
+            Engine& engine;
+        };
+        return std::make_unique<Plain>(engine);
+    });
+    engine.scenes().gotoScene("plain");
+
+    ScenarioHooks hooks;
+    hooks.dumpGame = [] { return nlohmann::json{{"currentLevel", 4}}; };
+    std::ostringstream out;
+    TestDriver driver(engine);
+    ScenarioRunner runner(driver, {"shots", &out}, hooks);
+    ScenarioResult result = runner.run("frames 1\nscreenshot first.png\ndump\ndump state.json\n");
+    ASSERT_TRUE(result.passed()) << result.message;
+
+    EXPECT_EQ(renderer.saved, (std::vector<std::string>{"shots/first.png"}));
+    nlohmann::json printed = nlohmann::json::parse(out.str());
+    ASSERT_TRUE(fake.files.files.count("shots/state.json"));
+    EXPECT_EQ(nlohmann::json::parse(fake.files.files["shots/state.json"]), printed);
+    EXPECT_EQ(printed["scene"], "plain");
+    EXPECT_EQ(printed["game"], (nlohmann::json{{"currentLevel", 4}}));
+    // The scene's view is named after its key, and lists first.
+    ASSERT_EQ(printed["objects"].size(), 2u);
+    EXPECT_EQ(printed["objects"][0]["name"], "plain");
+    const nlohmann::json& greeting = printed["objects"][1];
+    EXPECT_EQ(greeting["name"], "greeting");
+    EXPECT_EQ(greeting["kind"], "text");
+    EXPECT_EQ(greeting["text"], "Hello");
+    EXPECT_EQ(greeting["visible"], true);
+    EXPECT_EQ(greeting["alpha"], 1.0);
+}
+
+TEST(TestDriver, WaitRunsWholeFramesRoundingUp) {
+    const std::pair<double, int> cases[] = {{0, 0}, {1, 1}, {16, 1}, {17, 2}, {500, 30}, {1000, 60}, {1001, 61}};
+    for (const auto& [ms, frames] : cases) EXPECT_EQ(TestDriver::framesFor(ms), frames) << ms;
+}
+
+// Records the touches no object handled, with the frame each arrived in.
+struct Recorder : TestEngine {
+    std::vector<std::string> events;
+    Recorder() {
+        engine.runtime().addTouchListener(kRunOwner, [this](const TouchEvent& e) {
+            static const char* kPhase[] = {"began", "moved", "ended", "cancelled"};
+            std::ostringstream line;
+            line << kPhase[int(e.phase)] << " " << e.id << " " << e.position.x << "," << e.position.y << " @"
+                 << engine.frameCount();
+            events.push_back(line.str());
+            return true;
+        });
+        engine.touch().setMultitouch(true);
+    }
+};
+
+TEST(TestDriver, TapDragAndPinchSpreadOverFrames) {
+    Recorder tap;
+    TestDriver(tap.engine).tapAt({10, 20});
+    EXPECT_EQ(tap.events, (std::vector<std::string>{"began 0 10,20 @0", "ended 0 10,20 @1"}));
+
+    Recorder drag;
+    TestDriver(drag.engine).dragBetween({0, 0}, {100, 50});
+    ASSERT_EQ(drag.events.size(), size_t(TestDriver::kDragSteps + 2));
+    EXPECT_EQ(drag.events.front(), "began 0 0,0 @0");
+    EXPECT_EQ(drag.events[1], "moved 0 10,5 @1");
+    EXPECT_EQ(drag.events[TestDriver::kDragSteps], "moved 0 100,50 @10");
+    EXPECT_EQ(drag.events.back(), "ended 0 100,50 @11");
+
+    Recorder pinch;
+    TestDriver(pinch.engine).pinch({640, 400}, 100, 300);
+    ASSERT_EQ(pinch.events.size(), size_t(2 * (TestDriver::kPinchSteps + 2)));
+    EXPECT_EQ((std::vector<std::string>(pinch.events.begin(), pinch.events.begin() + 2)),
+              (std::vector<std::string>{"began 1 590,400 @0", "began 2 690,400 @0"}));
+    EXPECT_EQ((std::vector<std::string>(pinch.events.end() - 4, pinch.events.end())),
+              (std::vector<std::string>{"moved 1 490,400 @10", "moved 2 790,400 @10", "ended 1 490,400 @11",
+                                        "ended 2 790,400 @11"}));
+}
+
+TEST(TestDriver, TapLandsOnTheCentreOfWhatTheObjectCoversOnScreen) {
+    TestEngine t;
+    auto group = t.engine.display().newGroup(&t.engine.sceneRoot());
+    group->x = 200;
+    group->y = 200;
+    group->xScale = group->yScale = 2;
+    auto target = t.engine.display().newRect(group.get(), {50, 0, 100, 50, {1, 1, 1, 1}, "target"});
+    std::vector<Vec2> hits;
+    target->addTouchListener([&](const TouchEvent& e) {
+        hits.push_back(e.position);
+        return true;
+    });
+    ASSERT_TRUE(TestDriver(t.engine).tap("target"));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_FLOAT_EQ(hits[1].x, 300);
+    EXPECT_FLOAT_EQ(hits[1].y, 200);
+    EXPECT_FALSE(TestDriver(t.engine).tap("nothing"));
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// The renderer on a headless platform: pictures and their @2x variants, placeholders for
+// missing pictures, the quads of a frame as they land in the saved PNG, texts and the
+// eviction of texts that are no longer drawn.
+#include "platform/sdlRenderer.hpp"
+
+#include <set>
+
+#include "platform/rawDrawBaseline.hpp"
+#include "platform/sdlPlatform.hpp"
+#include "platformTestSupport.hpp"
+
+namespace platformtest {
+namespace {
+
+constexpr SDL_Color kRed{255, 0, 0, 255};
+constexpr SDL_Color kGreen{0, 255, 0, 255};
+constexpr SDL_Color kBlue{0, 0, 255, 255};
+constexpr engine::Color kBlack{0, 0, 0, 1};
+
+class HeadlessRendererTest : public testing::Test {
+protected:
+    static constexpr int kWidth = 320, kHeight = 200;
+
+    HeadlessRendererTest() {
+        writePng(dir.path("content/images/halves.png"), 20, 10, kRed, kBlue);
+        writePng(dir.path("content/images/both.png"), 4, 4, kRed);
+        writePng(dir.path("content/images/both@2x.png"), 8, 8, kGreen);
+        writeBytes(dir.path("content/images/broken.png"), "these bytes are no picture");
+        writeBytes(dir.path("content/fontmap.json"), R"({"RoundStyleBasic": "fonts/DejaVuSans.ttf"})");
+        std::filesystem::create_directories(dir.path("content/fonts"));
+        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                   dir.path("content/fonts/DejaVuSans.ttf"));
+        log.setRecording(true);
+        platform::PlatformDef def;
+        def.headless = true;
+        def.windowWidth = kWidth;
+        def.windowHeight = kHeight;
+        def.contentDir = dir.path("content");
+        def.documentsDir = dir.path("documents");
+        sdl = std::make_unique<platform::SdlPlatform>(def, log);
+    }
+
+    engine::Renderer& renderer() { return sdl->platform().renderer; }
+
+    // Draws one frame of `quads` on black and reads it back from the saved PNG.
+    std::unique_ptr<PictureReader> frameOf(const std::vector<engine::DrawQuad>& quads) {
+        renderer().beginFrame(kBlack);
+        renderer().draw(quads.data(), quads.size());
+        renderer().endFrame();
+        const std::string path = dir.path("frame.png");
+        EXPECT_TRUE(renderer().saveFrame(path));
+        return std::make_unique<PictureReader>(path);
+    }
+
+    engine::DrawQuad quad(engine::TextureId texture, engine::Rect dst, engine::Color tint = {}) {
+        engine::DrawQuad q;
+        q.texture = texture;
+        q.dst = dst;
+        q.tint = tint;
+        return q;
+    }
+
+    TempDir dir;
+    engine::Log log{[](const std::string&) {}};
+    std::unique_ptr<platform::SdlPlatform> sdl;
+};
+
+TEST_F(HeadlessRendererTest, StartsWithoutAVideoDriver) {
+    ASSERT_TRUE(sdl->isReady());
+    EXPECT_TRUE(sdl->isHeadless());
+    EXPECT_EQ(renderer().outputSize().x, kWidth);
+    EXPECT_EQ(renderer().outputSize().y, kHeight);
+    EXPECT_EQ(sdl->screenHeightPixels(), kHeight);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+TEST_F(HeadlessRendererTest, CachesPicturesAndPicksDoubleResolutionFilesFromTwoPixelsAUnit) {
+    engine::TextureInfo plain = renderer().texture("images/both.png");
+    EXPECT_EQ(renderer().texture("images/both.png").id, plain.id);
+    EXPECT_EQ(plain.width, 4);
+    renderer().setContentScale(2);
+    engine::TextureInfo doubled = renderer().texture("images/both.png");
+    EXPECT_NE(doubled.id, plain.id);
+    EXPECT_EQ(doubled.width, 8);
+    EXPECT_EQ(doubled.height, 8);
+    EXPECT_EQ(renderer().texture("images/halves.png").width, 20);  // there is no @2x file
+    renderer().setContentScale(1.99f);
+    EXPECT_EQ(renderer().texture("images/both.png").id, plain.id);
+}
+
+TEST_F(HeadlessRendererTest, MissingOrBrokenPictureIsAPlaceholderReportedOncePerPath) {
+    engine::TextureInfo missing = renderer().texture("images/missing.png");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(renderer().texture("images/missing.png").id, missing.id);
+    engine::TextureInfo broken = renderer().texture("images/broken.png");
+    renderer().texture("images/broken.png");
+    renderer().setContentScale(2);
+    renderer().texture("images/missing.png");
+
+    EXPECT_NE(missing.id, 0u);
+    EXPECT_EQ(broken.id, missing.id);
+    ASSERT_EQ(log.recorded().size(), 2u);
+    EXPECT_NE(log.recorded()[0].find("images/missing.png"), std::string::npos);
+    EXPECT_NE(log.recorded()[1].find("images/broken.png"), std::string::npos);
+
+    // Drawn over the whole frame it shows its magenta and black squares.
+    auto frame = frameOf({quad(missing.id, {0, 0, float(kWidth), float(kHeight)})});
+    std::set<std::string> colours;
+    for (int x = 0; x < kWidth; x += 7) colours.insert(frame->at(x, kHeight / 3));
+    EXPECT_TRUE(colours.contains("255,0,255"));
+    EXPECT_TRUE(colours.contains("0,0,0"));
+}
+
+TEST_F(HeadlessRendererTest, SavedFrameShowsTintedQuadsWhereTheyWereDrawn) {
+    const engine::TextureId white = renderer().whiteTexture();
+    auto frame = frameOf({
+        quad(white, {20, 20, 100, 100}, {1, 0, 0, 1}),
+        quad(white, {200, 20, 100, 100}, {0, 1, 0, 1}),
+        quad(white, {70, 140, 100, 40}, {0, 0, 1, 0.5f}),  // half-transparent blue on black
+    });
+    ASSERT_TRUE(frame->isLoaded());
+    EXPECT_EQ(frame->width(), kWidth);
+    EXPECT_EQ(frame->at(70, 70), "255,0,0");
+    EXPECT_EQ(frame->at(250, 70), "0,255,0");
+    EXPECT_EQ(frame->at(160, 70), "0,0,0");
+    EXPECT_EQ(frame->at(100, 160), "0,0,128");
+}
+
+TEST_F(HeadlessRendererTest, AddBlendSumsColours) {
+    const engine::TextureId white = renderer().whiteTexture();
+    engine::DrawQuad over = quad(white, {20, 20, 100, 100}, {0, 0, 1, 1});
+    over.blend = engine::BlendMode::add;
+    auto frame = frameOf({quad(white, {20, 20, 100, 100}, {1, 0, 0, 1}), over});
+    EXPECT_EQ(frame->at(70, 70), "255,0,255");
+}
+
+TEST_F(HeadlessRendererTest, SourcePartFlipAndRotationPlaceTexturePixels) {
+    const engine::TextureId halves = renderer().texture("images/halves.png").id;  // red | blue
+    engine::DrawQuad rightHalf = quad(halves, {0, 0, 100, 50});
+    rightHalf.src = {10, 0, 10, 10};
+    engine::DrawQuad flipped = quad(halves, {0, 100, 100, 50});
+    flipped.flipX = true;
+    engine::DrawQuad turned = quad(halves, {160, 100, 120, 40});  // centre (220, 120)
+    turned.angleDeg = 90;  // clockwise: the left (red) half ends up on top
+    auto frame = frameOf({rightHalf, flipped, turned});
+    EXPECT_EQ(frame->at(10, 25), "0,0,255");
+    EXPECT_EQ(frame->at(20, 125), "0,0,255");
+    EXPECT_EQ(frame->at(80, 125), "255,0,0");
+    EXPECT_EQ(frame->at(220, 80), "255,0,0");
+    EXPECT_EQ(frame->at(220, 160), "0,0,255");
+    EXPECT_EQ(frame->at(170, 120), "0,0,0");  // inside the unturned rectangle only
+}
+
+TEST_F(HeadlessRendererTest, UnknownTextureIdsDrawNothing) {
+    auto frame = frameOf({quad(0, {0, 0, 100, 100}), quad(0xfffff, {0, 0, 100, 100})});
+    EXPECT_EQ(frame->at(50, 50), "0,0,0");
+}
+
+TEST_F(HeadlessRendererTest, RawBaselineDrawsTheSameTexturesPlainly) {
+    const engine::TextureId halves = renderer().texture("images/halves.png").id;
+    engine::DrawQuad left = quad(halves, {0, 0, 100, 100}, {0, 1, 0, 1});  // its tint is not applied
+    left.src = {0, 0, 10, 10};
+    platform::RawDrawBaseline baseline(*sdl, {left, quad(halves, {100, 0, 100, 100}), quad(0, {0, 0, 50, 50})});
+    EXPECT_EQ(baseline.size(), 2u);
+    renderer().beginFrame(kBlack);
+    baseline.draw();
+    renderer().endFrame();
+    ASSERT_TRUE(renderer().saveFrame(dir.path("raw.png")));
+    PictureReader frame(dir.path("raw.png"));
+    EXPECT_EQ(frame.at(50, 50), "255,0,0");
+    EXPECT_EQ(frame.at(120, 50), "255,0,0");
+    EXPECT_EQ(frame.at(180, 50), "0,0,255");
+}
+
+TEST_F(HeadlessRendererTest, TextsAreWhiteCachedAndWrapped) {
+    engine::TextStyle style{"RoundStyleBasic", 24};
+    engine::TextureInfo hello = renderer().textTexture("Hello there", style);
+    ASSERT_NE(hello.id, 0u);
+    EXPECT_EQ(renderer().textTexture("Hello there", style).id, hello.id);
+    engine::Vec2 size = renderer().measureText("Hello there", style);
+    EXPECT_EQ(size.x, float(hello.width));
+    EXPECT_EQ(size.y, float(hello.height));
+
+    engine::TextStyle narrow = style;
+    narrow.wrapWidth = 80;
+    engine::Vec2 wrapped = renderer().measureText("Hello there", narrow);
+    EXPECT_LE(wrapped.x, 80);
+    EXPECT_GE(wrapped.y, 2 * size.y * 0.9f);
+    EXPECT_GT(renderer().measureText("Hello\nthere", style).y, size.y * 1.5f);
+    EXPECT_EQ(renderer().textTexture("", style).id, 0u);
+    EXPECT_EQ(renderer().measureText("", style).x, 0);
+
+    auto frame = frameOf({quad(hello.id, {0, 0, float(hello.width), float(hello.height)})});
+    bool white = false;
+    for (int x = 0; x < hello.width && !white; ++x)
+        for (int y = 0; y < hello.height && !white; ++y) white = frame->at(x, y) == "255,255,255";
+    EXPECT_TRUE(white);
+    EXPECT_TRUE(log.recorded().empty());
+}
+
+TEST_F(HeadlessRendererTest, UnknownFontFallsBackWithOneLinePerName) {
+    engine::TextStyle style{"NoSuchFont", 20};
+    EXPECT_NE(renderer().textTexture("one", style).id, 0u);
+    EXPECT_NE(renderer().textTexture("two", style).id, 0u);
+    EXPECT_NE(renderer().textTexture("three", {"AnotherFont", 30}).id, 0u);
+    ASSERT_EQ(log.recorded().size(), 2u);
+    EXPECT_NE(log.recorded()[0].find("NoSuchFont"), std::string::npos);
+    EXPECT_NE(log.recorded()[1].find("AnotherFont"), std::string::npos);
+}
+
+TEST_F(HeadlessRendererTest, TextsNotDrawnForAWhileAreDropped) {
+    engine::TextStyle style{"RoundStyleBasic", 20};
+    auto& sdlRenderer = sdl->sdlRenderer();
+    engine::TextureInfo shown = renderer().textTexture("shown", style);
+    engine::TextureInfo asked = renderer().textTexture("asked for", style);
+    engine::TextureInfo forgotten = renderer().textTexture("forgotten", style);
+    for (int frame = 0; frame < 2 * int(platform::TextCache::kIdleFrames); ++frame) {
+        // One text is drawn every frame, one is only asked for, one is left alone.
+        engine::DrawQuad q = quad(shown.id, {0, 0, 10, 10});
+        renderer().beginFrame(kBlack);
+        renderer().textTexture("asked for", style);
+        renderer().draw(&q, 1);
+        renderer().endFrame();
+    }
+    EXPECT_EQ(sdlRenderer.cachedTextCount(), 2u);
+    EXPECT_NE(sdlRenderer.sdlTexture(shown.id), nullptr);
+    EXPECT_NE(sdlRenderer.sdlTexture(asked.id), nullptr);
+    EXPECT_EQ(sdlRenderer.sdlTexture(forgotten.id), nullptr);
+    // Asked for again, it is made anew under a fresh id.
+    engine::TextureInfo again = renderer().textTexture("forgotten", style);
+    EXPECT_NE(again.id, forgotten.id);
+    EXPECT_NE(sdlRenderer.sdlTexture(again.id), nullptr);
+}
+
+}  // namespace
+}  // namespace platformtest

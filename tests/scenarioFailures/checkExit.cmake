@@ -1,0 +1,20 @@
+# Runs the game and checks how it ended: its exit code and a pattern its output (standard
+# output and error together) must contain.
+#   cmake -DEXIT_CODE=N -DOUTPUT=REGEX -P checkExit.cmake -- GAME ARGS...
+set(command "")
+set(seen_separator OFF)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+  if(seen_separator)
+    list(APPEND command "${CMAKE_ARGV${i}}")
+  elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
+    set(seen_separator ON)
+  endif()
+endforeach()
+execute_process(COMMAND ${command} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT "${code}" STREQUAL "${EXIT_CODE}")
+  message(FATAL_ERROR "exit code ${code}, expected ${EXIT_CODE}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(NOT "${out}${err}" MATCHES "${OUTPUT}")
+  message(FATAL_ERROR "output does not match \"${OUTPUT}\"\nstdout:\n${out}\nstderr:\n${err}")
+endif()

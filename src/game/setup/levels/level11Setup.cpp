@@ -1,0 +1,33 @@
+// Level 11's record. The nursery of carved figures: the knight, the lion, the wolf and the
+// dragon on the high shelves, the big animals and the two map pieces on the floor.
+// Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its
+// sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),
+// where the story puts it, and clear of every other; width and height are the frame's size
+// where the level's design gives none. Written by tools/sheetPacking/packHiddenObjectSheets.py
+// together with the level's object sheet.
+#include "game/setup/levels/levels.hpp"
+
+namespace game::setup {
+
+HiddenObjectSetup level11Setup() {
+    return {
+        .background = "images/levels/level11/background.jpg",
+        .music = "soundFiles/backyard.mp3",
+        .noOfObjectsToFind = 9,
+        .timeRequired = "03:00",
+        .coinReward = 550,
+        .objects = {
+            {.id = "Knight", .x = 459, .y = 84, .width = 47, .height = 102, .canBeFound = true},
+            {.id = "Elephant", .x = 765, .y = 511, .width = 94, .height = 79, .canBeFound = true},
+            {.id = "Giraffe", .x = 234, .y = 451, .width = 63, .height = 126, .canBeFound = true},
+            {.id = "Lion", .x = 715, .y = 75, .width = 87, .height = 71, .canBeFound = true},
+            {.id = "Wolf", .x = 233, .y = 102, .width = 79, .height = 63, .canBeFound = true},
+            {.id = "Dragon", .x = 1228, .y = 191, .width = 94, .height = 79, .canBeFound = true},
+            {.id = "Crocodile", .x = 1185, .y = 648, .width = 118, .height = 39, .canBeFound = true},
+            {.id = "MapPiece2", .x = 992, .y = 455, .width = 50, .height = 35, .canBeFound = true},
+            {.id = "MapPiece1", .x = 462, .y = 415, .width = 55, .height = 32, .canBeFound = true},
+        },
+    };
+}
+
+}  // namespace game::setup

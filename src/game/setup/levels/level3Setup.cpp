@@ -1,0 +1,57 @@
+// Level 3's record. The storeroom behind the hall, after the spider: tools hang on the wall
+// board (the paddle along its top edge), kitchen things lie on the shelf at the left, small
+// things on the workbench at the right, with the lighter, found last, on its front edge;
+// buckets and bags stand on the floor.
+// Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its
+// sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),
+// where the story puts it, and clear of every other; width and height are the frame's size
+// where the level's design gives none. Written by tools/sheetPacking/packHiddenObjectSheets.py
+// together with the level's object sheet.
+#include "game/setup/levels/levels.hpp"
+
+namespace game::setup {
+
+HiddenObjectSetup level3Setup() {
+    return {
+        .background = "images/levels/level3/background.jpg",
+        .music = "soundFiles/act1.mp3",
+        .noOfObjectsToFind = 15,
+        .timeRequired = "03:00",
+        .coinReward = 550,
+        .specialItem = SpecialItem{.id = "Lighter", .x = 827, .y = 521, .imageWidth = 30, .imageHeight = 48},
+        .objects = {
+            {.id = "BaseballBat", .x = 289, .y = 209, .width = 114, .height = 189, .canBeFound = true},
+            {.id = "Hook", .x = 107, .y = 55, .width = 40, .height = 70, .canBeFound = true},
+            {.id = "Corkscrew", .x = 105, .y = 336, .width = 40, .height = 64, .canBeFound = true},
+            {.id = "Razorblade", .x = 847, .y = 390, .width = 50, .height = 26, .canBeFound = true},
+            {.id = "Paintbucket", .x = 1016, .y = 630, .width = 80, .height = 86, .canBeFound = true},
+            {.id = "Brush", .x = 687, .y = 470, .width = 36, .height = 90, .canBeFound = true},
+            {.id = "Screwdriver", .x = 188, .y = 228, .width = 24, .height = 96, .canBeFound = true},
+            {.id = "CuttingBoard", .x = 157, .y = 459, .width = 110, .height = 70, .canBeFound = true},
+            {.id = "BrownBag", .x = 1229, .y = 555, .width = 84, .height = 100, .canBeFound = true},
+            {.id = "Pincers", .x = 1081, .y = 178, .width = 44, .height = 96, .canBeFound = true},
+            {.id = "Screws", .x = 1018, .y = 401, .width = 48, .height = 36, .canBeFound = true},
+            {.id = "Saw", .x = 1026, .y = 36, .width = 150, .height = 56, .canBeFound = true},
+            {.id = "Pliers", .x = 862, .y = 90, .width = 40, .height = 100, .canBeFound = true},
+            {.id = "Adze", .x = 526, .y = 264, .width = 90, .height = 70, .canBeFound = true},
+            {.id = "NeedlePliers", .x = 635, .y = 124, .width = 36, .height = 104, .canBeFound = true},
+            {.id = "DuctTape", .x = 301, .y = 394, .width = 56, .height = 56, .canBeFound = true},
+            {.id = "Knife", .x = 16, .y = 372, .width = 26, .height = 100, .canBeFound = true},
+            {.id = "Grater", .x = 399, .y = 414, .width = 50, .height = 84, .canBeFound = true},
+            {.id = "Bucket", .x = 516, .y = 635, .width = 84, .height = 90, .canBeFound = true},
+            {.id = "Basil", .x = 512, .y = 433, .width = 60, .height = 80, .canBeFound = true},
+            {.id = "Frame", .x = 941, .y = 258, .width = 96, .height = 80, .canBeFound = true},
+            {.id = "Hammer", .x = 1231, .y = 141, .width = 56, .height = 104, .canBeFound = true},
+            {.id = "TapeMeasure", .x = 1214, .y = 365, .width = 56, .height = 52, .canBeFound = true},
+            {.id = "TennisBall", .x = 105, .y = 608, .width = 36, .height = 36, .canBeFound = true},
+            {.id = "Paddle", .x = 332, .y = 21, .width = 297, .height = 38, .canBeFound = true},
+            {.id = "AirPump", .x = 342, .y = 566, .width = 50, .height = 120, .canBeFound = true},
+            {.id = "CuckooClock", .x = 106, .y = 198, .width = 76, .height = 110, .canBeFound = true},
+            {.id = "Boomerang", .x = 515, .y = 137, .width = 96, .height = 56, .canBeFound = true},
+            {.id = "Violin", .x = 739, .y = 155, .width = 56, .height = 150, .canBeFound = true},
+            {.id = "Bow", .x = 661, .y = 13, .width = 150, .height = 20, .canBeFound = true},
+        },
+    };
+}
+
+}  // namespace game::setup

@@ -57,6 +57,22 @@ public:
         return group;
     }
 
+    // A modal panel with a title and one text line per entry, room for a row of buttons
+    // below; returns the panel and the y of that row.
+    std::pair<std::shared_ptr<Group>, float> listPanel(const std::string& name, const std::string& title,
+                                                       const std::vector<std::string>& lines, float lineHeight) {
+        const float w = 640, h = 2 * kPadding + kTitleSize * 2 + float(lines.size()) * lineHeight + kButtonHeight;
+        auto group = panel(name, centred(w, h), true);
+        float y = -h / 2 + kPadding + kTitleSize / 2;
+        text(*group, title, kTitleSize, y, kTitleColor);
+        y += kTitleSize * 1.5f;
+        for (const std::string& line : lines) {
+            text(*group, line, kTextSize, y, kTextColor);
+            y += lineHeight;
+        }
+        return {group, h / 2 - kPadding - kButtonHeight / 2};
+    }
+
     Rect centred(float width, float height) const {
         return {(m_engine.contentWidth() - width) / 2, (m_engine.contentHeight() - height) / 2, width, height};
     }
@@ -159,17 +175,7 @@ public:
         std::vector<std::string> lines{"App Store: " + (ids.appleId.empty() ? "-" : ids.appleId)};
         for (const AndroidStoreId& s : ids.androidStores)
             lines.push_back(s.store + ": " + (s.appId.empty() ? "(no application named)" : s.appId));
-        const float lineHeight = kTextSize * 1.5f;
-        const float w = 640, h = 2 * kPadding + kTitleSize * 2 + float(lines.size()) * lineHeight + kButtonHeight;
-        auto panel = m_overlay.panel("storePage", m_overlay.centred(w, h), true);
-        float y = -h / 2 + kPadding + kTitleSize / 2;
-        m_overlay.text(*panel, "Store page", kTitleSize, y, kTitleColor);
-        y += kTitleSize * 1.5f;
-        for (const std::string& line : lines) {
-            m_overlay.text(*panel, line, kTextSize, y, kTextColor);
-            y += lineHeight;
-        }
-        const float buttonsY = h / 2 - kPadding - kButtonHeight / 2;
+        auto [panel, buttonsY] = m_overlay.listPanel("storePage", "Store page", lines, kTextSize * 1.5f);
         std::string address = storeAddress(ids, m_overlay.engine().device().store);
         if (address.empty()) address = storeAddress(ids, "apple");
         if (!address.empty()) {
@@ -260,17 +266,8 @@ public:
         removePanel(m_view);
         std::vector<std::string> lines = m_unlocked;
         if (lines.empty()) lines.push_back("No achievement unlocked yet");
-        const float lineHeight = kTextSize * 1.4f;
-        const float w = 640, h = 2 * kPadding + kTitleSize * 2 + float(lines.size()) * lineHeight + kButtonHeight;
-        auto panel = m_overlay.panel("achievementsView", m_overlay.centred(w, h), true);
-        float y = -h / 2 + kPadding + kTitleSize / 2;
-        m_overlay.text(*panel, "Achievements", kTitleSize, y, kTitleColor);
-        y += kTitleSize * 1.5f;
-        for (const std::string& line : lines) {
-            m_overlay.text(*panel, line, kTextSize, y, kTextColor);
-            y += lineHeight;
-        }
-        m_overlay.button(*panel, "achievementsClose", "Close", {0, h / 2 - kPadding - kButtonHeight / 2},
+        auto [panel, buttonsY] = m_overlay.listPanel("achievementsView", "Achievements", lines, kTextSize * 1.4f);
+        m_overlay.button(*panel, "achievementsClose", "Close", {0, buttonsY},
                          [this] { removePanel(m_view); });
         m_view = panel;
     }

@@ -1,7 +1,7 @@
-// Wyldmere's entry point: reads the command line, builds the SDL platform, the engine and
-// the game, then either runs a scenario (exit code: 0 passed, 1 failed, 2 bad script),
-// runs headless for a while, or runs the window's loop until the player leaves. A failed
-// scenario prints its "line N: ..." message on standard output.
+// Wyldmere's entry point: reads the command line, builds the SDL platform and the game (which
+// owns the engine), runs the game's start-up, then either runs a scenario (exit code: 0
+// passed, 1 failed, 2 bad script), runs headless for a while, or runs the window's loop until
+// the player leaves. A failed scenario prints its "line N: ..." message on standard output.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -17,14 +17,14 @@
 #include "engine/driver.hpp"
 #include "engine/engine.hpp"
 #include "engine/scenario.hpp"
-#include "game/app/demoScene.hpp"
+#include "engine/services.hpp"
+#include "game/app/app.hpp"
 #include "platform/sdlPlatform.hpp"
 
 namespace {
 
 constexpr int kHeadlessFrames = 600;  // ten seconds of logic when no scenario is given
 constexpr int kMaxCatchUpSteps = 5;   // after a stall, logic skips ahead rather than racing
-constexpr double kStartFadeMs = 500;
 
 engine::CommandLineEnvironment environment(const char* argv0) {
     namespace fs = std::filesystem;
@@ -77,7 +77,8 @@ void runWindow(engine::Engine& engine) {
     }
 }
 
-int runScenario(engine::Engine& engine, const std::string& script, const engine::CommandLineOptions& options) {
+int runScenario(game::App& app, const std::string& script, const engine::CommandLineOptions& options) {
+    engine::Engine& engine = app.engine();
     std::error_code error;
     std::filesystem::create_directories(options.screenshotDir, error);
     engine::TestDriver driver(engine);
@@ -93,7 +94,7 @@ int runScenario(engine::Engine& engine, const std::string& script, const engine:
             if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
         });
     }
-    engine::ScenarioRunner runner(driver, {options.screenshotDir, &std::cout});
+    engine::ScenarioRunner runner(driver, {options.screenshotDir, &std::cout}, app.scenarioHooks());
     engine::ScenarioResult result = runner.run(script);
     // A window writes a screenshot while drawing the frame after it was asked for.
     if (!options.headless) engine.render();
@@ -139,11 +140,14 @@ int main(int argc, char** argv) {
     platform::SdlPlatform sdl(platformDef, log);
     if (!sdl.isReady()) return 1;
 
-    engine::Engine engine(sdl.platform(), engine::engineDefFor(options, sdl.screenHeightPixels()), log);
-    game::registerDemo(engine);
-    engine.scenes().gotoScene(game::kDemoSceneKey, {kStartFadeMs, {}});
+    game::App app(sdl.platform(), engine::engineDefFor(options, sdl.screenHeightPixels()), log);
+    engine::Engine& engine = app.engine();
+    // A window gets the services drawn in the engine's overlay; headless runs keep the
+    // recording ones, whose log scenarios read.
+    if (!options.headless) engine.setServices(engine::makeDesktopServices(engine));
+    app.start();
 
-    if (script) return runScenario(engine, *script, options);
+    if (script) return runScenario(app, *script, options);
     if (options.headless) {
         engine::TestDriver(engine).frames(kHeadlessFrames);
         return 0;

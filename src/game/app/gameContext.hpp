@@ -1,0 +1,37 @@
+// The game context: everything that lives for the whole run beside the engine and that the
+// scenes share. The App owns one; every scene receives it by reference.
+#pragma once
+
+#include <memory>
+
+#include "engine/engine.hpp"
+#include "game/app/config.hpp"
+#include "game/app/gameState.hpp"
+#include "game/app/savedState.hpp"
+#include "game/app/stringTable.hpp"
+#include "game/services/achievements.hpp"
+
+namespace game {
+
+// The run-long state of the adventure toolkit (`actions` and `pinchm`), defined by the
+// toolkit itself.
+struct ToolkitState;
+
+struct GameContext {
+    explicit GameContext(engine::Engine& engine);
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    engine::Engine& engine;
+    GameState state;
+    PreferenceStore preferences;
+    TextFileStore textFiles;
+    StringTable strings;
+    Config config;
+    GameNetworkClient gameNetwork;  // reads `config`, so it comes after it
+    // Filled by the toolkit when it first needs its state; the shared_ptr's deleter lets
+    // this header leave the type incomplete.
+    std::shared_ptr<ToolkitState> toolkit;
+};
+
+}  // namespace game

@@ -1,0 +1,108 @@
+// The preference store, the text-file store, the settings record and the level reached.
+#include "game/app/savedState.hpp"
+
+#include <utility>
+
+#include "game/app/gameContext.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr size_t kSettingsSlots = 4;
+
+// Texts reach the files as valid UTF-8 whatever they hold: a stray byte becomes U+FFFD
+// rather than an exception in the middle of a save.
+std::string fileText(const nlohmann::json& value) {
+    return value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(engine::FileSystem& files, engine::Log& log, std::string fileName)
+    : m_files(files), m_log(log), m_path(files.documentsPath(fileName)) {}
+
+void PreferenceStore::load() {
+    m_values = nlohmann::json::object();
+    if (!m_files.exists(m_path)) return;
+    std::optional<std::string> text = m_files.readFile(m_path);
+    nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!parsed.is_object()) {
+        m_log.line("preferences: " + m_path + " is damaged; the defaults stand until the next save replaces it");
+        return;
+    }
+    m_values = std::move(parsed);
+}
+
+std::optional<nlohmann::json> PreferenceStore::get(const std::string& key) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return std::nullopt;
+    return *it;
+}
+
+bool PreferenceStore::set(const std::string& key, nlohmann::json value) {
+    m_values[key] = std::move(value);
+    if (m_files.writeFileAtomic(m_path, fileText(m_values))) return true;
+    m_log.line("preferences: could not write " + m_path);
+    return false;
+}
+
+TextFileStore::TextFileStore(engine::FileSystem& files, engine::Log& log) : m_files(files), m_log(log) {}
+
+std::string TextFileStore::load(const std::string& name) {
+    std::optional<std::string> text = m_files.readFile(m_files.documentsPath(name));
+    return text ? *text : kEmptyFile;
+}
+
+bool TextFileStore::save(const std::string& name, const std::string& text) {
+    const std::string path = m_files.documentsPath(name);
+    if (m_files.writeFileAtomic(path, text)) return true;
+    m_log.line("saved files: could not write " + path);
+    return false;
+}
+
+bool TextFileStore::remove(const std::string& name) { return m_files.removeFile(m_files.documentsPath(name)); }
+
+nlohmann::json settingsJson(const SettingsRecord& r) {
+    return nlohmann::json::array({r.isMusicOn, r.isSoundOn, r.shownLanguage, r.isGameFinished});
+}
+
+std::optional<SettingsRecord> settingsFromJson(const nlohmann::json& value) {
+    if (!value.is_array() || value.size() != kSettingsSlots) return std::nullopt;
+    if (!value[0].is_boolean() || !value[1].is_boolean() || !value[2].is_string() || !value[3].is_boolean())
+        return std::nullopt;
+    return SettingsRecord{value[0].get<bool>(), value[1].get<bool>(), value[2].get<std::string>(),
+                          value[3].get<bool>()};
+}
+
+std::optional<SettingsRecord> loadSettings(const PreferenceStore& store, engine::Log& log) {
+    std::optional<nlohmann::json> value = store.get(kSettingsKey);
+    if (!value) return std::nullopt;
+    std::optional<SettingsRecord> record = settingsFromJson(*value);
+    if (!record) log.line("preferences: the saved settings are damaged; the defaults stand until the next save");
+    return record;
+}
+
+void saveSettings(GameContext& context) {
+    const GameState& s = context.state;
+    context.preferences.set(kSettingsKey,
+                            settingsJson({s.isMusicOn, s.isSoundOn, s.shownLanguage, s.isGameFinished}));
+}
+
+void saveLevelReached(GameContext& context) {
+    context.textFiles.save(kContinueFromLevelFile, std::to_string(context.state.currentLevel));
+}
+
+std::optional<int> parseLevelReached(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    int level = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        level = level * 10 + (c - '0');
+        if (level > kFinishedLevel) return std::nullopt;  // also keeps a long run of digits from overflowing
+    }
+    if (level < kFirstLevel) return std::nullopt;
+    return level;
+}
+
+}  // namespace game

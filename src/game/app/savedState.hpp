@@ -1,0 +1,96 @@
+// What the game keeps between runs, in the documents folder: the preference store (one
+// JSON file holding the "settings" record), the text-file store of small whole files, the
+// names of those files and the reading of the level reached. Every write replaces a whole
+// file atomically, so a crash leaves the old content or the new, never a cut one.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
+
+namespace game {
+
+struct GameContext;
+struct GameState;
+
+inline constexpr const char* kPreferencesFile = "preferences.json";
+inline constexpr const char* kSettingsKey = "settings";
+inline constexpr const char* kContinueFromLevelFile = "continueFromLevel.txt";
+inline constexpr const char* kIsDemoPassedFile = "isDemoPassed.txt";
+inline constexpr const char* kProgressDataFile = "progressData.txt";
+inline constexpr const char* kLostLevelProgressDataFile = "lostLevelProgressData.txt";
+inline constexpr const char* kEmptyFile = "empty";  // what the text-file store reads for a missing file
+inline constexpr int kFirstLevel = 1;
+inline constexpr int kFinishedLevel = 26;  // the level reached once the last one is solved
+
+// A key-value store kept as one JSON object in the documents folder.
+class PreferenceStore {
+public:
+    PreferenceStore(engine::FileSystem& files, engine::Log& log, std::string fileName = kPreferencesFile);
+
+    // Reads the file; a missing one leaves the store empty, a damaged one too (with one
+    // console line), and the next save replaces it.
+    void load();
+    // The value under the key; nullopt when it was never written.
+    std::optional<nlohmann::json> get(const std::string& key) const;
+    // Stores the value and writes the whole file at once; false (and a console line) when
+    // the file could not be written, the value being kept for the next save.
+    bool set(const std::string& key, nlohmann::json value);
+
+private:
+    engine::FileSystem& m_files;
+    engine::Log& m_log;
+    std::string m_path;
+    nlohmann::json m_values = nlohmann::json::object();
+};
+
+// Whole text files in the documents folder.
+class TextFileStore {
+public:
+    TextFileStore(engine::FileSystem& files, engine::Log& log);
+
+    // The file's whole content; kEmptyFile when it does not exist or cannot be read.
+    std::string load(const std::string& name);
+    // Replaces the whole file; false (and a console line) when it could not be written.
+    bool save(const std::string& name, const std::string& text);
+    // Deletes the file; true when it is gone afterwards.
+    bool remove(const std::string& name);
+
+private:
+    engine::FileSystem& m_files;
+    engine::Log& m_log;
+};
+
+// The four settings slots, always written whole.
+struct SettingsRecord {
+    bool isMusicOn = true;
+    bool isSoundOn = true;
+    std::string shownLanguage;
+    bool isGameFinished = false;
+
+    bool operator==(const SettingsRecord&) const = default;
+};
+
+// The record as the store keeps it: a four-value array.
+nlohmann::json settingsJson(const SettingsRecord& record);
+// The record a stored value holds; nullopt unless it is an array of a boolean, a boolean,
+// a text and a boolean.
+std::optional<SettingsRecord> settingsFromJson(const nlohmann::json& value);
+// The record read from the store: nullopt when none was saved or the saved one is damaged
+// (then with one console line).
+std::optional<SettingsRecord> loadSettings(const PreferenceStore& store, engine::Log& log);
+
+// Builds the record from the current GameState and stores it under "settings".
+void saveSettings(GameContext& context);
+// Writes currentLevel to "continueFromLevel.txt" (its decimal digits, no line end).
+void saveLevelReached(GameContext& context);
+
+// The level that a "continueFromLevel.txt" content names: only the decimal digits of a
+// number from 1 to 26, nothing before or after them; nullopt for anything else.
+std::optional<int> parseLevelReached(const std::string& text);
+
+}  // namespace game

@@ -1,0 +1,10 @@
+// The game's scenes by key. Each folder of scenes (screens, loaders, levels, cutscenes)
+// gives one registration function, called from here; a key asked for before its scene
+// exists is logged by the scene manager, which stays where it is.
+#include "game/app/sceneRegistry.hpp"
+
+namespace game {
+
+void registerScenes(GameContext&) {}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+// The one list of the game's scenes: every scene key and the factory that makes the scene
+// with the game context. The App registers them all before start-up runs.
+#pragma once
+
+#include "game/app/gameContext.hpp"
+
+namespace game {
+
+// Registers every scene of the game with the context's scene manager.
+void registerScenes(GameContext& context);
+
+}  // namespace game

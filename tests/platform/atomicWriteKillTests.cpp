@@ -1,0 +1,60 @@
+// Saved files survive a crash at any moment: a child process rewrites one file in a loop
+// through the platform's atomic replace and is killed with SIGKILL at random moments; after
+// every kill the file holds one of the versions whole, never a cut or mixed one.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "platform/files.hpp"
+#include "platformTestSupport.hpp"
+
+namespace platformtest {
+namespace {
+
+constexpr int kKills = 50;
+constexpr int kMaxChildWrites = 1000000;  // a child that is never killed still ends
+constexpr int kMaxDelayUs = 3000;
+
+TEST(AtomicWrite, FileIsWholeAfterAKillAtAnyMoment) {
+    TempDir dir;
+    engine::Log log{[](const std::string&) {}};
+    platform::PosixFileSystem files(dir.path("content"), dir.path("documents"), log);
+    const std::string path = files.documentsPath("progressData.txt");
+    // Large enough that one write takes many system calls, of different sizes so that a cut
+    // shows in the length as well as in the bytes.
+    const std::vector<std::string> versions = {std::string(1 << 20, 'a'), std::string((1 << 19) + 7, 'b'), "12"};
+    ASSERT_TRUE(files.writeFileAtomic(path, versions[0]));
+
+    const unsigned seed = 20240611;
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delay(0, kMaxDelayUs);
+    std::set<std::string> seen;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            platform::PosixFileSystem childFiles(dir.path("content"), dir.path("documents"), log);
+            for (int i = 1; i < kMaxChildWrites; ++i) childFiles.writeFileAtomic(path, versions[size_t(i) % versions.size()]);
+            _exit(0);
+        }
+        usleep(useconds_t(delay(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        const std::string content = readBytes(path);
+        const bool whole = std::find(versions.begin(), versions.end(), content) != versions.end();
+        ASSERT_TRUE(whole) << "kill " << kill << " (seed " << seed << "): the file holds " << content.size()
+                           << " bytes of no version";
+        seen.insert(content);
+    }
+    // The child did write between the kills: more than the first version was seen.
+    EXPECT_GT(seen.size(), 1u);
+}
+
+}  // namespace
+}  // namespace platformtest

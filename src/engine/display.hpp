@@ -34,7 +34,7 @@ struct TouchEvent {
 // Returns true when the touch is handled, which stops it from going further down.
 using TouchListener = std::function<bool(const TouchEvent&)>;
 
-enum class ObjectKind { group, rectangle, image, text, sprite };
+enum class ObjectKind { group, rectangle, image, text, sprite, emitter };
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:

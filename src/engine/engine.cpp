@@ -1,5 +1,5 @@
-// The engine's frame: input, listeners, timers, tweens, sprites, audio and scene changes,
-// in that order; and the walk of the display tree that turns it into textured quads.
+// The engine's frame: input, listeners, timers, tweens, sprites, particles, audio and scene
+// changes, in that order; and the walk of the display tree that turns it into textured quads.
 #include "engine/engine.hpp"
 
 #include <algorithm>
@@ -25,15 +25,20 @@ Engine::Engine(Platform& platform, EngineDef def, Log& log)
     m_fade->isVisible = false;
     m_overlay = m_display.newGroup(m_root.get());
     m_overlay->name = "overlay";
+    m_particles = std::make_unique<ParticleSystem>(*m_root, m_def.seed);
     m_scenes = std::make_unique<SceneManager>(m_runtime, m_display, *m_sceneRoot, log);
     m_audio = std::make_unique<Audio>(platform.audio, platform.files, log);
-    m_runtime.onOwnerReleased([this](OwnerId owner) { m_audio->releaseOwner(owner); });
+    m_runtime.onOwnerReleased([this](OwnerId owner) {
+        m_audio->releaseOwner(owner);
+        m_particles->releaseOwner(owner);
+    });
     m_services = makeRecordingServices(platform.browser);
 }
 
 Engine::~Engine() {
-    m_services.reset();
+    // A scene's exit may still close a service's panel, so the scenes go first.
     m_scenes->shutdown();
+    m_services.reset();
 }
 
 void Engine::setServices(std::unique_ptr<Services> services) {
@@ -100,6 +105,7 @@ void Engine::step() {
     m_runtime.updateTimers(now);
     m_runtime.updateTweens(now);
     m_animator.update(kFrameMs);
+    m_particles->update(kFrameMs, letterbox().visibleContentRect());
     m_audio->update(kFrameMs);
 
     const Scene* before = m_scenes->current();
@@ -230,6 +236,10 @@ void Engine::collect(DisplayObject& object, const Affine& parentToPixels, float 
             out.push_back(q);
             return;
         }
+        case ObjectKind::emitter:
+            // Particles live in the parent's coordinates: the emitter's own place only aims them.
+            static_cast<ParticleEmitter&>(object).appendQuads(parentToPixels, alpha, r, out);
+            return;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/display.hpp"
 #include "engine/letterbox.hpp"
 #include "engine/log.hpp"
+#include "engine/particles.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
@@ -58,6 +59,7 @@ public:
     TouchRouter& touch() { return m_touch; }
     Audio& audio() { return *m_audio; }
     Random& random() { return m_random; }
+    ParticleSystem& particles() { return *m_particles; }
     Services& services() { return *m_services; }
     void setServices(std::unique_ptr<Services> services);
     const DeviceInfo& device() const { return m_def.device; }
@@ -110,6 +112,7 @@ private:
     std::shared_ptr<Group> m_sceneRoot;
     std::shared_ptr<Rectangle> m_fade;
     std::shared_ptr<Group> m_overlay;
+    std::unique_ptr<ParticleSystem> m_particles;
     std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<Services> m_services;

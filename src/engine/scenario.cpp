@@ -266,6 +266,7 @@ const char* kindName(ObjectKind kind) {
         case ObjectKind::image: return "image";
         case ObjectKind::text: return "text";
         case ObjectKind::sprite: return "sprite";
+        case ObjectKind::emitter: return "emitter";
     }
     return "object";
 }

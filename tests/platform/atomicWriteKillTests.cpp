@@ -34,13 +34,25 @@ TEST(AtomicWrite, FileIsWholeAfterAKillAtAnyMoment) {
     std::uniform_int_distribution<int> delay(0, kMaxDelayUs);
     std::set<std::string> seen;
     for (int kill = 0; kill < kKills; ++kill) {
+        // The child says when its first replace is done, so that even on a loaded machine the
+        // kill lands while it is writing rather than before it has started.
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(started[0]);
             platform::PosixFileSystem childFiles(dir.path("content"), dir.path("documents"), log);
-            for (int i = 1; i < kMaxChildWrites; ++i) childFiles.writeFileAtomic(path, versions[size_t(i) % versions.size()]);
+            for (int i = 1; i < kMaxChildWrites; ++i) {
+                childFiles.writeFileAtomic(path, versions[size_t(i) % versions.size()]);
+                if (i == 1 && write(started[1], "w", 1) != 1) _exit(1);
+            }
             _exit(0);
         }
+        close(started[1]);
+        char signal = 0;
+        ASSERT_EQ(read(started[0], &signal, 1), 1);
+        close(started[0]);
         usleep(useconds_t(delay(random)));
         ::kill(child, SIGKILL);
         int status = 0;

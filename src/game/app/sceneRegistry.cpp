@@ -3,8 +3,16 @@
 // exists is logged by the scene manager, which stays where it is.
 #include "game/app/sceneRegistry.hpp"
 
+#include "game/loaders/loaders.hpp"
+#include "game/screens/cutscenes.hpp"
+#include "game/screens/menuScreens.hpp"
+
 namespace game {
 
-void registerScenes(GameContext&) {}
+void registerScenes(GameContext& context) {
+    registerMenuScreens(context);
+    registerCutscenes(context);
+    registerLoaders(context);
+}
 
 }  // namespace game

@@ -1,0 +1,15 @@
+// The loading scenes by key.
+#include "game/loaders/loaders.hpp"
+
+#include "game/app/chain.hpp"
+#include "game/app/gameContext.hpp"
+#include "game/loaders/loadAdventureLevel.hpp"
+
+namespace game {
+
+void registerLoaders(GameContext& context) {
+    context.engine.scenes().registerScene(kLoadAdventureLevelScene,
+                                          [&context] { return makeLoadAdventureLevel(context); });
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+// The loading scenes that stand between the chain and a level: they build the level's
+// display objects while the level's name is shown and hand them to the level's scene.
+#pragma once
+
+namespace game {
+
+struct GameContext;
+
+// Registers the loading scenes with the context's scene manager.
+void registerLoaders(GameContext& context);
+
+}  // namespace game

@@ -1,0 +1,70 @@
+// The how-to-play page: a title and the instructions over a picture, and a button back to
+// the main menu. Entering it counts as the achievement howToPlayIAP, on every visit.
+// Named objects: background, howToTitle, howToText, the push button mainMenu, and the
+// borders topBorder, downBorder, leftBorder, rightBorder.
+#include "game/app/gameContext.hpp"
+#include "game/screens/borders.hpp"
+#include "game/screens/menuParts.hpp"
+#include "game/screens/menuScreens.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kBackgroundPicture = "images/menus/howToPlay.jpg";
+constexpr float kTitleFontSize = 30;
+constexpr float kTitleY = 50;  // of the title's centre, from the top edge
+constexpr float kBodyWidth = 500;
+constexpr float kBodyHeight = 500;
+constexpr engine::Color kTextColor{0.22f, 0.14f, 0.07f, 1};  // dark brown, for the light page
+
+class HowToPlay : public engine::Scene {
+public:
+    explicit HowToPlay(GameContext& context) : m_context(context) {}
+
+    void create(const std::any&) override {
+        engine::Engine& e = m_context.engine;
+        const GameState& state = m_context.state;
+        const float w = e.contentWidth();
+        const float h = e.contentHeight();
+
+        auto background = e.display().newImageRect(&view(), kBackgroundPicture, w, h);
+        background->name = "background";
+        background->x = w / 2;
+        background->y = h / 2;
+
+        auto title = e.display().newText(&view(), {.text = m_context.strings.lookUp("howToTitle"),
+                                                   .font = state.font_2,
+                                                   .fontSize = kTitleFontSize,
+                                                   .align = engine::TextAlign::center,
+                                                   .color = kTextColor,
+                                                   .x = w / 2,
+                                                   .y = kTitleY});
+        title->name = "howToTitle";
+        // The body's top lies one title height below the title's centre.
+        auto body = e.display().newText(&view(), {.text = m_context.strings.lookUp("howToText"),
+                                                  .font = state.font_2,
+                                                  .fontSize = state.fontSize,
+                                                  .width = kBodyWidth,
+                                                  .height = kBodyHeight,
+                                                  .align = engine::TextAlign::left,
+                                                  .color = kTextColor,
+                                                  .x = w / 2,
+                                                  .y = kTitleY + title->height + kBodyHeight / 2});
+        body->name = "howToText";
+
+        addBackToMenuButton(m_context, view());
+        addBorders(m_context, view());
+    }
+
+    void enter() override { unlockAchievement(m_context, Achievement::howToPlayIAP); }
+
+private:
+    GameContext& m_context;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> makeHowToPlay(GameContext& context) { return std::make_unique<HowToPlay>(context); }
+
+}  // namespace game

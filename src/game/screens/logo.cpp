@@ -1,0 +1,53 @@
+// The logo screen, shown first at start-up; it leads to the main menu after 1500 ms.
+// Named objects: logo, and the borders topBorder, downBorder, leftBorder, rightBorder.
+#include "game/app/app.hpp"
+#include "game/app/gameContext.hpp"
+#include "game/screens/borders.hpp"
+#include "game/screens/menuScreens.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kLogoPicture = "images/logo.png";
+constexpr float kLogoWidth = 233;
+constexpr float kLogoHeight = 190;
+constexpr float kAppleLogoWidth = 175;  // iPhone and iPad
+constexpr float kAppleLogoHeight = 143;
+constexpr double kShownMs = 1500;
+constexpr double kToMenuFadeMs = 2500;
+
+class Logo : public engine::Scene {
+public:
+    explicit Logo(GameContext& context) : m_context(context) {}
+
+    void create(const std::any&) override {
+        engine::Engine& e = m_context.engine;
+        const bool apple = m_context.state.isiPhone || m_context.state.isiPad;
+        auto logo = e.display().newImageRect(&view(), kLogoPicture, apple ? kAppleLogoWidth : kLogoWidth,
+                                             apple ? kAppleLogoHeight : kLogoHeight);
+        logo->name = "logo";
+        logo->x = e.contentWidth() / 2;
+        logo->y = e.contentHeight() / 2;
+        addBorders(m_context, view());
+    }
+
+    void enter() override {
+        engine::Engine& e = m_context.engine;
+        m_timer = e.runtime().performWithDelay(owner(), kShownMs, [&e](const engine::TimerEvent&) {
+            e.scenes().gotoScene(kMainMenuScene, {kToMenuFadeMs, {}});
+        });
+    }
+
+    void exit() override { m_context.engine.runtime().cancel(m_timer); }
+
+private:
+    GameContext& m_context;
+    engine::TimerHandle m_timer;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> makeLogo(GameContext& context) { return std::make_unique<Logo>(context); }
+
+}  // namespace game

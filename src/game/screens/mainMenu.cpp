@@ -1,0 +1,382 @@
+// The main menu, the hub of the game: it starts, continues or restarts the chain of levels,
+// opens the lost levels, the how-to-play and credits screens and the walkthrough page,
+// switches the game's sound, rates the game and shows the maker's other game and pages.
+// Named objects: background, pole; the push buttons play, howToPlay, credits, exit (not on
+// iPhone or iPad), walkthrough, facebook, twitter, buttonQuessa, gameCenter (iPhone and iPad
+// only); the sprites soundButton and rateButton; once "play" opens it, the sub-menu
+// playMenu with subMenuShade, newGame, continue and lostLevels; once "newGame" asks, the
+// confirmation with textAreYouSure, buttonYes and buttonNo; the borders topBorder,
+// downBorder, leftBorder, rightBorder.
+#include <cmath>
+#include <numbers>
+
+#include "game/app/app.hpp"
+#include "game/app/chain.hpp"
+#include "game/app/gameContext.hpp"
+#include "game/screens/borders.hpp"
+#include "game/screens/menuParts.hpp"
+#include "game/screens/menuScreens.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kBackgroundPicture = "images/menus/mainMenu/background.jpg";
+constexpr const char* kPolePicture = "images/menus/mainMenu/pole.png";
+constexpr float kPoleWidth = 149;
+constexpr float kPoleHeight = 721;
+constexpr float kPoleX = 180;              // times imageMultiplier
+constexpr float kPoleFootOverrun = 50;     // past the bottom edge
+constexpr float kApplePoleFootOverrun = 150;
+constexpr float kHangingShift = 10;        // the buttons under "play" sit this much further right
+
+constexpr const char* kSoundSheet = "images/menus/mainMenu/buttonSound.png";
+constexpr const char* kRateSheet = "images/menus/mainMenu/rate.png";
+constexpr int kSwitchSide = 110;           // both two-frame sheets
+constexpr int kSoundOnFrame = 1;
+constexpr int kSoundOffFrame = 2;
+constexpr float kRateGap = 10;             // between the rate and the sound sprites
+constexpr float kCornerButtonSide = 110;   // "facebook" and "twitter"
+constexpr float kQuessaWidth = 165;
+constexpr float kQuessaHeight = 150;
+constexpr float kQuessaOverhang = 20;      // past the right edge
+constexpr float kGameCenterWidth = 135;
+constexpr float kGameCenterHeight = 132;
+constexpr float kWalkthroughTurn = -28;    // degrees, the whole button
+constexpr size_t kHowToPlayRow = 1;        // of the signpost: the walkthrough sign looks like it
+
+constexpr float kSubMenuButtonWidth = 313;
+constexpr float kSubMenuButtonHeight = 111;
+constexpr float kSubMenuFontSize = 30;
+constexpr float kSubMenuLabelDrop = 4;
+constexpr float kShadeAlpha = 0.8f;
+constexpr float kQuestionWidth = 500;
+constexpr float kQuestionHeight = 200;
+constexpr float kQuestionFontSize = 30;
+
+constexpr double kStartFadeMs = 2500;         // "play", "buttonYes"
+constexpr double kScreenFadeMs = 2500;        // "howToPlay", "credits"
+constexpr double kLostLevelsFadeMs = 2000;
+constexpr const char* kDemoPassed = "true";   // the intro-seen marker's content
+constexpr const char* kAllowedAndroidStore = "google";
+
+class MainMenu;
+using Handler = void (MainMenu::*)();
+
+// The signpost's buttons, top to bottom; the first one sits on the signpost's top, each
+// other one hangs from the lower edge of the one above it, lowered further by `drop`.
+struct SignpostButton {
+    const char* id;
+    const char* picture;
+    float width, height;
+    float labelX, labelY, labelRotation;
+    float dropScaled;    // times imageMultiplier
+    float dropUnscaled;
+    bool scaled;         // by imageMultiplier
+    bool onlyFullSize;   // shown only when imageMultiplier is 1 or more
+    Handler onRelease;
+};
+
+// The buttons of the play sub-menu and of its confirmation, in rows of one button height
+// from the centre of the screen down.
+struct SubMenuButton {
+    const char* id;
+    const char* labelKey;
+    bool scaled;
+    Handler onRelease;
+};
+
+bool ends(const engine::TouchEvent& event) {
+    return event.phase == engine::TouchEvent::Phase::ended || event.phase == engine::TouchEvent::Phase::cancelled;
+}
+
+class MainMenu : public engine::Scene {
+public:
+    explicit MainMenu(GameContext& context) : m_context(context), m_music(context.engine.audio()) {}
+
+    void create(const std::any&) override {
+        m_context.state.currentScene = kMainMenuSignal;
+        layBackground();
+        laySignpost();
+        layCornerControls();
+        addBorders(m_context, view());
+    }
+
+    void enter() override {
+        if (m_context.state.isSoundOn) m_music.start(owner());
+    }
+
+    void exit() override {
+        m_context.state.currentScene = "";
+        closeWalkthrough();
+        m_context.engine.audio().stop();
+        m_music.stop();
+    }
+
+private:
+    engine::Engine& engine() { return m_context.engine; }
+    float w() { return engine().contentWidth(); }
+    float h() { return engine().contentHeight(); }
+    float m() const { return m_context.state.imageMultiplier; }
+    bool isApple() const { return m_context.state.isiPhone || m_context.state.isiPad; }
+
+    void layBackground() {
+        auto background = engine().display().newImageRect(&view(), kBackgroundPicture, w(), h());
+        background->name = "background";
+        background->x = w() / 2;
+        background->y = h() / 2;
+        background->addTouchListener([this](const engine::TouchEvent& event) {
+            if (ends(event)) closeWalkthrough();
+            return true;
+        });
+    }
+
+    void laySignpost() {
+        static constexpr SignpostButton kButtons[] = {
+            {"play", "images/menus/mainMenu/buttonPlay.png", 407, 276, 0, -6, -5, 0, 0, true, false, &MainMenu::onPlay},
+            {"howToPlay", "images/menus/mainMenu/buttonHowToPlay.png", 368, 213, -6, -6, 14, 0, 0, true, false,
+             &MainMenu::onHowToPlay},
+            {"credits", "images/menus/mainMenu/buttonCredits.png", 289, 182, 0, -6, 0, 50, 0, true, false,
+             &MainMenu::onCredits},
+            {"exit", "images/menus/mainMenu/buttonExit.png", 289, 197, 0, -6, 0, 0, 38, false, true, &MainMenu::onExit},
+        };
+        const float footOverrun = isApple() ? kApplePoleFootOverrun : kPoleFootOverrun;
+        auto pole = engine().display().newImageRect(&view(), kPolePicture, kPoleWidth * m(), kPoleHeight * m());
+        pole->name = "pole";
+        pole->x = kPoleX * m();
+        pole->y = h() + footOverrun - pole->height / 2;
+
+        float above = pole->y - pole->height / 2;  // the top of the signpost, then the lower edge of the last button
+        bool first = true;
+        for (const SignpostButton& b : kButtons) {
+            if (b.onlyFullSize && m() < 1) continue;
+            const float scale = b.scaled ? m() : 1;
+            MenuButtonDef def{.id = b.id, .picture = b.picture, .labelKey = b.id, .width = b.width, .height = b.height,
+                              .labelX = b.labelX, .labelY = b.labelY, .labelRotation = b.labelRotation, .scale = scale};
+            if (first) {
+                def.x = pole->x;
+                def.y = above + b.height * scale / 2;
+            } else {
+                def.x = pole->x + kHangingShift;
+                def.y = above + b.dropScaled * m() + b.dropUnscaled;
+            }
+            def.onRelease = [this, fn = b.onRelease] { (this->*fn)(); };
+            addMenuButton(m_context, view(), def);
+            above = def.y + b.height * scale / 2;
+            first = false;
+        }
+        layWalkthroughButton(kButtons[kHowToPlayRow], view().findByName("howToPlay")->y);
+    }
+
+    // The walkthrough sign wears the picture and label of `like`, turned as a whole; its
+    // turned outline touches the right edge.
+    void layWalkthroughButton(const SignpostButton& like, float likeY) {
+        const double turn = kWalkthroughTurn * std::numbers::pi / 180;
+        const float halfExtent =
+            float(like.width / 2 * std::fabs(std::cos(turn)) + like.height / 2 * std::fabs(std::sin(turn)));
+        auto button = addMenuButton(m_context, view(),
+                                    {.id = "walkthrough", .picture = like.picture, .labelKey = "walkthrough",
+                                     .width = like.width, .height = like.height, .labelX = like.labelX,
+                                     .labelY = like.labelY, .labelRotation = like.labelRotation, .scale = m(),
+                                     .x = w() - halfExtent * m(), .y = likeY * m(),
+                                     .onRelease = [this] { onWalkthrough(); }});
+        button->rotation = kWalkthroughTurn;
+    }
+
+    void layCornerControls() {
+        const float side = kCornerButtonSide * m();
+        addPictureButton("facebook", "images/menus/mainMenu/facebook.png", kCornerButtonSide, kCornerButtonSide,
+                         w() - side / 2, side / 2, [this] { engine().services().openUrl(m_context.config.facebookPageUrl); });
+        addPictureButton("twitter", "images/menus/mainMenu/twitter.png", kCornerButtonSide, kCornerButtonSide,
+                         w() - side * 1.5f, side / 2, [this] { engine().services().openUrl(m_context.config.twitterPageUrl); });
+
+        const float quessaLeft = w() + kQuessaOverhang - kQuessaWidth * m();
+        addPictureButton("buttonQuessa", "images/menus/mainMenu/buttonQuessa.png", kQuessaWidth, kQuessaHeight,
+                         quessaLeft + kQuessaWidth * m() / 2, h() - kQuessaHeight * m() / 2, [this] { onQuessa(); });
+        float neighbourLeft = quessaLeft;
+        if (isApple()) {
+            const float width = kGameCenterWidth * m();
+            addPictureButton("gameCenter", "images/menus/mainMenu/gamecenter.png", kGameCenterWidth, kGameCenterHeight,
+                             quessaLeft - width / 2, h() - kGameCenterHeight * m() / 2,
+                             [this] { showAchievements(m_context); });
+            neighbourLeft = quessaLeft - width;
+        }
+
+        const float switchSide = kSwitchSide * m();
+        auto sound = addSwitch("soundButton", kSoundSheet, neighbourLeft - switchSide / 4, [this] { onSoundSwitch(); });
+        sound->setFrame(m_context.state.isSoundOn ? kSoundOnFrame : kSoundOffFrame);
+        m_sound = sound;
+        addSwitch("rateButton", kRateSheet, sound->x - switchSide - kRateGap, [this] { onRate(); });
+    }
+
+    void addPictureButton(const char* id, const char* picture, float width, float height, float x, float y,
+                          std::function<void()> onRelease) {
+        addMenuButton(m_context, view(),
+                      {.id = id, .picture = picture, .width = width, .height = height, .scale = m(), .x = x, .y = y,
+                       .onRelease = std::move(onRelease)});
+    }
+
+    // A two-frame sprite on the bottom edge that acts when a touch on it ends or is cancelled.
+    std::shared_ptr<engine::Sprite> addSwitch(const char* name, const char* sheetPath, float x, std::function<void()> act) {
+        auto sheet = engine::ImageSheet::grid(sheetPath, kSwitchSide, kSwitchSide, 2, 2 * kSwitchSide);
+        auto sprite = engine().display().newSprite(&view(), sheet, {{.name = "frames", .start = 1, .count = 2}});
+        sprite->name = name;
+        sprite->xScale = sprite->yScale = m();
+        sprite->x = x;
+        sprite->y = h() - kSwitchSide * m() / 2;
+        sprite->addTouchListener([act = std::move(act)](const engine::TouchEvent& event) {
+            if (ends(event)) act();
+            return true;
+        });
+        return sprite;
+    }
+
+    void go(const std::string& key, double fadeMs) { engine().scenes().gotoScene(key, {fadeMs, {}}); }
+
+    void closeWalkthrough() {
+        engine::WebView& web = engine().services().webView();
+        if (web.isOpen()) web.close();
+    }
+
+    void showStorePage(const engine::StoreIds& configured) {
+        engine().services().store().show({configured.appleId, {{kAllowedAndroidStore, ""}}});
+    }
+
+    // ---- The signpost and the corner controls -----------------------------------------
+
+    void onPlay() {
+        saveSettings(m_context);
+        if (m_context.state.currentLevel > kFirstLevel) {
+            openPlayMenu();
+            return;
+        }
+        const bool introSeen = m_context.textFiles.load(kIsDemoPassedFile) == kDemoPassed;
+        go(introSeen ? kLoadAdventureLevelScene : kStoryScene1Scene, kStartFadeMs);
+    }
+
+    void onHowToPlay() { go(kHowToPlayScene, kScreenFadeMs); }
+    void onCredits() { go(kCreditsScene, kScreenFadeMs); }
+    void onExit() { engine().requestExit(); }
+
+    // One view at most: while one is open, a second press leaves it as it is.
+    void onWalkthrough() {
+        engine::WebView& web = engine().services().webView();
+        if (web.isOpen()) return;
+        web.show(m_context.config.walkthroughUrl, {w() / 4, 0, w() / 2, h()});
+    }
+
+    void onQuessa() {
+        showStorePage(m_context.config.otherGame);
+        unlockAchievement(m_context, Achievement::checkedoutthegameIAP);
+    }
+
+    void onRate() {
+        showStorePage(m_context.config.thisGame);
+        unlockAchievement(m_context, Achievement::rateappIAP);
+    }
+
+    void onSoundSwitch() {
+        auto sound = m_sound.lock();
+        GameState& state = m_context.state;
+        if (sound->frame() == kSoundOnFrame) {
+            sound->setFrame(kSoundOffFrame);
+            state.isSoundOn = false;
+            engine().audio().stop();
+            m_music.stop();
+        } else {
+            sound->setFrame(kSoundOnFrame);
+            state.isSoundOn = true;
+            m_music.start(owner());
+        }
+        saveSettings(m_context);
+    }
+
+    // ---- The play sub-menu and its confirmation -----------------------------------------
+
+    void laySubMenuButtons(engine::Group& parent, const SubMenuButton* buttons, size_t count) {
+        for (size_t row = 0; row < count; ++row) {
+            const SubMenuButton& b = buttons[row];
+            const float scale = b.scaled ? m() : 1;
+            addMenuButton(m_context, parent,
+                          {.id = b.id, .picture = kInactiveButtonPicture, .labelKey = b.labelKey,
+                           .width = kSubMenuButtonWidth, .height = kSubMenuButtonHeight, .fontSize = kSubMenuFontSize,
+                           .labelY = kSubMenuLabelDrop, .scale = scale, .x = w() / 2,
+                           .y = h() / 2 + float(row) * kSubMenuButtonHeight * scale,
+                           .onRelease = [this, fn = b.onRelease] { (this->*fn)(); }});
+        }
+    }
+
+    void openPlayMenu() {
+        static constexpr SubMenuButton kButtons[] = {
+            {"newGame", "newGame", true, &MainMenu::onNewGame},
+            {"continue", "continue", true, &MainMenu::onContinue},
+            {"lostLevels", "lostLevels", true, &MainMenu::onLostLevels},
+        };
+        auto menu = engine().display().newGroup(&view());
+        menu->name = "playMenu";
+        auto shade = engine().display().newRect(menu.get(), {.x = w() / 2, .y = h() / 2, .width = w(), .height = h(),
+                                                             .fillColor = {0, 0, 0, 1}, .name = "subMenuShade"});
+        shade->alpha = kShadeAlpha;
+        shade->addTouchListener([this](const engine::TouchEvent& event) {
+            if (ends(event)) closePlayMenu();
+            return true;
+        });
+        laySubMenuButtons(*menu, kButtons, std::size(kButtons));
+        m_playMenu = menu;
+    }
+
+    void closePlayMenu() {
+        if (auto menu = m_playMenu.lock()) menu->removeSelf();
+    }
+
+    void onNewGame() {
+        static constexpr SubMenuButton kButtons[] = {
+            {"buttonYes", "yes", false, &MainMenu::onYes},
+            {"buttonNo", "no", false, &MainMenu::onNo},
+        };
+        auto menu = m_playMenu.lock();
+        if (!menu || !m_confirmation.expired()) return;
+        if (auto lostLevels = menu->findByName("lostLevels")) lostLevels->isVisible = false;
+        auto confirmation = engine().display().newGroup(menu.get());
+        confirmation->name = "confirmation";
+        engine::TextDef question{.text = m_context.strings.lookUp("textAreYouSure"),
+                                 .font = m_context.state.font_1,
+                                 .fontSize = kQuestionFontSize,
+                                 .width = kQuestionWidth,
+                                 .height = kQuestionHeight,
+                                 .align = engine::TextAlign::center,
+                                 .color = {1, 1, 1, 1},
+                                 .x = w() / 2,
+                                 .y = h() / 2 - kQuestionHeight / 2};
+        engine().display().newText(confirmation.get(), question)->name = "textAreYouSure";
+        laySubMenuButtons(*confirmation, kButtons, std::size(kButtons));
+        m_confirmation = confirmation;
+    }
+
+    void onYes() {
+        m_context.state.currentLevel = kFirstLevel;
+        m_context.textFiles.remove(kIsDemoPassedFile);
+        go(kStoryScene1Scene, kStartFadeMs);
+    }
+
+    void onNo() {
+        if (auto confirmation = m_confirmation.lock()) confirmation->removeSelf();
+        if (auto menu = m_playMenu.lock())
+            if (auto lostLevels = menu->findByName("lostLevels")) lostLevels->isVisible = true;
+    }
+
+    void onContinue() { go(continueSceneFor(m_context.state.currentLevel), kContinueFadeMs); }
+    void onLostLevels() { go(kLostLevelSelectionScene, kLostLevelsFadeMs); }
+
+    GameContext& m_context;
+    MenuMusic m_music;
+    engine::Ref<engine::Sprite> m_sound;
+    engine::Ref<engine::Group> m_playMenu;
+    engine::Ref<engine::Group> m_confirmation;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> makeMainMenu(GameContext& context) { return std::make_unique<MainMenu>(context); }
+
+}  // namespace game

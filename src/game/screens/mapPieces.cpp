@@ -1,0 +1,47 @@
+// The map-pieces interlude: one picture on black, a 3000 ms timer, then the next loader.
+// Named objects: mapPicture, and the borders topBorder, downBorder, leftBorder, rightBorder.
+#include "game/screens/mapPieces.hpp"
+
+#include <algorithm>
+
+#include "game/app/gameContext.hpp"
+#include "game/screens/cutsceneFrame.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr float kPictureSize = 360;
+constexpr double kShownMs = 3000;
+constexpr double kToLoaderFadeMs = 1000;
+
+class MapPieces : public CutsceneFrame {
+public:
+    explicit MapPieces(GameContext& context) : CutsceneFrame(context) {}
+
+    void create(const std::any&) override {
+        m_piece = &mapPieceFor(context().state.currentLevel);
+        layPictures({{"mapPicture", m_piece->picture, kPictureSize, kPictureSize}});
+        layBorders();
+    }
+
+protected:
+    void begin() override {
+        after(kShownMs, [this] { goOn(m_piece->next, kToLoaderFadeMs); });
+    }
+
+private:
+    const MapPiece* m_piece = nullptr;
+};
+
+}  // namespace
+
+const MapPiece& mapPieceFor(int currentLevel) {
+    auto it = std::find_if(kMapPieces.begin(), kMapPieces.end(),
+                           [currentLevel](const MapPiece& piece) { return piece.currentLevel == currentLevel; });
+    return it == kMapPieces.end() ? kMapPieces.back() : *it;
+}
+
+std::unique_ptr<engine::Scene> makeMapPieces(GameContext& context) { return std::make_unique<MapPieces>(context); }
+
+}  // namespace game

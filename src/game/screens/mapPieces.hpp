@@ -1,0 +1,35 @@
+// The map-pieces interlude "screens.sceneMapPieces": after each of the hidden-object levels
+// 9, 10 and 11 it shows the map piece just won for three seconds, then loads the next level.
+// It takes no input; the back key leaves it for the main menu like every other screen.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/scene.hpp"
+#include "game/app/chain.hpp"
+
+namespace game {
+
+struct GameContext;
+
+struct MapPiece {
+    int currentLevel;     // on entry: the level after the one just finished
+    const char* picture;  // 360 by 360 times imageMultiplier, centred
+    const char* next;     // the loader of that level
+};
+
+inline constexpr std::array<MapPiece, 3> kMapPieces = {{
+    {10, "images/cutscenes/mapPieces/mapSplash2.jpg", kLoadHiddenObjectsLevelScene},
+    {11, "images/cutscenes/mapPieces/mapSplash3.jpg", kLoadHiddenObjectsLevelScene},
+    {12, "images/cutscenes/mapPieces/mapSplash4.jpg", kLoadAdventureLevelScene},
+}};
+
+// The row for currentLevel; any level the table does not hold gets the last row, whose
+// successor is the adventure loader.
+const MapPiece& mapPieceFor(int currentLevel);
+
+// The scene, made fresh on every entry.
+std::unique_ptr<engine::Scene> makeMapPieces(GameContext& context);
+
+}  // namespace game

@@ -1,0 +1,74 @@
+// The menu screens' push buttons, back button and music.
+#include "game/screens/menuParts.hpp"
+
+#include "game/app/app.hpp"
+#include "game/app/gameContext.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr float kFullVolume = 2;
+constexpr int kForever = -1;
+
+constexpr float kBackButtonWidth = 155;
+constexpr float kBackButtonHeight = 56;
+constexpr float kBackButtonFontSize = 30;
+constexpr float kBackButtonInset = 20;  // from the left and bottom edges
+constexpr double kBackToMenuFadeMs = 500;
+
+}  // namespace
+
+std::shared_ptr<engine::Button> addMenuButton(GameContext& context, engine::Group& parent, const MenuButtonDef& def) {
+    engine::ButtonDef button;
+    button.id = def.id;
+    button.defaultFile = def.picture;
+    button.label = def.labelKey.empty() ? std::string() : context.strings.lookUp(def.labelKey);
+    button.font = context.state.font_1;
+    button.fontSize = def.fontSize;
+    button.labelXOffset = def.labelX;
+    button.labelYOffset = def.labelY;
+    button.width = def.width;
+    button.height = def.height;
+    button.x = def.x;
+    button.y = def.y;
+    if (def.onRelease) button.onRelease = [fn = def.onRelease](const engine::ButtonEvent&) { fn(); };
+    auto made = engine::newButton(context.engine.display(), context.engine.touch(), &parent, button);
+    made->labelText().rotation = def.labelRotation;
+    made->xScale = made->yScale = def.scale;
+    return made;
+}
+
+std::shared_ptr<engine::Button> addBackToMenuButton(GameContext& context, engine::Group& parent) {
+    const float m = context.state.imageMultiplier;
+    MenuButtonDef def;
+    def.id = "mainMenu";
+    def.picture = kInactiveButtonPicture;
+    def.labelKey = "back";
+    def.width = kBackButtonWidth;
+    def.height = kBackButtonHeight;
+    def.fontSize = kBackButtonFontSize;
+    def.scale = m;
+    def.x = kBackButtonInset + kBackButtonWidth * m / 2;
+    def.y = context.engine.contentHeight() - kBackButtonInset - kBackButtonHeight * m / 2;
+    def.onRelease = [&context] { context.engine.scenes().gotoScene(kMainMenuScene, {kBackToMenuFadeMs, {}}); };
+    return addMenuButton(context, parent, def);
+}
+
+void MenuMusic::start(engine::OwnerId owner) {
+    if (m_stream) return;
+    m_audio.setVolume(kFullVolume);
+    m_stream = m_audio.loadStream(kMenuMusic);
+    engine::PlayOptions options;
+    options.loops = kForever;
+    options.owner = owner;
+    m_audio.play(m_stream, options);
+}
+
+void MenuMusic::stop() {
+    if (!m_stream) return;
+    m_audio.dispose(m_stream);
+    m_stream = {};
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// The screens around the levels: the logo, the main menu (the hub every other screen returns
+// to), the how-to-play page and the scrolling credits.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene.hpp"
+
+namespace game {
+
+struct GameContext;
+
+inline constexpr const char* kHowToPlayScene = "screens.howToPlay";
+inline constexpr const char* kCreditsScene = "screens.credits";
+inline constexpr const char* kLostLevelSelectionScene = "screens.lostLevelSelection";
+
+// Registers "screens.logo", "screens.mainMenu", "screens.howToPlay" and "screens.credits".
+void registerMenuScreens(GameContext& context);
+
+// The four scenes, made fresh on every entry.
+std::unique_ptr<engine::Scene> makeLogo(GameContext& context);
+std::unique_ptr<engine::Scene> makeMainMenu(GameContext& context);
+std::unique_ptr<engine::Scene> makeHowToPlay(GameContext& context);
+std::unique_ptr<engine::Scene> makeCredits(GameContext& context);
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// Making the toolkit state once per run.
+#include "game/toolkit/toolkitState.hpp"
+
+#include "game/app/gameContext.hpp"
+
+namespace game {
+
+ToolkitState& toolkitState(GameContext& context) {
+    if (context.toolkit) return *context.toolkit;
+    auto state = std::make_shared<ToolkitState>();
+    engine::Audio& audio = context.engine.audio();
+    state->initialContentHeight = context.engine.contentHeight();
+    state->inventorySound = audio.loadSound(kInventorySoundFile);
+    state->popupOpenSound = audio.loadSound(kPopupOpenSoundFile);
+    state->popupCloseSound = audio.loadSound(kPopupCloseSoundFile);
+    // No channel has been used yet, so this sets the master volume: with sound off, the
+    // whole game stays silent until the sound switch is turned on again.
+    const float volume = context.state.isSoundOn ? kVolumeOn : kVolumeOff;
+    for (int channel : {state->musicChannel, state->objSoundChannel, state->inventorySoundChannel,
+                        state->popupSoundChannel})
+        audio.setVolume(volume, channel);
+    context.toolkit = std::move(state);
+    return *context.toolkit;
+}
+
+}  // namespace game

@@ -20,7 +20,7 @@ bool namesNoChannel(std::optional<int> channel) { return !channel || *channel ==
 
 }  // namespace
 
-Audio::Audio(AudioDevice& device, FileSystem& files, Log& log) : m_device(device), m_files(files), m_log(log) {}
+Audio::Audio(AudioDevice& device, Log& log) : m_device(device), m_log(log) {}
 
 Audio::~Audio() {
     // Callbacks are dropped rather than called: whatever they would reach may already be gone.
@@ -35,7 +35,7 @@ SoundHandle Audio::loadSound(const std::string& path) { return load(path, false)
 SoundHandle Audio::loadStream(const std::string& path) { return load(path, true); }
 
 SoundHandle Audio::load(const std::string& path, bool stream) {
-    int id = m_device.load(m_files.contentPath(path), stream);
+    int id = m_device.load(path, stream);
     if (id == 0) {
         m_log.line("audio: cannot load " + path);
         return {};

@@ -35,7 +35,7 @@ class Audio {
 public:
     static constexpr int kChannels = 32;
 
-    Audio(AudioDevice& device, FileSystem& files, Log& log);
+    Audio(AudioDevice& device, Log& log);
     ~Audio();
 
     SoundHandle loadSound(const std::string& path);   // content-relative path
@@ -73,7 +73,6 @@ private:
     void endChannel(int channel, bool completed);
 
     AudioDevice& m_device;
-    FileSystem& m_files;
     Log& m_log;
     std::map<int, std::string> m_paths;  // device sound id to content path
     Channel m_channels[kChannels + 1];

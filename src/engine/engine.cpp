@@ -27,7 +27,7 @@ Engine::Engine(Platform& platform, EngineDef def, Log& log)
     m_overlay->name = "overlay";
     m_particles = std::make_unique<ParticleSystem>(*m_root, m_def.seed);
     m_scenes = std::make_unique<SceneManager>(m_runtime, m_display, *m_sceneRoot, log);
-    m_audio = std::make_unique<Audio>(platform.audio, platform.files, log);
+    m_audio = std::make_unique<Audio>(platform.audio, log);
     m_runtime.onOwnerReleased([this](OwnerId owner) {
         m_audio->releaseOwner(owner);
         m_particles->releaseOwner(owner);

@@ -79,7 +79,8 @@ public:
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
-    // Loads a sound (decoded at once) or a stream; returns 0 when the file cannot be used.
+    // Loads a sound (decoded at once) or a stream from a content-relative path, as pictures
+    // are named; returns 0 when the file cannot be used.
     virtual int load(const std::string& path, bool stream) = 0;
     virtual void release(int sound) = 0;
     virtual double durationMs(int sound) = 0;

@@ -80,16 +80,6 @@ private:
     int m_next = 1;
 };
 
-class FakeFiles : public engine::FileSystem {
-public:
-    std::string contentPath(const std::string& relative) override { return "content/" + relative; }
-    std::string documentsPath(const std::string& relative) override { return "documents/" + relative; }
-    bool exists(const std::string&) override { return false; }
-    std::optional<std::string> readFile(const std::string&) override { return std::nullopt; }
-    bool writeFileAtomic(const std::string&, const std::string&) override { return false; }
-    bool removeFile(const std::string&) override { return false; }
-};
-
 using Completion = std::pair<int, bool>;  // channel, completed
 
 PlayOptions options(int channel, int loops = 0, engine::OwnerId owner = engine::kRunOwner) {
@@ -104,9 +94,9 @@ class AudioTest : public ::testing::Test {
 public:
     AudioTest() {
         log.setRecording(true);
-        device.durations = {{"content/soundFiles/door.mp3", 100},
-                            {"content/soundFiles/key.mp3", 50},
-                            {"content/soundFiles/level1.mp3", 1000}};
+        device.durations = {{"soundFiles/door.mp3", 100},
+                            {"soundFiles/key.mp3", 50},
+                            {"soundFiles/level1.mp3", 1000}};
     }
     // Plays with a callback that records into `completions`.
     int playRecorded(SoundHandle sound, PlayOptions options = {}) {
@@ -118,9 +108,8 @@ public:
     }
 
     FakeAudioDevice device;
-    FakeFiles files;
     engine::Log log{[](const std::string&) {}};
-    Audio audio{device, files, log};
+    Audio audio{device, log};
     std::vector<Completion> completions;
 };
 
@@ -144,7 +133,7 @@ TEST_P(AudioCompletionTest, CallsBackOnceWithHowTheSoundEnded) {
     EXPECT_EQ(completions, c.expected);
     // Only a door sound still on may be called back once more, when it is stopped.
     std::vector<Completion> later = c.expected;
-    if (device.pathOn(3) == "content/soundFiles/door.mp3") later.push_back({3, false});
+    if (device.pathOn(3) == "soundFiles/door.mp3") later.push_back({3, false});
     audio.stop();
     runFor(5000);
     EXPECT_EQ(completions, later);
@@ -205,7 +194,7 @@ TEST_F(AudioTest, CompletionMayStartTheNextSoundOnTheSameChannel) {
     audio.play(door, chained);
     runFor(110);
     EXPECT_TRUE(audio.isPlaying(2));
-    EXPECT_EQ(device.pathOn(2), "content/soundFiles/key.mp3");
+    EXPECT_EQ(device.pathOn(2), "soundFiles/key.mp3");
 }
 
 TEST_F(AudioTest, FreeChannelIsTheFirstNeitherPlayingNorPaused) {
@@ -304,7 +293,7 @@ TEST_F(AudioTest, PlayingOnABusyChannelStopsWhatWasThere) {
     EXPECT_EQ(audio.play(key, options(5)), 5);
     EXPECT_EQ(completions, (std::vector<Completion>{{5, false}}));
     EXPECT_EQ(device.stops, std::vector<int>{5});
-    EXPECT_EQ(device.pathOn(5), "content/soundFiles/key.mp3");
+    EXPECT_EQ(device.pathOn(5), "soundFiles/key.mp3");
     runFor(60);
     EXPECT_FALSE(audio.isPlaying(5));
 }
@@ -343,7 +332,7 @@ TEST_F(AudioTest, MissingFileGivesAnEmptyHandleThatPlaysNothing) {
 TEST_F(AudioTest, DisposedSoundNoLongerPlays) {
     SoundHandle door = audio.loadSound("soundFiles/door.mp3");
     audio.dispose(door);
-    EXPECT_EQ(device.released, std::vector<std::string>{"content/soundFiles/door.mp3"});
+    EXPECT_EQ(device.released, std::vector<std::string>{"soundFiles/door.mp3"});
     EXPECT_EQ(audio.play(door), 0);
     audio.dispose(door);  // a second dispose releases nothing more
     EXPECT_EQ(device.released.size(), 1u);
@@ -351,19 +340,18 @@ TEST_F(AudioTest, DisposedSoundNoLongerPlays) {
 
 TEST(AudioLifetime, DestructorStopsChannelsAndReleasesSoundsWithoutCallingBack) {
     FakeAudioDevice device;
-    device.durations = {{"content/soundFiles/door.mp3", 100}};
-    FakeFiles files;
+    device.durations = {{"soundFiles/door.mp3", 100}};
     engine::Log log{[](const std::string&) {}};
     bool called = false;
     {
-        Audio audio{device, files, log};
+        Audio audio{device, log};
         PlayOptions o = options(4);
         o.onComplete = [&](int, bool) { called = true; };
         audio.play(audio.loadSound("soundFiles/door.mp3"), o);
     }
     EXPECT_TRUE(device.channels.empty());
     EXPECT_EQ(device.stops, std::vector<int>{4});
-    EXPECT_EQ(device.released, std::vector<std::string>{"content/soundFiles/door.mp3"});
+    EXPECT_EQ(device.released, std::vector<std::string>{"soundFiles/door.mp3"});
     EXPECT_FALSE(called);
 }
 

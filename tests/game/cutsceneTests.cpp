@@ -30,7 +30,7 @@ struct CutsceneGame : TestGame {
         for (const char* key : {game::kLogoScene, game::kMainMenuScene, kAdventureLoader, kHiddenObjectsLoader,
                                 game::kCreditsScene})
             stubs[key] = &stub(key);
-        fake.audio.durations["content/soundFiles/intro.mp3"] = 60000;  // still playing when the comic ends
+        fake.audio.durations["soundFiles/intro.mp3"] = 60000;  // still playing when the comic ends
         app.start();
         driver.wait(2600);
     }

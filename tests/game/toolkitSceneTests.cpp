@@ -90,7 +90,7 @@ TEST(ToolkitCaptions, HoldForTwoSecondsThenFadeOverHalfASecond) {
 
 TEST(ToolkitObjectSounds, ASecondSoundIsDroppedWhileTheFirstPlays) {
     ToolkitGame t;
-    t.game.fake.audio.durations["content/soundFiles/06.mp3"] = 300;
+    t.game.fake.audio.durations["soundFiles/06.mp3"] = 300;
     t.enterLevel(1, [&](LevelScene& s) {
         for (const char* id : {"fener", "kanca"}) {
             t.area(id, 300, 300, 100, 100, *s.layers.roomLayer);

@@ -34,6 +34,8 @@ std::optional<Config> parseConfig(const std::string& text) {
     readText(json, "facebookPageUrl", config.facebookPageUrl);
     readText(json, "twitterPageUrl", config.twitterPageUrl);
     readText(json, "storePageUrl", config.storePageUrl);
+    readText(json, "creditsThanksUrl", config.creditsThanksUrl);
+    readText(json, "creditsMakerUrl", config.creditsMakerUrl);
     readStoreIds(json, "thisGame", config.thisGame);
     readStoreIds(json, "otherGame", config.otherGame);
     readText(json, "appleApplicationId", config.appleApplicationId);

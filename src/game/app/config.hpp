@@ -20,6 +20,8 @@ struct Config {
     std::string facebookPageUrl;  // the maker's page on each social network
     std::string twitterPageUrl;
     std::string storePageUrl;     // this game's store page: the link of every social post
+    std::string creditsThanksUrl; // the credits' links: the page of those thanked ...
+    std::string creditsMakerUrl;  // ... and the maker's page
     engine::StoreIds thisGame;    // the store popup of the rate control
     engine::StoreIds otherGame;   // the store popup of the maker's other game
     std::string appleApplicationId;  // reverse-domain; Apple achievement ids extend it

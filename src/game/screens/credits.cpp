@@ -6,7 +6,6 @@
 // Named objects: creditsColumn, holding one text per entry named by its string key (the
 // maker's line is bySomeone), the pictures makerLogo and logo; the push button mainMenu;
 // the borders topBorder, downBorder, leftBorder, rightBorder.
-#include <nlohmann/json.hpp>
 
 #include "game/app/config.hpp"
 #include "game/app/gameContext.hpp"
@@ -97,24 +96,6 @@ constexpr Entry kEntries[] = {
     {Kind::closing, "textFollowUsFacebook", Link::facebookPage},
 };
 
-// The two addresses of the credits that the configuration file holds beside the rest of
-// the game's addresses; members that are absent leave them empty.
-struct CreditsLinks {
-    std::string thanksPage;  // "creditsThanksUrl"
-    std::string makerPage;   // "creditsMakerUrl"
-};
-
-CreditsLinks loadCreditsLinks(engine::FileSystem& files) {
-    CreditsLinks links;
-    std::optional<std::string> text = files.readFile(files.contentPath(kConfigFile));
-    if (!text) return links;
-    const nlohmann::json config = nlohmann::json::parse(*text, nullptr, false);
-    if (!config.is_object()) return links;
-    links.thanksPage = config.value("creditsThanksUrl", "");
-    links.makerPage = config.value("creditsMakerUrl", "");
-    return links;
-}
-
 class Credits : public engine::Scene {
 public:
     explicit Credits(GameContext& context) : m_context(context), m_music(context.engine.audio()) {}
@@ -147,7 +128,6 @@ private:
         const GameState& state = m_context.state;
         const float base = kBaseSize * state.imageMultiplier;
         const float x = e.contentWidth() / 2;
-        const CreditsLinks links = loadCreditsLinks(e.platform().files);
 
         auto column = e.display().newGroup(&view());
         column->name = "creditsColumn";
@@ -177,16 +157,16 @@ private:
             object->y = above + (first ? 0 : style.gap) + object->height / 2;
             above = object->y + object->height / 2;
             first = false;
-            if (entry.link != Link::none) addLink(*object, urlOf(entry.link, links));
+            if (entry.link != Link::none) addLink(*object, urlOf(entry.link));
         }
         m_columnHeight = above - top;
         m_column = column;
     }
 
-    std::string urlOf(Link link, const CreditsLinks& links) const {
+    std::string urlOf(Link link) const {
         switch (link) {
-            case Link::thanksPage: return links.thanksPage;
-            case Link::makerPage: return links.makerPage;
+            case Link::thanksPage: return m_context.config.creditsThanksUrl;
+            case Link::makerPage: return m_context.config.creditsMakerUrl;
             case Link::facebookPage: return m_context.config.facebookPageUrl;
             case Link::none: break;
         }

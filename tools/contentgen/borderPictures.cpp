@@ -1,6 +1,6 @@
 // The letterbox bars: dark wooden planks that run along each bar, with a bevelled lip on the
 // side that meets the game's picture. topBorder and downBorder fill the bars above and
-// below (1280x160), leftBorder and rightBorder those at the sides (240x800).
+// below, leftBorder and rightBorder those at the sides, at the sizes of the content table.
 #include <cmath>
 
 #include "generators.hpp"
@@ -11,7 +11,7 @@ namespace {
 
 enum class Lip { top, bottom, left, right };  // the edge next to the game's picture
 
-constexpr int kPlank = 40;   // plank width across the bar
+constexpr int kPlank = 32;   // plank width across the bar
 constexpr int kLipWidth = 6;
 
 // Planks lie along the longer side; grain streaks wave along each plank.
@@ -42,13 +42,20 @@ Canvas planks(int width, int height, Lip lip, uint32_t seed) {
     return c;
 }
 
+template <Lip lip, uint32_t seed>
+Canvas border(const game::content::ContentFile& file, const Lettering&) {
+    return planks(file.width, file.height, lip, seed);
+}
+
+constexpr Painter kPainters[] = {
+    {"images/common/topBorder.jpg", border<Lip::bottom, 11>},
+    {"images/common/downBorder.jpg", border<Lip::top, 12>},
+    {"images/common/leftBorder.jpg", border<Lip::right, 13>},
+    {"images/common/rightBorder.jpg", border<Lip::left, 14>},
+};
+
 }  // namespace
 
-void writeBorderPictures(Output& out) {
-    out.jpg("images/common/topBorder.jpg", planks(1280, 160, Lip::bottom, 11));
-    out.jpg("images/common/downBorder.jpg", planks(1280, 160, Lip::top, 12));
-    out.jpg("images/common/leftBorder.jpg", planks(240, 800, Lip::right, 13));
-    out.jpg("images/common/rightBorder.jpg", planks(240, 800, Lip::left, 14));
-}
+std::span<const Painter> borderPainters() { return kPainters; }
 
 }  // namespace contentgen

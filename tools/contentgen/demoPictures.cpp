@@ -1,6 +1,7 @@
-// The pictures of the engine's demo scene: a background, a picture, a four-frame sprite
-// sheet and a push button in its two states. Each is easy to tell apart at a glance, so
-// that a screenshot shows whether the right thing was drawn in the right place.
+// The engine's own test pictures, which the draw benchmark and engine screenshots use: a
+// background, a picture, a four-frame sprite sheet and a push button in its two states.
+// Each is easy to tell apart at a glance, so that a screenshot shows whether the right
+// thing was drawn in the right place.
 #include <cmath>
 #include <numbers>
 
@@ -98,12 +99,12 @@ Canvas button(bool pressed) {
 
 }  // namespace
 
-void writeDemoPictures(Output& out) {
-    out.png("images/demo/background.png", background());
-    out.png("images/demo/picture.png", picture());
-    out.png("images/demo/sheet.png", sheet());
-    out.png("images/demo/button.png", button(false));
-    out.png("images/demo/buttonOver.png", button(true));
+void addDemoPictures(Jobs& jobs, const Lettering&) {
+    jobs.add("images/demo/background.png", [](Output& out) { out.png("images/demo/background.png", background()); });
+    jobs.add("images/demo/picture.png", [](Output& out) { out.png("images/demo/picture.png", picture()); });
+    jobs.add("images/demo/sheet.png", [](Output& out) { out.png("images/demo/sheet.png", sheet()); });
+    jobs.add("images/demo/button.png", [](Output& out) { out.png("images/demo/button.png", button(false)); });
+    jobs.add("images/demo/buttonOver.png", [](Output& out) { out.png("images/demo/buttonOver.png", button(true)); });
 }
 
 }  // namespace contentgen

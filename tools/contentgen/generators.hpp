@@ -1,22 +1,81 @@
-// Every kind of content that the generator writes, one function (and one source file) each.
-// main.cpp runs them in the order of kGenerators.
+// Every kind of content that the generator writes, one source file each. A generator does
+// not draw at once: it adds one job per file, so that main.cpp can run the jobs on every
+// core. Jobs are keyed by path; the first generator that claims a path draws it, in the
+// order of kGenerators, and the last one gives every path still unclaimed a placeholder.
 #pragma once
 
+#include <functional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/content/contentPaths.hpp"
+#include "lettering.hpp"
 #include "output.hpp"
 
 namespace contentgen {
 
-void writeDemoPictures(Output& out);    // demoPictures.cpp: images/demo/
-void writeBorderPictures(Output& out);  // borderPictures.cpp: images/common/*Border.jpg
+class Jobs {
+public:
+    using Write = std::function<void(Output&)>;
+
+    // Adds the job that writes `path`, unless that path has one already; true when added.
+    bool add(const std::string& path, Write write);
+    // Adds one job that writes several files (the paths that have a job already are left
+    // out of `paths`, and the job is told which are left); false when none is left.
+    bool add(const std::vector<std::string>& paths, std::function<void(Output&, const std::vector<std::string>&)> write);
+    bool has(const std::string& path) const { return m_paths.count(path) > 0; }
+    size_t size() const { return m_jobs.size(); }
+    // Runs every job, on up to `threads` threads at once.
+    void run(Output& out, unsigned threads);
+
+private:
+    std::vector<Write> m_jobs;
+    std::set<std::string> m_paths;
+};
+
+// A picture of the fixed table drawn by its entry: its path, kind, size and frames.
+using PaintFile = Canvas (*)(const game::content::ContentFile& file, const Lettering& lettering);
+struct Painter {
+    std::string_view pattern;  // a path, or a path's beginning followed by '*'
+    PaintFile paint;
+};
+
+// The painters of the fixed pictures, by the file that holds them.
+std::span<const Painter> borderPainters();     // borderPictures.cpp: letterbox borders
+std::span<const Painter> interfacePainters();  // interfacePictures.cpp: hint button, hint circle, bars, marks
+std::span<const Painter> menuPainters();       // menus.cpp: logo, main menu, menus, lost-level selection
+std::span<const Painter> levelExtraPainters(); // levelExtras.cpp: fan, drip, clocks, shining stone
+std::span<const Painter> particlePainters();   // particles.cpp: flames, smoke, clouds, stars
+std::span<const Painter> cutscenePainters();   // cutscenes.cpp: cutscenes, loading pictures, map pieces
+
+using Generate = void (*)(Jobs& jobs, const Lettering& lettering);
+
+void addDemoPictures(Jobs& jobs, const Lettering& lettering);         // demoPictures.cpp: images/demo/
+void addRooms(Jobs& jobs, const Lettering& lettering);                // rooms.cpp: rooms and close-ups
+void addHiddenObjectPictures(Jobs& jobs, const Lettering& lettering); // hiddenObjectPictures.cpp
+void addSheets(Jobs& jobs, const Lettering& lettering);               // sheets.cpp: descriptor sheets
+void addObjectPictures(Jobs& jobs, const Lettering& lettering);       // objectPictures.cpp: src pictures
+void addFixedPictures(Jobs& jobs, const Lettering& lettering);        // fixedPictures.cpp: the painters
+void addSounds(Jobs& jobs, const Lettering& lettering);               // sounds.cpp: music and effects
+void addPlaceholders(Jobs& jobs, const Lettering& lettering);         // fixedPictures.cpp: the rest
 
 struct Generator {
     const char* name;
-    void (*write)(Output&);
+    Generate add;
 };
 
 inline constexpr Generator kGenerators[] = {
-    {"demo pictures", writeDemoPictures},
-    {"letterbox borders", writeBorderPictures},
+    {"demo pictures", addDemoPictures},
+    {"rooms and close-ups", addRooms},
+    {"hidden-object pictures", addHiddenObjectPictures},
+    {"sheets", addSheets},
+    {"object pictures", addObjectPictures},
+    {"fixed pictures", addFixedPictures},
+    {"sounds", addSounds},
+    {"placeholders", addPlaceholders},
 };
 
 }  // namespace contentgen

@@ -31,11 +31,44 @@ bool Output::jpg(const std::string& relativePath, const Canvas& picture, int qua
     return save(relativePath, picture, Format::jpg, quality);
 }
 
-bool Output::save(const std::string& relativePath, const Canvas& picture, Format format, int quality) {
-    const fs::path target = fs::path(m_contentDir) / relativePath;
+bool Output::picture(const std::string& relativePath, const Canvas& picture) {
+    const bool isJpg = relativePath.size() > 4 && relativePath.compare(relativePath.size() - 4, 4, ".jpg") == 0;
+    return isJpg ? jpg(relativePath, picture) : png(relativePath, picture);
+}
+
+std::string Output::freshPathFor(const std::string& relativePath, std::string& target) {
+    const fs::path path = fs::path(m_contentDir) / relativePath;
     std::error_code error;
-    fs::create_directories(target.parent_path(), error);
-    const std::string fresh = target.string() + ".new";
+    fs::create_directories(path.parent_path(), error);
+    target = path.string();
+    return target + ".new";
+}
+
+bool Output::bytes(const std::string& relativePath, const std::string& data) {
+    std::string target;
+    const std::string fresh = freshPathFor(relativePath, target);
+    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+    out.write(data.data(), std::streamsize(data.size()));
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "contentgen: cannot write %s\n", target.c_str());
+        std::error_code error;
+        fs::remove(fresh, error);
+        ++m_failed;
+        return false;
+    }
+    return replaceIfChanged(fresh, target);
+}
+
+void Output::fail(const std::string& relativePath, const std::string& why) {
+    std::fprintf(stderr, "contentgen: cannot make %s: %s\n", relativePath.c_str(), why.c_str());
+    ++m_failed;
+}
+
+bool Output::save(const std::string& relativePath, const Canvas& picture, Format format, int quality) {
+    std::string target;
+    const std::string fresh = freshPathFor(relativePath, target);
+    std::error_code error;
 
     // SDL only reads the pixels here, whatever the pointer's constness says.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -50,7 +83,7 @@ bool Output::save(const std::string& relativePath, const Canvas& picture, Format
         ++m_failed;
         return false;
     }
-    return replaceIfChanged(fresh, target.string());
+    return replaceIfChanged(fresh, target);
 }
 
 bool Output::replaceIfChanged(const std::string& fresh, const std::string& target) {

@@ -1,0 +1,35 @@
+// Backdrops shared by the rooms and the hidden-object pictures: a calm room or a night-time
+// landscape in one hue, and the clutter of many small things that makes a hidden-object
+// picture worth searching.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "canvas.hpp"
+#include "lettering.hpp"
+
+namespace contentgen {
+
+struct Theme {
+    std::string name;      // shown small in the picture's corner: "cellar", "backyard"
+    bool outdoor = false;
+    float hue = 0.1f;      // 0..1
+};
+
+// The room (walls, floor, a window, baseboards) or the landscape (sky, hills, trees) of a theme,
+// its details placed by `seed`.
+void paintBackdrop(Canvas& canvas, const Theme& theme, uint32_t seed);
+// A few pieces of furniture in outline: shelves, a table, frames; hidden-object pictures get
+// more of them.
+void paintFurniture(Canvas& canvas, const Theme& theme, uint32_t seed, int pieces);
+// `count` small things strewn over the picture above y = bottom, a part of them labelled with
+// everyday words (never one of `avoid`, compared without case), and as many specks again.
+void scatterClutter(Canvas& canvas, const Lettering& lettering, uint32_t seed, int count, int bottom,
+                    const std::set<std::string>& avoid);
+// Darkens the picture towards its edges.
+void vignette(Canvas& canvas, float strength);
+// The theme's name and a second line, small, in the top left corner.
+void cornerCaption(Canvas& canvas, const Lettering& lettering, const std::string& text);
+
+}  // namespace contentgen

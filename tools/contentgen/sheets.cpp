@@ -1,0 +1,79 @@
+// The sprite sheets of the descriptors: every frame is drawn in its stored rectangle, so a
+// trimmed frame keeps the transparent margins its descriptor gives it. The two-frame sheet of
+// an animated object shows the object (frame 1) and its inventory icon (frame 2), both in the
+// colours and motif of the object's key and labelled with it; an object sheet ("objeler")
+// shows one little drawing per frame, labelled with the frame's name.
+#include <algorithm>
+#include <map>
+
+#include "drawings.hpp"
+#include "game/content/contentPaths.hpp"
+#include "game/setup/levelSetup.hpp"
+#include "game/sheets/sheetDescriptor.hpp"
+#include "generators.hpp"
+
+namespace contentgen {
+
+namespace {
+
+bool endsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool isIconName(const std::string& name) { return endsWith(name, "Icon") || endsWith(name, "icon"); }
+
+// Descriptor name -> the key of the animated object drawn from it.
+std::map<std::string, std::string> animatedKeys() {
+    std::map<std::string, std::string> keys;
+    for (int level : game::kAdventureLevels) {
+        auto setup = game::adventureSetup(level);
+        if (!setup) continue;
+        for (const game::ObjectEntry& e : setup->objects) {
+            if (!e.isAnimated) continue;
+            if (e.id1.empty()) keys.emplace(game::content::animatedSheetName(level, e.key), e.key);
+            for (const std::string* id : {&e.id1, &e.id2, &e.id3, &e.id4})
+                if (!id->empty()) keys.emplace(game::content::animatedSheetName(level, *id), e.key);
+        }
+    }
+    return keys;
+}
+
+Box boxOf(const engine::SheetFrame& f) { return {float(f.x), float(f.y), float(f.width), float(f.height)}; }
+
+Canvas sheetPicture(const std::string& name, const game::SheetDescriptor& d, const std::string& objectKey,
+                    const Lettering& lettering) {
+    Canvas c(d.sheetContentWidth, d.sheetContentHeight);
+    const bool isObjectSheet = endsWith(name, ".objeler");
+    for (size_t i = 0; i < d.frames.size(); ++i) {
+        const game::DescriptorFrame& f = d.frames[i];
+        const Box box = boxOf(f.frame);
+        if (isObjectSheet) {
+            if (isIconName(f.name)) drawIcon(c, lettering, f.name, box, f.name);
+            else drawThing(c, lettering, f.name, box, f.name);
+        } else if (i == 1) {
+            const engine::SheetFrame& object = d.frames[0].frame;
+            drawIcon(c, lettering, objectKey, box, objectKey, float(object.width) / float(std::max(object.height, 1)));
+        } else {
+            drawThing(c, lettering, objectKey, box, objectKey);
+        }
+    }
+    return c;
+}
+
+}  // namespace
+
+void addSheets(Jobs& jobs, const Lettering& lettering) {
+    const std::map<std::string, std::string> keys = animatedKeys();
+    for (const std::string& name : game::sheetDescriptorNames()) {
+        auto descriptor = game::sheetDescriptor(name);
+        if (!descriptor || descriptor->sheetContentWidth <= 0 || descriptor->sheetContentHeight <= 0) continue;
+        auto key = keys.find(name);
+        const std::string objectKey = key != keys.end() ? key->second : name.substr(name.find_last_of('.') + 1);
+        const std::string path = game::imagePathOf(name);
+        jobs.add(path, [path, name, d = *descriptor, objectKey, &lettering](Output& out) {
+            out.png(path, sheetPicture(name, d, objectKey, lettering));
+        });
+    }
+}
+
+}  // namespace contentgen

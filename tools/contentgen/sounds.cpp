@@ -1,0 +1,240 @@
+// Music and sound effects, synthesised and encoded as MP3 with LAME. Every file gets its own
+// tune or sound from the hash of its name: music is a two-bar loop (4 to 6 seconds) of a
+// melody, a bass line and a soft chord in a scale, tempo and key of its own, written so that
+// notes running past the end sound again at the start; an effect is a short figure of one to
+// four notes under a second. A few effects that the game names for what they are sound like
+// it: the water drop, the fire, the close-up opening and closing, the inventory chime. Peaks
+// stay at 30 % of full scale, well below clipping.
+#include <lame/lame.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "drawings.hpp"
+#include "game/content/contentPaths.hpp"
+#include "generators.hpp"
+
+namespace contentgen {
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr float kPeak = 0.3f;
+constexpr float kTau = 6.2831853f;
+
+using Samples = std::vector<float>;
+
+// A repeatable stream of pseudo-random numbers in 0..1.
+class Dice {
+public:
+    // The seed is stirred first, so that names that hash alike still roll apart.
+    explicit Dice(uint32_t seed) : m_state(stir(seed)) {}
+    float next() {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        return float(m_state & 0xffffff) / float(0xffffff);
+    }
+    int below(int n) { return std::min(n - 1, int(next() * float(n))); }
+
+private:
+    static uint32_t stir(uint32_t h) {
+        h ^= h >> 16;
+        h *= 0x7feb352du;
+        h ^= h >> 15;
+        h *= 0x846ca68bu;
+        h ^= h >> 16;
+        return h ? h : 1;
+    }
+    uint32_t m_state;
+};
+
+float midiHz(float note) { return 440.0f * std::pow(2.0f, (note - 69) / 12); }
+
+// One voice: a blend of sine and triangle (brightness 0..1), with attack and decay.
+struct Note {
+    float start = 0;   // seconds
+    float length = 0;  // seconds
+    float hz = 440;
+    float level = 0.5f;
+    float brightness = 0.3f;
+    float decay = 3;   // per second, after the attack
+};
+
+// Adds a note; with `wrap` the part past the end sounds again at the start (for loops).
+void play(Samples& s, const Note& n, bool wrap) {
+    const int first = int(n.start * kRate), count = int((n.length + 0.08f) * kRate);
+    float phase = 0;
+    for (int i = 0; i < count; ++i) {
+        const float t = float(i) / kRate;
+        const float attack = std::min(1.0f, t / 0.008f);
+        const float release = t > n.length ? std::max(0.0f, 1 - (t - n.length) / 0.08f) : 1.0f;
+        const float env = attack * release * std::exp(-n.decay * t);
+        phase += n.hz / kRate;
+        phase -= std::floor(phase);
+        const float sine = std::sin(kTau * phase), triangle = 4 * std::fabs(phase - 0.5f) - 1;
+        const float v = n.level * env * (sine * (1 - n.brightness) + triangle * n.brightness);
+        int at = first + i;
+        if (at >= int(s.size())) {
+            if (!wrap) break;
+            at %= int(s.size());
+        }
+        s[size_t(at)] += v;
+    }
+}
+
+void normalise(Samples& s) {
+    float peak = 0;
+    for (float v : s) peak = std::max(peak, std::fabs(v));
+    if (peak > 0)
+        for (float& v : s) v *= kPeak / peak;
+}
+
+Samples music(uint32_t h) {
+    Dice dice(h);
+    static constexpr int kScales[][5] = {{0, 3, 5, 7, 10}, {0, 2, 4, 7, 9}, {0, 2, 3, 7, 8}, {0, 2, 5, 7, 9}};
+    const int* scale = kScales[dice.below(4)];
+    const float bpm = 80 + 40 * dice.next(), beat = 60 / bpm;
+    const float root = float(45 + dice.below(12));
+    const int steps = 16;  // eighth notes over two bars
+    Samples s(size_t(float(steps) * beat / 2 * kRate), 0.0f);
+    auto degree = [&](int d) { return root + float(12 * (d / 5) + scale[d % 5]); };
+    const float brightness = 0.2f + 0.5f * dice.next();
+    int d = 5 + dice.below(4);
+    for (int i = 0; i < steps; ++i) {  // melody
+        if (dice.next() < 0.22f) continue;
+        d = std::clamp(d + dice.below(5) - 2, 3, 12);
+        const float len = beat / 2 * (dice.next() < 0.3f ? 2 : 1);
+        play(s, {float(i) * beat / 2, len * 0.9f, midiHz(degree(d) + 12), 0.32f, brightness, 2.5f}, true);
+    }
+    const int bassLine[] = {0, 0, 3, 2};
+    for (int i = 0; i < 4; ++i)  // bass, one note a half bar
+        play(s, {float(i) * beat * 2, beat * 1.8f, midiHz(degree(bassLine[(i + int(h % 2)) % 4]) - 12), 0.5f, 0.1f, 0.8f},
+             true);
+    for (int part = 0; part < 2; ++part)  // a soft chord over each bar
+        for (int voice : {0, 2, 4})
+            play(s, {float(part) * beat * 4, beat * 3.8f, midiHz(degree(voice + part)), 0.1f, 0.0f, 0.3f}, true);
+    if (h & 0x100) {  // soft ticks on the off-beats
+        Dice noise(h ^ 0x9e3779b9u);
+        for (int i = 1; i < steps; i += 2)
+            for (int k = 0; k < kRate / 40; ++k)
+                s[size_t((float(i) * beat / 2) * kRate) + size_t(k)] +=
+                    (noise.next() - 0.5f) * 0.08f * std::exp(-float(k) / (kRate / 200.0f));
+    }
+    normalise(s);
+    return s;
+}
+
+// A tone sliding from one pitch to another, as for opening and closing a close-up.
+Samples sweep(float fromHz, float toHz, float seconds, float decay) {
+    Samples s(size_t(seconds * kRate), 0.0f);
+    float phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = float(i) / kRate, k = t / seconds;
+        phase += (fromHz * std::pow(toHz / fromHz, k)) / kRate;
+        s[i] = std::sin(kTau * phase) * std::min(1.0f, t / 0.01f) * std::exp(-decay * t) * std::min(1.0f, (seconds - t) / 0.02f);
+    }
+    return s;
+}
+
+Samples crackle(uint32_t h, float seconds) {
+    Dice dice(h);
+    Samples s(size_t(seconds * kRate), 0.0f);
+    float low = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        low += (dice.next() - 0.5f - low) * 0.05f;  // a rumble of filtered noise
+        s[i] = low * 2;
+        if (dice.next() < 0.0009f)  // a crack
+            for (size_t k = 0; k < 300 && i + k < s.size(); ++k)
+                s[i + k] += (dice.next() - 0.5f) * std::exp(-float(k) / 60.0f);
+    }
+    const size_t edge = kRate / 50;  // soft ends, so that the loop does not click
+    for (size_t i = 0; i < edge; ++i) {
+        s[i] *= float(i) / float(edge);
+        s[s.size() - 1 - i] *= float(i) / float(edge);
+    }
+    return s;
+}
+
+Samples effect(const std::string& stem, uint32_t h) {
+    Samples s;
+    if (stem == "waterdrop") s = sweep(1500, 450, 0.3f, 14);
+    else if (stem == "splash-open") s = sweep(280, 900, 0.32f, 4);
+    else if (stem == "splash-close") s = sweep(900, 280, 0.32f, 4);
+    else if (stem == "fire") s = crackle(h, 0.9f);
+    else if (stem == "inventory") {
+        s.assign(size_t(0.4f * kRate), 0.0f);
+        play(s, {0, 0.1f, midiHz(88), 0.5f, 0.5f, 8}, false);
+        play(s, {0.1f, 0.2f, midiHz(95), 0.5f, 0.5f, 8}, false);
+    } else {
+        Dice dice(h);
+        const int notes = 1 + dice.below(4);
+        // At most 0.6 s of notes and a 0.2 s tail: every effect ends within a second.
+        const float length = std::min(0.08f + 0.14f * dice.next(), 0.6f / float(notes)), brightness = dice.next();
+        const float base = float(50 + dice.below(30));
+        s.assign(size_t((float(notes) * length + 0.2f) * kRate), 0.0f);
+        static constexpr int kSteps[] = {0, 2, 3, 4, 5, 7, -2, -5};
+        float pitch = base;
+        for (int i = 0; i < notes; ++i) {
+            play(s, {float(i) * length, length, midiHz(pitch), 0.5f, brightness, 4 + 8 * dice.next()}, false);
+            pitch += float(kSteps[dice.below(8)]);
+        }
+    }
+    normalise(s);
+    return s;
+}
+
+std::string encodeMp3(const Samples& samples, int kbps) {
+    std::vector<short> pcm(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        pcm[i] = short(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767));
+    lame_global_flags* lame = lame_init();
+    if (!lame) return "";
+    lame_set_num_channels(lame, 1);
+    lame_set_mode(lame, MONO);
+    lame_set_in_samplerate(lame, kRate);
+    lame_set_out_samplerate(lame, kRate);
+    lame_set_VBR(lame, vbr_off);
+    lame_set_brate(lame, kbps);
+    lame_set_quality(lame, 5);
+    lame_set_bWriteVbrTag(lame, 0);
+    lame_set_write_id3tag_automatic(lame, 0);
+    std::string out;
+    if (lame_init_params(lame) == 0) {
+        std::vector<unsigned char> buffer(pcm.size() * 5 / 4 + 7200);
+        int n = lame_encode_buffer(lame, pcm.data(), pcm.data(), int(pcm.size()), buffer.data(), int(buffer.size()));
+        if (n >= 0) {
+            const int tail = lame_encode_flush(lame, buffer.data() + n, int(buffer.size()) - n);
+            if (tail >= 0) out.assign(reinterpret_cast<const char*>(buffer.data()), size_t(n + tail));
+        }
+    }
+    lame_close(lame);
+    return out;
+}
+
+}  // namespace
+
+void addSounds(Jobs& jobs, const Lettering&) {
+    // LAME fills some of its tables on first use; one encoder at a time keeps that safe.
+    auto encoding = std::make_shared<std::mutex>();
+    for (const game::content::ContentFile& file : game::content::allContentFiles()) {
+        const bool isMusic = file.kind == game::content::FileKind::music;
+        if (!isMusic && file.kind != game::content::FileKind::sound) continue;
+        jobs.add(file.path, [file, isMusic, encoding](Output& out) {
+            const uint32_t h = stableHash(file.path);
+            const Samples samples = isMusic ? music(h) : effect(fileStem(file.path), h);
+            std::string mp3;
+            {
+                std::lock_guard lock(*encoding);
+                mp3 = encodeMp3(samples, isMusic ? 96 : 64);
+            }
+            if (mp3.empty()) out.fail(file.path, "the MP3 encoder refused it");
+            else out.bytes(file.path, mp3);
+        });
+    }
+}
+
+}  // namespace contentgen

@@ -5,29 +5,23 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "engine/engine.hpp"
 #include "platform/rawDrawBaseline.hpp"
 #include "platform/sdlPlatform.hpp"
+#include "benchContent.hpp"
 #include "summary.hpp"
 
 namespace {
 
 constexpr int kSprites = 1000;
 
-std::string contentDir() {
-    std::error_code error;
-    auto binary = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (binary.parent_path() / "content").string();
-}
-
 // A scene of 1,000 animated sprites and pictures, spread over the content area.
 struct SpriteField {
     engine::Log log{[](const std::string&) {}};
-    platform::SdlPlatform sdl{platform::PlatformDef{.headless = true, .contentDir = contentDir()}, log};
+    platform::SdlPlatform sdl{platform::PlatformDef{.headless = true, .contentDir = bench::contentDir()}, log};
     std::unique_ptr<engine::Engine> engine;
     std::shared_ptr<engine::Group> layer;
 

@@ -1,0 +1,224 @@
+// The loader's frames, from the change to the adventure loader to the level's first
+// touchable frame, on a fresh headless platform each run (so every picture is decoded for
+// the first time) with the build's content folder, or the one that WYLDMERE_BENCH_CONTENT
+// names, and SDL_mixer's real decoder for the sounds (on SDL's
+// dummy audio output). Where the level's own scene is not registered, a stand-in shows what
+// a level shows first: the room, the inventory bar, the hint button and the room's objects.
+//
+// A frame is timed as the logic step plus the building of its draw list, which is where
+// every picture decode, texture upload and text rendering happens; the rasterising of the
+// quads is left out, since headless it is SDL's software renderer filling 1280x800 pixels
+// (about 20 ms for a full-screen picture), which a window's GPU does not spend. The counter
+// longestDrawnMs gives the frame with that drawing included.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "engine/engine.hpp"
+#include "game/app/app.hpp"
+#include "game/app/chain.hpp"
+#include "game/app/savedState.hpp"
+#include "game/loaders/loadAdventureLevel.hpp"
+#include "game/loaders/loaders.hpp"
+#include "game/loaders/picturePreload.hpp"
+#include "platform/sdlAudio.hpp"
+#include "platform/sdlPlatform.hpp"
+#include "benchContent.hpp"
+#include "summary.hpp"
+
+namespace {
+
+constexpr double kLoaderFadeMs = 1000;  // the change into the loader, as from the main menu
+constexpr int kMaxFrames = 60 * 20;     // a loader that never hands over still ends the run
+constexpr int kLevels[] = {1, 12};      // the most objects, and the loading picture
+
+// What a level scene shows in its first frame, for levels whose scene is not written yet.
+class LevelStandIn : public engine::Scene {
+public:
+    void create(const std::any& params) override {
+        const auto* bundle = std::any_cast<game::LevelBundle>(&params);
+        if (!bundle) return;
+        m_bundle = *bundle;
+        auto show = [this](const std::shared_ptr<engine::DisplayObject>& object) {
+            if (!object) return;
+            view().insert(object);
+            object->isVisible = true;
+        };
+        for (const auto& [id, room] : m_bundle.var1) show(room);
+        for (const auto& [key, object] : m_bundle.var3.objects)
+            if (!object->isPopupObject) show(object->view);
+        show(m_bundle.var3.userInterface.inventory);
+        show(m_bundle.var3.userInterface.buttonHint);
+    }
+
+private:
+    game::LevelBundle m_bundle;
+};
+
+// Saved files go to a folder of their own, not the player's, emptied for every run; with
+// `markerSaved` it holds the intro-seen marker of an earlier run.
+std::string documentsDir(bool markerSaved) {
+    std::error_code error;
+    const auto dir = std::filesystem::temp_directory_path(error) / "wyldmere-loader-bench";
+    std::filesystem::remove_all(dir, error);
+    std::filesystem::create_directories(dir, error);
+    if (markerSaved) std::ofstream(dir / game::kIsDemoPassedFile) << "true";
+    return dir.string();
+}
+
+// The game on the headless SDL platform, with SDL_mixer decoding the sounds.
+struct Game {
+    explicit Game(engine::Log& log, bool markerSaved = false)
+        : sdl(platform::PlatformDef{.headless = true, .contentDir = bench::contentDir(),
+                                    .documentsDir = documentsDir(markerSaved)},
+              log) {
+        if (!sdl.isReady()) return;
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        audio = std::make_unique<platform::SdlAudioDevice>(bench::contentDir(), log);
+        engine::Platform& base = sdl.platform();
+        engine::AudioDevice& device = audio->isOpen() ? *audio : base.audio;
+        parts.emplace(engine::Platform{base.clock, base.renderer, device, base.events, base.files, base.browser});
+        app = std::make_unique<game::App>(*parts, engine::EngineDef{.headless = true}, log);
+    }
+    bool hasRealAudio() const { return audio && audio->isOpen(); }
+
+    platform::SdlPlatform sdl;
+    std::unique_ptr<platform::SdlAudioDevice> audio;
+    std::optional<engine::Platform> parts;
+    std::unique_ptr<game::App> app;  // last: it goes before the devices it uses
+};
+
+struct LoaderRun {
+    double longestMs = 0;       // step and draw list
+    double longestDrawnMs = 0;  // with the software drawing
+    int longestAt = 0;          // frame of the longest, counted from the change to the loader
+    int frames = 0;
+    bool reachedLevel = false;
+    bool realAudio = false;
+};
+
+// One whole road from the change to the loader to the level's first touchable frame.
+LoaderRun runLoader(int level, bool markerSaved, engine::Log& log) {
+    Game game(log, markerSaved);
+    if (!game.app) return {};
+    engine::Engine& engine = game.app->engine();
+    game::registerLoaders(game.app->context());
+    const std::string levelKey = game::adventureLevelSceneKey(level);
+    if (!engine.scenes().hasScene(levelKey))
+        engine.scenes().registerScene(levelKey, [] { return std::make_unique<LevelStandIn>(); });
+    game.app->start();
+    engine.step();
+    engine.render();  // the shell's first frame is not the loader's
+    game.app->context().state.currentLevel = level;
+    engine.scenes().gotoScene(game::kLoadAdventureLevelScene, {kLoaderFadeMs, {}});
+
+    using Clock = std::chrono::steady_clock;
+    auto msSince = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    engine::Renderer& renderer = engine.platform().renderer;
+    std::vector<engine::DrawQuad> quads;
+    LoaderRun run;
+    run.realAudio = game.hasRealAudio();
+    bool touchable = false;
+    while (!touchable && run.frames < kMaxFrames) {
+        const auto start = Clock::now();
+        engine.step();
+        renderer.setContentScale(engine.letterbox().scale());
+        quads.clear();
+        engine.buildDrawList(quads);
+        const double work = msSince(start);
+        renderer.beginFrame({0, 0, 0, 1});
+        renderer.draw(quads.data(), quads.size());
+        renderer.endFrame();
+        const double drawn = msSince(start);
+        if (work > run.longestMs) {
+            run.longestMs = work;
+            run.longestAt = run.frames;
+        }
+        run.longestDrawnMs = std::max(run.longestDrawnMs, drawn);
+        ++run.frames;
+        // Drawn once after the level is in and the change is over: its first touchable frame.
+        touchable = run.reachedLevel;
+        run.reachedLevel = engine.scenes().currentKey() == levelKey && !engine.scenes().isChanging();
+    }
+    return run;
+}
+
+// How many of the pictures that the loader builds for the level the content folder holds.
+std::pair<int, int> picturesPresent(int level, engine::Log& log) {
+    Game game(log);
+    if (!game.app) return {0, 0};
+    engine::Engine& engine = game.app->engine();
+    game::LevelBundle bundle = game::buildAdventureLevel(game.app->context(), level);
+    game::PicturePreload pictures(engine.display().renderer());
+    for (const auto& [id, room] : bundle.var1) pictures.add(*room);
+    for (const auto& [id, popup] : bundle.var2) pictures.add(*popup);
+    for (const auto& [key, object] : bundle.var3.objects) pictures.add(*object->view);
+    if (bundle.var3.userInterface.inventory) pictures.add(*bundle.var3.userInterface.inventory);
+    if (bundle.var3.userInterface.buttonHint) pictures.add(*bundle.var3.userInterface.buttonHint);
+    int present = 0;
+    for (const std::string& path : pictures.paths()) present += std::filesystem::exists(bench::contentDir() + "/" + path);
+    game::releaseLevelBundle(engine, bundle);
+    return {present, int(pictures.paths().size())};
+}
+
+// The iteration's time is the run's longest frame, so that the table and the summary show
+// it. Arguments: the level, and whether the intro-seen marker was saved by an earlier run
+// (entering level 1 for the first time writes it, with an fsync, in the entry frame).
+void BM_LoaderLongestFrame(benchmark::State& state) {
+    const int level = int(state.range(0));
+    const bool markerSaved = state.range(1) != 0;
+    engine::Log log{[](const std::string&) {}};
+    LoaderRun run;
+    for (auto _ : state) {
+        run = runLoader(level, markerSaved, log);
+        if (!run.reachedLevel) return state.SkipWithError("the level was not reached");
+        state.SetIterationTime(run.longestMs / 1000);
+    }
+    const auto [present, total] = picturesPresent(level, log);
+    state.counters["longestDrawnMs"] = run.longestDrawnMs;
+    state.counters["longestAt"] = run.longestAt;
+    state.counters["frames"] = run.frames;
+    state.counters["pictures"] = total;
+    state.counters["picturesPresent"] = present;
+    state.counters["realAudio"] = run.realAudio;
+}
+BENCHMARK(BM_LoaderLongestFrame)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({12, 0})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
+
+const bool kSummary = bench::addSummary([](const bench::Results& r) -> std::string {
+    struct Line {
+        const char* run;
+        const char* label;
+    };
+    const Line lines[] = {
+        {"BM_LoaderLongestFrame/1/0", "level 1, first entry"},
+        {"BM_LoaderLongestFrame/1/1", "level 1"},
+        {"BM_LoaderLongestFrame/12/0", "level 12"},
+    };
+    std::string text;
+    for (const Line& line : lines) {
+        auto it = r.find(line.run);
+        if (it == r.end()) continue;
+        char buffer[96];
+        std::snprintf(buffer, sizeof buffer, "%sloader longest frame: %.2f ms (%s)", text.empty() ? "" : "\n",
+                      it->second / 1e6, line.label);
+        text += buffer;
+    }
+    return text;
+});
+
+}  // namespace

@@ -1,7 +1,7 @@
 // Particle pictures: soft, mostly white or grey shapes that the particle effects tint and
 // blend. Flames are teardrops (four slightly different ones), smoke and clouds are lumpy
 // puffs with soft edges, the star clouds and sparkles are small bright stars, and the snow of
-// the flying cutscene is a soft round flake.
+// the flying cutscene is a scatter of small soft flakes.
 #include <cmath>
 
 #include "drawings.hpp"
@@ -65,13 +65,22 @@ Canvas stars(const ContentFile& f, const Lettering&) {
     return c;
 }
 
-Canvas snowflake(const ContentFile& f, const Lettering&) {
+// A field of small soft flakes on transparency: the snow effect shows the whole picture
+// as one particle, so a single large glow would wash the screen out.
+Canvas snowflakes(const ContentFile& f, const Lettering&) {
     const float w = float(f.width), h = float(f.height);
+    const uint32_t seed = stableHash(f.path);
+    constexpr int kFlakes = 36;
     Canvas c(f.width, f.height);
     c.paint([&](int x, int y) {
-        const float d = std::hypot(float(x) - w / 2, float(y) - h / 2) / (std::min(w, h) / 2);
-        const float a = std::max(0.0f, 1 - d);
-        return Rgba{255, 255, 255, uint8_t(a * a * 255)};
+        float a = 0;
+        for (int i = 0; i < kFlakes; ++i) {
+            const float fx = w * hashNoise(i, 1, seed), fy = h * hashNoise(i, 2, seed);
+            const float r = 1.5f + 2.5f * hashNoise(i, 3, seed);
+            const float d = std::hypot(float(x) - fx, float(y) - fy) / r;
+            a = std::max(a, std::max(0.0f, 1 - d * d));
+        }
+        return Rgba{255, 255, 255, uint8_t(a * 255)};
     });
     return c;
 }
@@ -83,7 +92,7 @@ constexpr Painter kPainters[] = {
     {"images/levels/level8/cloud*", cloud},
     {"images/levels/level8/starcloud.png", stars},
     {"images/levels/level23/colored_stars.png", stars},
-    {"images/levels/level15/stars3.png", snowflake},
+    {"images/levels/level15/stars3.png", snowflakes},
 };
 
 }  // namespace

@@ -57,8 +57,8 @@ struct SkipDef {
     bool listensDuringWait = true;  // false: touches in the wait change nothing
 };
 
-// When a cutscene's particle effect begins: with the scene's creation, with its entry, or at
-// a startEffect step of its timetable.
+// When a cutscene's particle effect begins: with the scene's creation (of a cutscene laid
+// then), with its entry, or at a startEffect step of its timetable.
 enum class EffectStart { onCreate, onEnter, byStep };
 
 struct StoryDef {
@@ -67,7 +67,7 @@ struct StoryDef {
     std::optional<EffectDef> effect;   // above the pictures, below the texts
     EffectStart effectStart = EffectStart::onEnter;
     std::optional<CaptionDef> caption; // laid above the pictures
-    std::optional<LineDef> closingLine;
+    std::optional<LineDef> closingLine;  // above the caption
     bool laysOnEntry = false;          // lay everything when entered instead of when created
     std::vector<Step> steps;           // from entry; when the last is over the successor follows
     SkipDef skip;

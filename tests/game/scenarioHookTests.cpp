@@ -26,7 +26,8 @@ TEST(ScenarioHooks, ReadEveryStateMember) {
     }
     EXPECT_EQ(hooks.state("currentlevel"), std::nullopt);
     EXPECT_EQ(hooks.state("inventory"), std::nullopt);
-    EXPECT_FALSE(hooks.inventory);  // the inventory answers once the toolkit has one
+    ASSERT_TRUE(hooks.inventory);
+    EXPECT_EQ(hooks.inventory(), std::nullopt);  // no level has loaded the toolkit yet
     EXPECT_EQ(hooks.dumpGame()["language"], "translations/english");
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/app/sceneRegistry.hpp"
+#include "game/levels/levels.hpp"
 
 namespace game {
 
@@ -114,6 +115,7 @@ engine::ScenarioHooks App::scenarioHooks() {
         if (!achievement) return std::nullopt;
         return c.gameNetwork.requestCount(*achievement);
     };
+    hooks.inventory = [&c] { return inventoryIds(c); };
     hooks.dumpGame = [&c] {
         nlohmann::json achievements = nlohmann::json::object();
         for (Achievement a : kAchievements) achievements[achievementName(a)] = c.gameNetwork.requestCount(a);

@@ -3,6 +3,7 @@
 // exists is logged by the scene manager, which stays where it is.
 #include "game/app/sceneRegistry.hpp"
 
+#include "game/levels/levels.hpp"
 #include "game/loaders/loaders.hpp"
 #include "game/screens/cutscenes.hpp"
 #include "game/screens/menuScreens.hpp"
@@ -13,6 +14,7 @@ void registerScenes(GameContext& context) {
     registerMenuScreens(context);
     registerCutscenes(context);
     registerLoaders(context);
+    registerLevels(context);
 }
 
 }  // namespace game

@@ -1,0 +1,185 @@
+// The frame that every adventure level scene stands on. It takes the level the loader built
+// (a LevelBundle), lays the layer stack, the in-level menu, the inventory bar, the menu and
+// hint buttons, the captions, the room and the popup shade, runs the per-frame work (the
+// menu pausing the hint's cool-down and the clock, the stop when the level is left) and, in
+// the timed levels, the countdown clock with its time-out overlay. Every way out of the
+// level passes its exit, which runs the toolkit's clean-up once.
+//
+// A level derives from AdventureLevel and adds only its own part through the hooks: its
+// objects and hint targets, its extras, the touch handlers and drop rules it wires on entry,
+// its own per-frame work and what it stops when the level is left. How levels differ in the
+// frame itself (menu fonts and fades, multi-touch, the clock) is data: LevelFrameDef.
+//
+// Named objects of the frame: inventory, hintButton, menuButton (the push button
+// "buttonMenu"), textCaption, interactionCaption, scene1, popupShade, menuShade,
+// menuBackground and the push buttons buttonMainMenu, buttonSound, buttonExit (not on the
+// 960 by 640 area), twitter and facebook; in timed levels clock and clockHand, and once the
+// time is up timeOutOverlay with timeOutShade, timeOutBackground and the push buttons
+// buttonEndRestart, buttonMainMenu, buttonExit, twitter and facebook (the menu's own
+// buttons are hidden under it); the borders topBorder, downBorder, leftBorder, rightBorder.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/button.hpp"
+#include "engine/display.hpp"
+#include "engine/runtime.hpp"
+#include "engine/scene.hpp"
+#include "game/loaders/levelObject.hpp"
+#include "game/toolkit/actions.hpp"
+
+namespace game {
+
+struct GameContext;
+
+inline constexpr const char* kClockPicture = "images/levels/level6/saat.png";
+inline constexpr const char* kClockHandSheet = "images/levels/level6/yelkovan.png";
+inline constexpr int kClockHandFrames = 13;
+inline constexpr int kClockHandFrameSize = 88;
+inline constexpr int kClockSteps = 14;  // sheet frames 1 to 13, then 13 again: the time is up
+
+// The countdown of a timed level.
+struct CountdownDef {
+    double timeMs = 0;            // the hand's whole run of 14 steps
+    double slideMs = 1500;        // clock and hand slide down into the content area
+    double retryFadeMs = 1000;    // "buttonEndRestart" back to the adventure loader
+    bool buildOnCreate = false;   // the clock comes with the scene's creation, not its entry
+};
+
+// What the frame of one level is made of.
+struct LevelFrameDef {
+    int level = 0;
+    bool switchesMultitouchOn = true;       // for the pinch zoom; once on, it stays on
+    bool scaledMenuFont = true;             // menu labels at 30 x imageMultiplier, else 30
+    double mainMenuFadeMs = 1000;           // "buttonMainMenu"
+    bool popupPicturesHoldTouches = true;   // a touch on an open close-up goes no further
+    std::optional<CountdownDef> countdown;  // timed levels only
+};
+
+// The frames of the seventeen adventure levels.
+inline constexpr std::array<LevelFrameDef, 17> kLevelFrames = {{
+    {.level = 1, .scaledMenuFont = false, .mainMenuFadeMs = 2000},
+    {.level = 2, .scaledMenuFont = false, .mainMenuFadeMs = 2000},
+    {.level = 4, .mainMenuFadeMs = 2000},
+    {.level = 5, .mainMenuFadeMs = 2000},
+    {.level = 6, .mainMenuFadeMs = 2000, .countdown = CountdownDef{.timeMs = 40000, .retryFadeMs = 2000}},
+    {.level = 7},
+    {.level = 8, .popupPicturesHoldTouches = false},
+    {.level = 12},
+    {.level = 13},
+    {.level = 14, .switchesMultitouchOn = false,
+     .countdown = CountdownDef{.timeMs = 10000, .slideMs = 1000, .buildOnCreate = true}},
+    {.level = 15, .switchesMultitouchOn = false, .countdown = CountdownDef{.timeMs = 35000}},
+    {.level = 16},
+    {.level = 17},
+    {.level = 19},
+    {.level = 20},
+    {.level = 22},
+    {.level = 23, .switchesMultitouchOn = false, .countdown = CountdownDef{.timeMs = 40000}},
+}};
+
+// The frame of an adventure level; nullopt for a level that is not one.
+std::optional<LevelFrameDef> levelFrameDef(int level);
+
+class AdventureLevel : public engine::Scene {
+public:
+    // Made by the scene's factory before each creation; switches multi-touch on unless the
+    // frame says otherwise.
+    AdventureLevel(GameContext& context, LevelFrameDef def);
+
+    // Takes the LevelBundle of `params` (a scene entered without one builds its level here).
+    void create(const std::any& params) final;
+    void enter() final;
+    void exit() final;
+    void destroy() final;
+
+    const LevelFrameDef& frameDef() const { return m_def; }
+    // The objects the hint may point at, in the order the level added them.
+    const std::vector<LevelObjectRef>& hintTargets() const { return m_hintTargets; }
+
+protected:
+    // ---- What a level adds to the frame
+
+    // Its objects into roomLayer, popupLayer or interfaceLayer, shown or hidden; its popup
+    // areas marked; its hint targets added (create, after the room and the popup shade).
+    virtual void buildLevel() = 0;
+    // Animations, sounds, particles, items placed straight into the inventory (create, last).
+    virtual void buildExtras() {}
+    // Touch handlers and drop rules of its objects (enter, before the per-frame work starts).
+    virtual void wireLevel() {}
+    // Its own per-frame work, after the menu's pause and resume.
+    virtual void levelFrame() {}
+    // Stops what it runs itself; called once, when the per-frame work stops.
+    virtual void stopLevel() {}
+    // Its part of the exit, after the toolkit's clean-up.
+    virtual void leaveLevel() {}
+    // Resets its own flags (destroy).
+    virtual void resetLevel() {}
+    // Timed levels: the clock's hand has moved on to this step (2 to 14).
+    virtual void countdownStep(int step) { (void)step; }
+
+    // ---- For the levels
+
+    GameContext& context() const { return m_context; }
+    const Actions& actions() const { return *m_actions; }
+    const Layers& layers() const { return m_layers; }
+    float imageMultiplier() const;
+    // The bundle's object of that id (a hidden stand-in, with a console line, if it has none).
+    std::shared_ptr<LevelObject> object(const std::string& id);
+    // The bundle's popup picture of that id (a hidden stand-in if it has none).
+    std::shared_ptr<engine::DisplayObject> popupPicture(const std::string& id);
+    const std::shared_ptr<engine::Rectangle>& popupShade() const { return m_popupShade; }
+    // Inserts the object's view into the layer on top and shows or hides it.
+    void put(const std::shared_ptr<LevelObject>& object, engine::Group& layer, bool visible);
+    // Moves an object whose setup position is relative to the popup picture's top left
+    // corner to where it lies on the picture.
+    void placeOnPopup(LevelObject& object, const engine::DisplayObject& popup);
+    // Marks a popup area and lists the objects that lie on its picture.
+    void markPopupArea(LevelObject& area, const std::vector<std::shared_ptr<LevelObject>>& elements);
+    void addHintTarget(const std::shared_ptr<LevelObject>& object);
+
+private:
+    void buildMenu();
+    void buildMenuButtons(engine::Group& parent, const std::vector<std::string>& ids, float fontSize);
+    void buildSocialButtons(engine::Group& parent);
+    std::shared_ptr<engine::Image> addMenuBackground(engine::Group& parent, const std::string& name);
+    std::shared_ptr<engine::Rectangle> addShade(engine::Group& parent, const std::string& name);
+    void buildInterface();
+    void onMenuButton(const engine::ButtonEvent& event);
+    void fadeMenu(float alpha);
+    void askForHint();
+    void everyFrame();
+    bool isLevelLeft() const;
+    void stopFrameWork();
+    void buildCountdown();
+    void showTimeOut();
+
+    GameContext& m_context;
+    LevelFrameDef m_def;
+    LevelBundle m_bundle;
+    std::optional<Actions> m_actions;
+    Layers m_layers;
+    std::shared_ptr<engine::Rectangle> m_popupShade;
+    std::shared_ptr<engine::DisplayObject> m_inventoryBar;
+    std::shared_ptr<engine::Sprite> m_hintButton;
+    std::vector<LevelObjectRef> m_hintTargets;
+    std::shared_ptr<engine::Group> m_menuButtons;  // the menu's own buttons, hidden under the time-out overlay
+    std::shared_ptr<engine::Sprite> m_clockHand;
+    engine::ListenerHandle m_frameWork;
+    engine::TweenHandle m_menuTween;  // the menu's current tween
+    std::vector<engine::TweenHandle> m_clockTweens;
+    bool m_isStopped = false;  // the per-frame work and the level's own have been stopped
+
+    bool m_isLeaving = false;
+    bool m_menuPauseLatch = false;
+    bool m_isHintBusy = false;
+    bool m_isHintCoolingDown = false;  // the hint button's cool-down mark
+    bool m_isClockRunning = false;     // the hand has slid in and started
+    bool m_isTimeUp = false;           // the time-out latch
+};
+
+}  // namespace game

@@ -1,0 +1,205 @@
+// The adventure level frame's overlays and clock: the in-level menu with its buttons, the
+// countdown clock of the timed levels and the time-out overlay that ends them.
+#include <utility>
+
+#include "game/app/app.hpp"
+#include "game/app/chain.hpp"
+#include "game/app/gameContext.hpp"
+#include "game/levels/adventureLevel.hpp"
+
+namespace game {
+
+namespace {
+
+using Phase = engine::TouchEvent::Phase;
+
+constexpr const char* kMenuBackgroundPicture = "images/menus/menuBackground.png";
+constexpr const char* kMenuButtonPicture = "images/menus/buttonInactive.png";
+constexpr float kMenuBackgroundWidth = 938;
+constexpr float kMenuBackgroundHeight = 714;
+constexpr float kButtonWidth = 313;
+constexpr float kButtonHeight = 111;
+constexpr float kButtonGap = 5;
+constexpr float kMenuFontSize = 30;
+constexpr float kSocialSide = 70;
+constexpr float kSocialInset = 55;  // from the background's right and bottom edges
+constexpr float kSocialGap = 5;
+constexpr float kShadeAlpha = 0.5f;
+constexpr double kMenuFadeMs = 50;
+
+constexpr float kClockWidth = 110;
+constexpr float kClockHeight = 252;
+constexpr float kClockLeftGap = 20;       // times imageMultiplier
+constexpr float kHandRightOfClock = 1;
+constexpr float kHandAboveClockCentre = 57;
+constexpr float kHandAboveClockBottom = 55;  // once slid in
+
+bool ends(const engine::TouchEvent& event) { return event.phase == Phase::ended || event.phase == Phase::cancelled; }
+
+// The string key of a menu button's label; "" for the sound switch, labelled afterwards.
+std::string labelKeyOf(const std::string& id) {
+    if (id == "buttonMainMenu") return "mainMenu";
+    if (id == "buttonExit") return "exit";
+    if (id == "buttonEndRestart") return "retryLevel";
+    return "";
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Rectangle> AdventureLevel::addShade(engine::Group& parent, const std::string& name) {
+    engine::Engine& e = m_context.engine;
+    const float w = e.contentWidth();
+    const float h = e.contentHeight();
+    auto shade = e.display().newRect(&parent, {.x = w / 2, .y = h / 2, .width = w, .height = h,
+                                               .fillColor = {0, 0, 0, 1}, .name = name});
+    shade->alpha = kShadeAlpha;
+    return shade;
+}
+
+std::shared_ptr<engine::Image> AdventureLevel::addMenuBackground(engine::Group& parent, const std::string& name) {
+    engine::Engine& e = m_context.engine;
+    const float im = imageMultiplier();
+    auto background = e.display().newImageRect(&parent, kMenuBackgroundPicture, kMenuBackgroundWidth * im,
+                                               kMenuBackgroundHeight * im);
+    background->name = name;
+    background->x = e.contentWidth() / 2;
+    background->y = e.contentHeight() / 2;
+    return background;
+}
+
+void AdventureLevel::buildMenuButtons(engine::Group& parent, const std::vector<std::string>& ids, float fontSize) {
+    engine::Engine& e = m_context.engine;
+    const float im = imageMultiplier();
+    const float height = kButtonHeight * im;
+    float y = e.contentHeight() / 2 - height;
+    for (const std::string& id : ids) {
+        // The exit button is left out where the platform offers no way to end the game.
+        if (id == "buttonExit" && im < 1) continue;
+        const std::string labelKey = labelKeyOf(id);
+        auto button = engine::newButton(
+            e.display(), e.touch(), &parent,
+            {.id = id,
+             .defaultFile = kMenuButtonPicture,
+             .label = labelKey.empty() ? std::string() : m_context.strings.lookUp(labelKey),
+             .font = m_context.state.font_1,
+             .fontSize = fontSize,
+             .width = kButtonWidth * im,
+             .height = height,
+             .x = e.contentWidth() / 2,
+             .y = y,
+             .onRelease = [this](const engine::ButtonEvent& event) { onMenuButton(event); }});
+        if (id == "buttonSound")
+            m_actions->setLabel(*button, m_context.strings.lookUp(m_context.state.isSoundOn ? "soundOn" : "soundOff"));
+        y += height + kButtonGap;
+    }
+}
+
+void AdventureLevel::buildSocialButtons(engine::Group& parent) {
+    engine::Engine& e = m_context.engine;
+    const float im = imageMultiplier();
+    const float side = kSocialSide * im;
+    const float backgroundRight = e.contentWidth() / 2 + kMenuBackgroundWidth * im / 2;
+    const float backgroundBottom = e.contentHeight() / 2 + kMenuBackgroundHeight * im / 2;
+    const float twitterX = backgroundRight - side - kSocialInset;
+    const float y = backgroundBottom - side - kSocialInset;
+    engine::newButton(e.display(), e.touch(), &parent,
+                      {.id = "twitter", .defaultFile = "images/menus/mainMenu/twitter.png", .width = side,
+                       .height = side, .x = twitterX, .y = y,
+                       .onRelease = [this](const engine::ButtonEvent& event) { m_actions->showTwitter_onRelease(event); }});
+    engine::newButton(e.display(), e.touch(), &parent,
+                      {.id = "facebook", .defaultFile = "images/menus/mainMenu/facebook.png", .width = side,
+                       .height = side, .x = twitterX - side - kSocialGap, .y = y,
+                       .onRelease = [this](const engine::ButtonEvent& event) { m_actions->showDialog_onRelease(event); }});
+}
+
+void AdventureLevel::buildMenu() {
+    engine::Display& display = m_context.engine.display();
+    engine::Group& menu = *m_layers.menuLayer;
+    addShade(menu, "menuShade")->addTouchListener([this](const engine::TouchEvent& event) {
+        if (ends(event)) fadeMenu(0);
+        return true;
+    });
+    addMenuBackground(menu, "menuBackground");
+    m_menuButtons = display.newGroup(&menu);
+    m_menuButtons->name = "menuButtons";
+    const float fontSize = m_def.scaledMenuFont ? kMenuFontSize * imageMultiplier() : kMenuFontSize;
+    buildMenuButtons(*m_menuButtons, {"buttonMainMenu", "buttonSound", "buttonExit"}, fontSize);
+    buildSocialButtons(*m_menuButtons);
+}
+
+void AdventureLevel::fadeMenu(float alpha) {
+    engine::Runtime& runtime = m_context.engine.runtime();
+    runtime.cancel(m_menuTween);
+    m_menuTween = runtime.tweenTo(owner(), m_layers.menuLayer, {.time = kMenuFadeMs, .alpha = alpha});
+}
+
+void AdventureLevel::onMenuButton(const engine::ButtonEvent& event) {
+    engine::Engine& e = m_context.engine;
+    const std::string& id = event.id;
+    if (id == "buttonMenu") {
+        fadeMenu(1);
+    } else if (id == "buttonSound") {
+        m_actions->setSound(*event.target);
+    } else if (id == "buttonMainMenu") {
+        m_isLeaving = true;
+        e.scenes().gotoScene(kMainMenuScene, {.fadeMs = m_def.mainMenuFadeMs});
+    } else if (id == "buttonEndRestart") {
+        m_isLeaving = true;
+        e.scenes().gotoScene(kLoadAdventureLevelScene, {.fadeMs = m_def.countdown ? m_def.countdown->retryFadeMs : 0});
+    } else if (id == "buttonExit") {
+        m_isLeaving = true;
+        e.requestExit();
+    }
+}
+
+void AdventureLevel::buildCountdown() {
+    engine::Engine& e = m_context.engine;
+    engine::Group& ui = *m_layers.interfaceLayer;
+    const CountdownDef& countdown = *m_def.countdown;
+
+    auto clock = e.display().newImageRect(&ui, kClockPicture, kClockWidth, kClockHeight);
+    clock->name = "clock";
+    clock->x = kClockWidth / 2 + kClockLeftGap * imageMultiplier();
+    clock->y = -kClockHeight / 2;
+
+    engine::SequenceDef run{.name = "countdown", .time = countdown.timeMs, .loopCount = 1};
+    for (int frame = 1; frame <= kClockHandFrames; ++frame) run.frames.push_back(frame);
+    run.frames.push_back(kClockHandFrames);
+    auto sheet = engine::ImageSheet::grid(kClockHandSheet, kClockHandFrameSize, kClockHandFrameSize, kClockHandFrames,
+                                          kClockHandFrameSize * kClockHandFrames);
+    m_clockHand = e.display().newSprite(&ui, sheet, {run});
+    m_clockHand->name = "clockHand";
+    m_clockHand->setSequence(run.name);
+    m_clockHand->x = clock->x + kHandRightOfClock;
+    m_clockHand->y = clock->y - kHandAboveClockCentre;
+    m_clockHand->addSpriteListener([this](const engine::SpriteEvent& event) {
+        if (event.phase == engine::SpriteEvent::Phase::next) countdownStep(m_clockHand->frame());
+    });
+
+    engine::Runtime& runtime = e.runtime();
+    m_clockTweens.push_back(runtime.tweenTo(owner(), clock, {.time = countdown.slideMs, .y = kClockHeight / 2}));
+    m_clockTweens.push_back(runtime.tweenTo(owner(), m_clockHand,
+                                            {.time = countdown.slideMs,
+                                             .y = kClockHeight - kHandAboveClockBottom,
+                                             .onComplete = [this] {
+                                                 m_isClockRunning = true;
+                                                 // An open menu holds the clock; closing it starts it.
+                                                 if (!m_menuPauseLatch) m_clockHand->play();
+                                             }}));
+}
+
+void AdventureLevel::showTimeOut() {
+    engine::Display& display = m_context.engine.display();
+    auto overlay = display.newGroup(m_layers.menuLayer.get());
+    overlay->name = "timeOutOverlay";
+    auto holdTouches = [](const engine::TouchEvent&) { return true; };
+    addShade(*overlay, "timeOutShade")->addTouchListener(holdTouches);
+    addMenuBackground(*overlay, "timeOutBackground")->addTouchListener(holdTouches);
+    buildMenuButtons(*overlay, {"buttonEndRestart", "buttonMainMenu", "buttonExit"}, kMenuFontSize * imageMultiplier());
+    buildSocialButtons(*overlay);
+    // The overlay's background covers the menu's buttons; hidden, they cannot be mistaken for its own.
+    m_menuButtons->isVisible = false;
+    fadeMenu(1);
+}
+
+}  // namespace game

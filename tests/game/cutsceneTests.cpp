@@ -38,17 +38,6 @@ struct CutsceneGame : TestGame {
     // Replaces a cutscene's successor by a stand-in, so that its entry can be timed.
     StubScene::Log& standIn(const std::string& key) { return *(stubs[key] = &stub(key)); }
 
-    // Changes to the scene at once; it is entered in the next frame.
-    void play(const std::string& key) {
-        engine().scenes().gotoScene(key, {0, {}});
-        driver.frames(1);
-        entryMs = engine().timeMs();
-    }
-    double sinceEntry() { return engine().timeMs() - entryMs; }
-    float alpha(const std::string& name) {
-        auto object = driver.find(name);
-        return object ? object->effectiveAlpha() : -1;
-    }
     const std::string& requested() { return engine().scenes().lastRequested(); }
     std::vector<std::string> played() { return engine().audio().playLog(); }
     bool soundPlays() { return !fake.audio.voices.empty(); }
@@ -65,7 +54,6 @@ struct CutsceneGame : TestGame {
     }
 
     std::map<std::string, StubScene::Log*> stubs;
-    double entryMs = 0;
 };
 
 struct Untouched {

@@ -107,6 +107,19 @@ struct TestGame {
         e.scenes().registerScene(key, [&e, &sceneLog] { return std::make_unique<StubScene>(e, sceneLog); });
         return sceneLog;
     }
+    // Changes to the scene at once; it is entered in the next frame.
+    void play(const std::string& key) {
+        engine().scenes().gotoScene(key, {0, {}});
+        driver.frames(1);
+        entryMs = engine().timeMs();
+    }
+    double sinceEntry() { return engine().timeMs() - entryMs; }
+    float alpha(const std::string& name) {
+        auto object = driver.find(name);
+        return object ? object->effectiveAlpha() : -1;
+    }
+    double entryMs = 0;  // engine time at which the scene started by play() was entered
+
     engine::RecordingSocialDialog& social() {
         return static_cast<engine::RecordingSocialDialog&>(engine().services().social());
     }

@@ -36,17 +36,6 @@ struct EndingGame : TestGame {
         driver.wait(2600);
     }
 
-    // Changes to the scene at once; it is entered in the next frame.
-    void play(const std::string& key) {
-        engine().scenes().gotoScene(key, {0, {}});
-        driver.frames(1);
-        entryMs = engine().timeMs();
-    }
-    double sinceEntry() { return engine().timeMs() - entryMs; }
-    float alpha(const std::string& name) {
-        auto object = driver.find(name);
-        return object ? object->effectiveAlpha() : -1;
-    }
     size_t particlesOf(const std::string& emitter) {
         auto found = std::dynamic_pointer_cast<engine::ParticleEmitter>(driver.find(emitter));
         return found ? found->particleCount() : 0;
@@ -65,7 +54,6 @@ struct EndingGame : TestGame {
     }
 
     std::map<std::string, StubScene::Log*> stubs;
-    double entryMs = 0;
 };
 
 float meanCentreY(const std::vector<engine::DrawQuad>& quads) {

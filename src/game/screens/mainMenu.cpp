@@ -54,10 +54,8 @@ constexpr float kQuestionWidth = 500;
 constexpr float kQuestionHeight = 200;
 constexpr float kQuestionFontSize = 30;
 
-constexpr double kStartFadeMs = 2500;         // "play", "buttonYes"
 constexpr double kScreenFadeMs = 2500;        // "howToPlay", "credits"
 constexpr double kLostLevelsFadeMs = 2000;
-constexpr const char* kDemoPassed = "true";   // the intro-seen marker's content
 constexpr const char* kAllowedAndroidStore = "google";
 
 class MainMenu;
@@ -232,6 +230,7 @@ private:
     }
 
     void go(const std::string& key, double fadeMs) { engine().scenes().gotoScene(key, {fadeMs, {}}); }
+    void go(const Road& road) { go(road.scene, road.fadeMs); }
 
     void closeWalkthrough() {
         engine::WebView& web = engine().services().webView();
@@ -250,8 +249,7 @@ private:
             openPlayMenu();
             return;
         }
-        const bool introSeen = m_context.textFiles.load(kIsDemoPassedFile) == kDemoPassed;
-        go(introSeen ? kLoadAdventureLevelScene : kStoryScene1Scene, kStartFadeMs);
+        go(playRoad(m_context.textFiles.load(kIsDemoPassedFile)));
     }
 
     void onHowToPlay() { go(kHowToPlayScene, kScreenFadeMs); }
@@ -356,7 +354,7 @@ private:
     void onYes() {
         m_context.state.currentLevel = kFirstLevel;
         m_context.textFiles.remove(kIsDemoPassedFile);
-        go(kStoryScene1Scene, kStartFadeMs);
+        go(newGameRoad());
     }
 
     void onNo() {
@@ -365,7 +363,7 @@ private:
             if (auto lostLevels = menu->findByName("lostLevels")) lostLevels->isVisible = true;
     }
 
-    void onContinue() { go(continueSceneFor(m_context.state.currentLevel), kContinueFadeMs); }
+    void onContinue() { go(resumeRoad(m_context.state.currentLevel)); }
     void onLostLevels() { go(kLostLevelSelectionScene, kLostLevelsFadeMs); }
 
     GameContext& m_context;

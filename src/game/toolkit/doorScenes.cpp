@@ -1,4 +1,4 @@
-// The door table.
+// The doors' answer, from the chain.
 #include "game/toolkit/doorScenes.hpp"
 
 #include "game/app/chain.hpp"
@@ -6,8 +6,7 @@
 namespace game {
 
 std::string doorSceneFor(int nextLevel, bool toHiddenObjectsLevel) {
-    for (const ArrivalEntry& entry : kDoorArrivalScenes)
-        if (entry.level == nextLevel) return entry.scene;
+    if (chainLevel(nextLevel)) return nextAfterLevel(nextLevel).scene;
     return toHiddenObjectsLevel ? kLoadHiddenObjectsLevelScene : kLoadAdventureLevelScene;
 }
 

@@ -1,0 +1,222 @@
+// The chain of levels: every level walked from the end of the one before to its loader,
+// fades included; where a saved game resumes; the main menu's roads into level 1; and the
+// other tables that name successors (the cutscenes', the map pieces', the doors') agreeing
+// with the chain, so that none of them can drift from it.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/app/chain.hpp"
+#include "game/app/savedState.hpp"
+#include "game/screens/cutscenes.hpp"
+#include "game/screens/mapPieces.hpp"
+#include "game/toolkit/doorScenes.hpp"
+
+namespace game {
+void PrintTo(const Road& road, std::ostream* os) { *os << '{' << road.scene << ", " << road.fadeMs << '}'; }
+}  // namespace game
+
+namespace {
+
+using game::Road;
+using Walk = std::vector<Road>;
+
+const std::string kAdventure = game::kLoadAdventureLevelScene;
+const std::string kHiddenObjects = game::kLoadHiddenObjectsLevelScene;
+const std::string kMapPieces = "screens.sceneMapPieces";
+
+// The scenes passed from `first` on, each asking the chain what follows it on the way into
+// `level`, up to the loader (or to the end of the chain). A loop in the tables stops the
+// walk at a length no level comes near.
+Walk walkFrom(const Road& first, int level) {
+    constexpr size_t kLongerThanAnyWay = 8;
+    Walk walk{first};
+    while (walk.size() < kLongerThanAnyWay && walk.back().scene != kAdventure && walk.back().scene != kHiddenObjects) {
+        std::optional<Road> next = game::afterCutscene(walk.back().scene, level);
+        if (!next) break;
+        walk.push_back(*next);
+    }
+    return walk;
+}
+
+TEST(Chain, SolvingEachLevelLeadsThroughTheNextOnesArrivalScenesToItsLoader) {
+    struct Case {
+        int newLevel;  // currentLevel once the level before is solved
+        Walk walk;
+    };
+    const Case cases[] = {
+        {2, {{kAdventure, 2000}}},
+        {3, {{"screens.storySceneSpider", 2000}, {kHiddenObjects, 1000}}},
+        {4, {{kAdventure, 2500}}},
+        {5, {{kAdventure, 2000}}},
+        {6, {{"screens.storySceneBeforeFire", 2000}, {kAdventure, 1000}}},
+        {7, {{"screens.storySceneAfterFire", 2000}, {kAdventure, 1000}}},
+        {8, {{kAdventure, 2000}}},
+        {9, {{kHiddenObjects, 2000}}},
+        {10, {{kMapPieces, 2500}, {kHiddenObjects, 1000}}},
+        {11, {{kMapPieces, 2500}, {kHiddenObjects, 1000}}},
+        {12, {{kMapPieces, 2500}, {kAdventure, 1000}}},
+        {13, {{kAdventure, 2000}}},
+        {14, {{kAdventure, 2000}}},
+        {15, {{"screens.snowyFlying", 2000}, {"screens.snowyLake", 1000}, {kAdventure, 1000}}},
+        {16, {{"screens.beforePark", 2000}, {kAdventure, 1000}}},
+        {17, {{kAdventure, 2000}}},
+        {18, {{kHiddenObjects, 2000}}},
+        {19, {{kAdventure, 2500}}},
+        {20, {{"screens.afterPark", 1000}, {kAdventure, 1000}}},
+        {21, {{kHiddenObjects, 2000}}},
+        {22, {{kAdventure, 2500}}},
+        {23, {{kAdventure, 2000}}},
+        {24, {{"screens.storyAscension", 1500}, {"screens.storyLighthouse", 1000}, {kHiddenObjects, 1000}}},
+        {25, {{kHiddenObjects, 2500}}},
+        {26, {{"screens.storyHell", 4000}, {"screens.credits", 4000}}},  // the ending; the credits end the chain
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.newLevel);
+        EXPECT_EQ(walkFrom(game::nextAfterLevel(c.newLevel), c.newLevel), c.walk);
+    }
+}
+
+TEST(Chain, HoldsEveryLevelInOrderWithItsKindAndTheEventThatEndsIt) {
+    using enum game::LevelKind;
+    using enum game::LevelEnd;
+    struct Case {
+        int level;
+        game::LevelKind kind;
+        game::LevelEnd end;
+    };
+    const Case cases[] = {
+        {1, adventure, keyOnDoor},       {2, adventure, keyOnDoor},       {3, hiddenObjects, lastObjectFound},
+        {4, adventure, doorTouched},     {5, adventure, doorTouched},     {6, adventure, keyOnDoor},
+        {7, adventure, doorTouched},     {8, adventure, ownEnding},       {9, hiddenObjects, lastObjectFound},
+        {10, hiddenObjects, lastObjectFound}, {11, hiddenObjects, lastObjectFound}, {12, adventure, keyOnDoor},
+        {13, adventure, keyOnDoor},      {14, adventure, objectPlaced},   {15, adventure, doorTouched},
+        {16, adventure, doorTouched},    {17, adventure, keyOnDoor},      {18, hiddenObjects, lastObjectFound},
+        {19, adventure, ownEnding},      {20, adventure, keyOnDoor},      {21, hiddenObjects, lastObjectFound},
+        {22, adventure, doorTouched},    {23, adventure, ownEnding},      {24, hiddenObjects, lastObjectFound},
+        {25, hiddenObjects, lastObjectFound}, {26, finished, none},
+    };
+    ASSERT_EQ(game::chainLevels().size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        const game::ChainLevel* row = game::chainLevel(c.level);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->level, c.level);
+        EXPECT_EQ(row->kind, c.kind);
+        EXPECT_EQ(row->end, c.end);
+    }
+    EXPECT_FALSE(game::chainLevel(0));
+    EXPECT_FALSE(game::chainLevel(27));
+}
+
+TEST(Chain, ContinueResumesEachSavedLevelAtItsFirstArrivalSceneButTheMapPieces) {
+    const std::vector<std::pair<int, std::string>> resume = {
+        {2, kAdventure},
+        {3, "screens.storySceneSpider"},
+        {4, kAdventure},
+        {5, kAdventure},
+        {6, "screens.storySceneBeforeFire"},
+        {7, "screens.storySceneAfterFire"},
+        {8, kAdventure},
+        {9, kHiddenObjects},
+        {10, kHiddenObjects},  // closed on the map pieces after level 9
+        {11, kHiddenObjects},
+        {12, kAdventure},
+        {13, kAdventure},
+        {14, kAdventure},
+        {15, "screens.snowyFlying"},  // also when closed during "screens.snowyLake"
+        {16, "screens.beforePark"},
+        {17, kAdventure},
+        {18, kHiddenObjects},
+        {19, kAdventure},
+        {20, "screens.afterPark"},
+        {21, kHiddenObjects},
+        {22, kAdventure},
+        {23, kAdventure},
+        {24, "screens.storyAscension"},  // also when closed during "screens.storyLighthouse"
+        {25, kHiddenObjects},
+        {26, "screens.storyHell"},  // the ending plays again
+        {1, kAdventure},            // "any other"; "continue" is not offered at level 1
+        {27, kAdventure},
+    };
+    for (const auto& [level, scene] : resume) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(game::resumeRoad(level), (Road{scene, 2500}));
+        EXPECT_EQ(game::continueSceneFor(level), scene);
+    }
+    // A resumed game replays the rest of the saved level's arrival scenes and reaches the
+    // same loader as the road from the level before.
+    for (int level = 2; level <= game::kFinishedLevel; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(walkFrom(game::resumeRoad(level), level).back().scene,
+                  walkFrom(game::nextAfterLevel(level), level).back().scene);
+    }
+}
+
+TEST(Chain, PlayAtLevelOneSkipsTheOpeningCutscenesOnlyOnceTheMarkerHoldsTrue) {
+    const Walk opening = {{"screens.storyScene1", 2500}, {"screens.act1Intro", 2000}, {kAdventure, 1000}};
+    struct Case {
+        const char* marker;
+        Walk walk;
+    };
+    const Case cases[] = {
+        {"true", {{kAdventure, 2500}}},
+        {game::kEmptyFile, opening},  // no marker file
+        {"", opening},
+        {"false", opening},
+        {"true\n", opening},
+        {"TRUE", opening},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marker);
+        EXPECT_EQ(walkFrom(game::playRoad(c.marker), 1), c.walk);
+    }
+    EXPECT_EQ(walkFrom(game::newGameRoad(), 1), opening);
+}
+
+TEST(Chain, AnswersNothingForScenesOutsideItAndTheAdventureLoaderForLevelsBeyondIt) {
+    EXPECT_EQ(game::afterCutscene("screens.mainMenu", 3), std::nullopt);
+    EXPECT_EQ(game::afterCutscene("screens.credits", 26), std::nullopt);
+    EXPECT_EQ(game::afterCutscene("", 1), std::nullopt);
+    EXPECT_EQ(game::nextAfterLevel(27), (Road{kAdventure, 2000}));
+    EXPECT_EQ(game::nextAfterLevel(1), (Road{kAdventure, 2000}));
+}
+
+TEST(ChainAgreement, TheCutscenesSuccessorsAreTheChainsAtEveryLevel) {
+    for (const game::CutsceneSuccessor& row : game::kCutsceneSuccessors)
+        for (int level = 0; level <= game::kFinishedLevel + 1; ++level) {
+            SCOPED_TRACE(std::string(row.cutscene) + " at level " + std::to_string(level));
+            EXPECT_EQ(game::afterCutscene(row.cutscene, level), (Road{row.successor, row.fadeMs}));
+        }
+}
+
+TEST(ChainAgreement, TheMapPiecesGoOnToTheLoaderThatTheChainNamesForTheLevel) {
+    for (const game::MapPiece& piece : game::kMapPieces) {
+        SCOPED_TRACE(piece.currentLevel);
+        EXPECT_EQ(game::afterCutscene(game::kMapPiecesScene, piece.currentLevel), (Road{piece.next, 1000}));
+        EXPECT_EQ(game::nextAfterLevel(piece.currentLevel).scene, game::kMapPiecesScene);
+    }
+}
+
+TEST(ChainAgreement, EveryDoorRoadTakesTheChainsRoadIntoTheNextLevel) {
+    using enum game::LevelEnd;
+    int doors = 0;
+    for (const game::ChainLevel& row : game::chainLevels()) {
+        if (row.end != keyOnDoor && row.end != doorTouched && row.end != objectPlaced) continue;
+        SCOPED_TRACE(row.level);
+        ++doors;
+        const int next = row.level + 1;
+        const bool toHiddenObjects = game::chainLevel(next)->kind == game::LevelKind::hiddenObjects;
+        EXPECT_EQ((Road{game::doorSceneFor(next, toHiddenObjects), game::kDoorFadeMs}), game::nextAfterLevel(next));
+        // The chain knows the kind of its levels; a door's wrong mark changes nothing.
+        EXPECT_EQ(game::doorSceneFor(next, !toHiddenObjects), game::nextAfterLevel(next).scene);
+    }
+    EXPECT_EQ(doors, 14);  // levels 1, 2, 4 to 7, 12 to 17, 20, 22
+    // Past the chain, only the door's mark can tell which loader.
+    EXPECT_EQ(game::doorSceneFor(30, true), kHiddenObjects);
+    EXPECT_EQ(game::doorSceneFor(30, false), kAdventure);
+}
+
+}  // namespace

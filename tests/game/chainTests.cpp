@@ -184,19 +184,20 @@ TEST(Chain, AnswersNothingForScenesOutsideItAndTheAdventureLoaderForLevelsBeyond
     EXPECT_EQ(game::nextAfterLevel(1), (Road{kAdventure, 2000}));
 }
 
-TEST(ChainAgreement, TheCutscenesSuccessorsAreTheChainsAtEveryLevel) {
-    for (const game::CutsceneSuccessor& row : game::kCutsceneSuccessors)
-        for (int level = 0; level <= game::kFinishedLevel + 1; ++level) {
-            SCOPED_TRACE(std::string(row.cutscene) + " at level " + std::to_string(level));
-            EXPECT_EQ(game::afterCutscene(row.cutscene, level), (Road{row.successor, row.fadeMs}));
-        }
+TEST(ChainAgreement, EveryCutsceneGoesOnAtEveryLevel) {
+    // A cutscene reached with any saved level (a resumed game, a test) still has a road on.
+    for (const char* cutscene : game::kCutsceneScenes)
+        for (int level = 0; level <= game::kFinishedLevel + 1; ++level)
+            EXPECT_TRUE(game::afterCutscene(cutscene, level).has_value()) << cutscene << " at level " << level;
 }
 
-TEST(ChainAgreement, TheMapPiecesGoOnToTheLoaderThatTheChainNamesForTheLevel) {
-    for (const game::MapPiece& piece : game::kMapPieces) {
-        SCOPED_TRACE(piece.currentLevel);
-        EXPECT_EQ(game::afterCutscene(game::kMapPiecesScene, piece.currentLevel), (Road{piece.next, 1000}));
-        EXPECT_EQ(game::nextAfterLevel(piece.currentLevel).scene, game::kMapPiecesScene);
+TEST(ChainAgreement, TheMapPiecesGoOnToTheLoaderOfTheLevelAfterThem) {
+    const std::pair<int, const char*> expected[] = {
+        {10, game::kLoadHiddenObjectsLevelScene}, {11, game::kLoadHiddenObjectsLevelScene}, {12, game::kLoadAdventureLevelScene}};
+    for (const auto& [level, loader] : expected) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(game::afterCutscene(game::kMapPiecesScene, level), (Road{loader, 1000}));
+        EXPECT_EQ(game::nextAfterLevel(level).scene, game::kMapPiecesScene);
     }
 }
 

@@ -1,6 +1,7 @@
 // The cutscene frame: laying, deferred work kept for one clean-up, music and the watch.
 #include "game/screens/cutsceneFrame.hpp"
 
+#include "game/app/chain.hpp"
 #include "game/app/gameContext.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
@@ -183,6 +184,10 @@ void CutsceneFrame::startMusic(const std::string& path, MusicMode mode) {
     options.loops = mode == MusicMode::loopWhileSoundOn ? kForever : 0;
     options.owner = owner();
     audio.play(m_music, options);
+}
+
+void CutsceneFrame::goOnInChain(const std::string& key) {
+    if (std::optional<Road> next = afterCutscene(key, m_context.state.currentLevel)) goOn(next->scene, next->fadeMs);
 }
 
 void CutsceneFrame::goOn(const std::string& scene, double fadeMs) {

@@ -126,6 +126,8 @@ protected:
 
     // Cleans up and changes to `scene` with the fade; nothing once the clean-up has run.
     void goOn(const std::string& scene, double fadeMs);
+    // Cleans up and changes to what the chain says follows `key` on the way into currentLevel.
+    void goOnInChain(const std::string& key);
     void cleanUp();
     bool isCleanedUp() const { return m_cleaned; }
 

@@ -234,21 +234,11 @@ std::vector<StoryDef> storyCutscenes() {
     defs.push_back(spiderFlipBook());
     defs.push_back(kitchenBeforeFire());
     defs.push_back(ending());
-    for (StoryDef& def : defs) {
-        const CutsceneSuccessor next = successorOf(def.key);
-        def.successor = next.successor;
-        def.successorFadeMs = next.fadeMs;
-    }
     return defs;
 }
 
 }  // namespace
 
-CutsceneSuccessor successorOf(const std::string& cutscene) {
-    auto it = std::find_if(kCutsceneSuccessors.begin(), kCutsceneSuccessors.end(),
-                           [&](const CutsceneSuccessor& row) { return cutscene == row.cutscene; });
-    return it == kCutsceneSuccessors.end() ? CutsceneSuccessor{"", "", 0} : *it;
-}
 
 void registerCutscenes(GameContext& context) {
     engine::SceneManager& scenes = context.engine.scenes();

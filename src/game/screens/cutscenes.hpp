@@ -25,31 +25,12 @@ inline constexpr const char* kStoryLighthouseScene = "screens.storyLighthouse";
 inline constexpr const char* kStoryHellScene = "screens.storyHell";
 inline constexpr const char* kMapPiecesScene = "screens.sceneMapPieces";
 
-struct CutsceneSuccessor {
-    const char* cutscene;
-    const char* successor;
-    double fadeMs;
+// The twelve cutscenes; what follows each is the chain's answer (game/app/chain.hpp).
+inline constexpr std::array<const char*, 12> kCutsceneScenes = {
+    kStoryScene1Scene,          kAct1IntroScene,     kStorySceneSpiderScene, kStorySceneBeforeFireScene,
+    kStorySceneAfterFireScene,  kSnowyFlyingScene,   kSnowyLakeScene,        kBeforeParkScene,
+    kAfterParkScene,            kStoryAscensionScene, kStoryLighthouseScene, kStoryHellScene,
 };
-
-// What follows each of the twelve cutscenes when it ends by itself or is skipped: the next
-// arrival cutscene of the same level, or the level's loader.
-inline constexpr std::array<CutsceneSuccessor, 12> kCutsceneSuccessors = {{
-    {kStoryScene1Scene, kAct1IntroScene, 2000},
-    {kAct1IntroScene, kLoadAdventureLevelScene, 1000},
-    {kStorySceneSpiderScene, kLoadHiddenObjectsLevelScene, 1000},
-    {kStorySceneBeforeFireScene, kLoadAdventureLevelScene, 1000},
-    {kStorySceneAfterFireScene, kLoadAdventureLevelScene, 1000},
-    {kSnowyFlyingScene, kSnowyLakeScene, 1000},
-    {kSnowyLakeScene, kLoadAdventureLevelScene, 1000},
-    {kBeforeParkScene, kLoadAdventureLevelScene, 1000},
-    {kAfterParkScene, kLoadAdventureLevelScene, 1000},
-    {kStoryAscensionScene, kStoryLighthouseScene, 1000},
-    {kStoryLighthouseScene, kLoadHiddenObjectsLevelScene, 1000},
-    {kStoryHellScene, kCreditsScene, 4000},
-}};
-
-// The row of a cutscene key; a key that is no cutscene gets an empty row.
-CutsceneSuccessor successorOf(const std::string& cutscene);
 
 // Registers the caption cutscenes, the picture-sequence cutscenes, the ending
 // "screens.storyHell" and "screens.sceneMapPieces".

@@ -6,6 +6,7 @@
 
 #include "game/app/gameContext.hpp"
 #include "game/screens/cutsceneFrame.hpp"
+#include "game/screens/cutscenes.hpp"
 
 namespace game {
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr float kPictureSize = 360;
 constexpr double kShownMs = 3000;
-constexpr double kToLoaderFadeMs = 1000;
 
 class MapPieces : public CutsceneFrame {
 public:
@@ -27,7 +27,7 @@ public:
 
 protected:
     void begin() override {
-        after(kShownMs, [this] { goOn(m_piece->next, kToLoaderFadeMs); });
+        after(kShownMs, [this] { goOnInChain(kMapPiecesScene); });
     }
 
 private:

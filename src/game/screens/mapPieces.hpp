@@ -16,17 +16,16 @@ struct GameContext;
 struct MapPiece {
     int currentLevel;     // on entry: the level after the one just finished
     const char* picture;  // 360 by 360 times imageMultiplier, centred
-    const char* next;     // the loader of that level
 };
 
 inline constexpr std::array<MapPiece, 3> kMapPieces = {{
-    {10, "images/cutscenes/mapPieces/mapSplash2.jpg", kLoadHiddenObjectsLevelScene},
-    {11, "images/cutscenes/mapPieces/mapSplash3.jpg", kLoadHiddenObjectsLevelScene},
-    {12, "images/cutscenes/mapPieces/mapSplash4.jpg", kLoadAdventureLevelScene},
+    {10, "images/cutscenes/mapPieces/mapSplash2.jpg"},
+    {11, "images/cutscenes/mapPieces/mapSplash3.jpg"},
+    {12, "images/cutscenes/mapPieces/mapSplash4.jpg"},
 }};
 
-// The row for currentLevel; any level the table does not hold gets the last row, whose
-// successor is the adventure loader.
+// The row for currentLevel; any level the table does not hold gets the last row. What
+// follows the screen is the chain's answer: the loader of that level.
 const MapPiece& mapPieceFor(int currentLevel);
 
 // The scene, made fresh on every entry.

@@ -88,12 +88,12 @@ private:
                 case Step::Kind::startEffect: startEffect(); break;
             }
         }
-        goOn(m_def.successor, m_def.successorFadeMs);
+        goOnInChain(m_def.key);
     }
 
     void touched() {
         if (m_shown) {
-            goOn(m_def.successor, m_def.successorFadeMs);
+            goOnInChain(m_def.key);
             return;
         }
         cancelTimers();
@@ -104,7 +104,7 @@ private:
                 if (auto faded = object(step.object)) faded->alpha = 1;
         m_shown = true;
         if (!m_def.skip.listensDuringWait) stopListening();
-        after(m_def.skip.waitMs, [this] { goOn(m_def.successor, m_def.successorFadeMs); });
+        after(m_def.skip.waitMs, [this] { goOnInChain(m_def.key); });
     }
 
     StoryDef m_def;

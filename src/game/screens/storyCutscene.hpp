@@ -71,8 +71,6 @@ struct StoryDef {
     bool laysOnEntry = false;          // lay everything when entered instead of when created
     std::vector<Step> steps;           // from entry; when the last is over the successor follows
     SkipDef skip;
-    std::string successor;
-    double successorFadeMs = 1000;
     std::optional<Achievement> unlockOnCreate;
     std::optional<Achievement> unlockOnEnter;
     bool showsAchievementsOnExit = false;  // leaving, by any road, first opens the network's view

@@ -20,14 +20,14 @@ namespace {
 
 enum class Arg { name, number, duration, count, phase, text, optionalName };
 
-struct CommandSpec {
+struct CommandForm {
     const char* verb;
     std::vector<Arg> args;
     const char* usage;
 };
 
-const std::vector<CommandSpec>& commandSpecs() {
-    static const std::vector<CommandSpec> specs = {
+const std::vector<CommandForm>& commandForms() {
+    static const std::vector<CommandForm> forms = {
         {"wait", {Arg::duration}, "wait MS"},
         {"frames", {Arg::count}, "frames N"},
         {"tap", {Arg::name}, "tap NAME"},
@@ -54,7 +54,7 @@ const std::vector<CommandSpec>& commandSpecs() {
         {"screenshot", {Arg::name}, "screenshot FILE.png"},
         {"dump", {Arg::optionalName}, "dump [FILE.json]"},
     };
-    return specs;
+    return forms;
 }
 
 struct Token {
@@ -158,12 +158,12 @@ std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed
         command.verb += " " + tokens[1].value;
         next = 2;
     }
-    const auto& specs = commandSpecs();
-    auto spec = std::find_if(specs.begin(), specs.end(), [&](const CommandSpec& s) { return command.verb == s.verb; });
-    if (spec == specs.end()) return "unknown command \"" + command.verb + "\"";
-    const std::string usage = std::string("usage: ") + spec->usage;
+    const auto& forms = commandForms();
+    auto form = std::find_if(forms.begin(), forms.end(), [&](const CommandForm& s) { return command.verb == s.verb; });
+    if (form == forms.end()) return "unknown command \"" + command.verb + "\"";
+    const std::string usage = std::string("usage: ") + form->usage;
 
-    for (Arg arg : spec->args) {
+    for (Arg arg : form->args) {
         if (arg == Arg::text) {
             if (next >= tokens.size()) return usage;
             const Token& first = tokens[next];

@@ -1,10 +1,11 @@
 // The hand-written content the game ships: the language list selects English, the English
-// table holds every key that the scenes ask for by name, and the configuration names every
-// achievement for Google's store.
+// table holds every key that the scenes ask for by name (the catalogue of fixed keys), and
+// the configuration names every achievement for Google's store.
 #include <fstream>
 #include <sstream>
 
 #include "game/app/config.hpp"
+#include "game/content/stringKeys.hpp"
 #include "game/services/achievements.hpp"
 #include "gameTestSupport.hpp"
 
@@ -24,19 +25,10 @@ TEST(ShippedContent, EnglishHoldsEveryKeyTheScenesAskFor) {
     game.app.start();
     const game::StringTable& strings = game.context().strings;
     EXPECT_EQ(strings.currentLanguageName(), "translations/english");
-    const char* keys[] = {
-        "act1Text", "afterFireText", "afterParkText", "anticlockwiseInteractionText", "anticlockwiseText", "back",
-        "beforeFireText", "beforeParkText", "bySomeone", "continue", "copyright", "credits", "endingAscensionText",
-        "endingHellText", "exit", "exploreMore", "gameDesign", "graphics", "howToPlay", "howToText", "howToTitle",
-        "levelDesign", "loading", "lostLevels", "mainMenu", "musicComposer", "mysteriousIslandText", "newGame", "no",
-        "play", "producer", "programming", "retryLevel", "snowyFlyingText", "snowyLakeText", "soundOff", "soundOn",
-        "testing", "textAreYouSure", "textFacebook", "textFollowUsFacebook", "textTBC", "textTwitter", "thanksTo",
-        "voiceActing", "walkthrough", "yes",
-    };
-    for (const char* key : keys) {
-        const std::string text = strings.lookUp(key);
-        EXPECT_NE(text, "NO STRING") << key;
-        EXPECT_FALSE(text.empty()) << key;
+    for (const game::content::NamedKey& named : game::content::fixedStringKeys()) {
+        const std::string text = strings.lookUp(named.key);
+        EXPECT_NE(text, "NO STRING") << named.key << " (" << named.namedBy << ")";
+        EXPECT_FALSE(text.empty()) << named.key << " (" << named.namedBy << ")";
     }
     EXPECT_EQ(game.saidCount("strings:"), 0);  // loaded without a word
     EXPECT_EQ(game.saidCount("config:"), 0);

@@ -1,0 +1,32 @@
+// Every string key that the program names: the keys that scenes, loaders and the toolkit ask
+// for in their code, and the keys that the level records give or that are formed from level
+// numbers (level names, object captions, popup pages, hidden-object names). Like the lists of
+// content files beside it, this is the catalogue that the content check compares with the
+// English table; a scene that starts asking for a new key by name adds it here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game::content {
+
+struct NamedKey {
+    std::string key;
+    std::string namedBy;  // who asks for it, for messages: "credits", "level 7 object kurek"
+
+    bool operator==(const NamedKey&) const = default;
+};
+
+// The keys named in the code of scenes, loaders and the toolkit, each once.
+std::vector<NamedKey> fixedStringKeys();
+// The key of a level's name, shown by its loader: "nameLevel7" for 7.
+std::string levelNameKey(int level);
+// The keys of the level names 1 to 25, of every adventure object's objText,
+// objInteractionText and objPopupText (the empty key "" left out), and of every findable
+// object and special item of the hidden-object and lost levels; read afresh from the records
+// at every call, one entry per place that names a key.
+std::vector<NamedKey> levelStringKeys();
+
+inline constexpr int kLevelCount = 25;
+
+}  // namespace game::content

@@ -261,6 +261,9 @@ void Actions::cleanUp() const {
     s.inventoryList.clear();
     for (engine::ListenerHandle handle : s.hintCircleWork) e.runtime().removeListener(handle);
     s.hintCircleWork.clear();
+    // Its sequence would still end while the level's view fades out, and start its fade-out
+    // tween for a level that has already let go of its work.
+    if (auto circle = s.hintCircle.lock()) circle->pause();
 }
 
 engine::TouchListener Actions::giveInformationListener(const LevelObjectRef& object) const {

@@ -1,7 +1,8 @@
 // The records of the hidden-object and lost levels and their object sheets: each level's own
 // values, the positions its design fixes, and the rules that the loaders and scenes rely on
 // (every object has a frame of its sheet, nothing findable overlaps another or hides behind
-// the bottom bar, frames lie inside their sheet).
+// the bottom bar). That frames lie inside their sheets is checked for every descriptor in
+// sheetDescriptorTests.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,19 +184,6 @@ TEST_P(HiddenObjectLevel, SheetHasItsSizeOrderAndTrimming) {
         }
     }
     EXPECT_EQ(trimmed, row.trimmedFrames);
-}
-
-TEST_P(HiddenObjectLevel, FramesLieInsideTheSheetAndInsideTheirUntrimmedBox) {
-    for (const auto& [name, f] : m_sheet.frames) {
-        EXPECT_TRUE(f.width > 0 && f.height > 0 && f.x >= 0 && f.y >= 0 && f.x + f.width <= m_sheet.sheetContentWidth &&
-                    f.y + f.height <= m_sheet.sheetContentHeight)
-            << name << " leaves the sheet";
-        if (f.isTrimmed()) {
-            EXPECT_TRUE(f.sourceX >= 0 && f.sourceY >= 0 && f.sourceX + f.width <= f.sourceWidth &&
-                        f.sourceY + f.height <= f.sourceHeight)
-                << name << "'s stored part leaves its untrimmed box";
-        }
-    }
 }
 
 TEST_P(HiddenObjectLevel, FindableObjectsStayApartInsideThePictureAboveTheBar) {

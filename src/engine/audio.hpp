@@ -22,9 +22,14 @@ struct SoundHandle {
     explicit operator bool() const { return id != 0; }
 };
 
+// The two volume levels the game uses, and the loop count of a sound that never ends.
+inline constexpr float kFullVolume = 2;
+inline constexpr float kSilence = 0;
+inline constexpr int kLoopForever = -1;
+
 struct PlayOptions {
     int channel = 0;   // 0: the first free channel
-    int loops = 0;     // 0: once; -1: forever; n: n more times
+    int loops = 0;     // 0: once; kLoopForever; n: n more times
     int fadeInMs = 0;
     // Called once when the sound ends by itself (true) or is stopped (false).
     std::function<void(int channel, bool completed)> onComplete;

@@ -31,6 +31,11 @@ struct TouchEvent {
     Ref<DisplayObject> target;  // the object whose listener is being called
 };
 
+// Whether the touch is over: it ended or was cancelled, the phases on which handlers act.
+inline bool ends(const TouchEvent& event) {
+    return event.phase == TouchEvent::Phase::ended || event.phase == TouchEvent::Phase::cancelled;
+}
+
 // Returns true when the touch is handled, which stops it from going further down.
 using TouchListener = std::function<bool(const TouchEvent&)>;
 

@@ -12,7 +12,6 @@ namespace game {
 namespace {
 
 constexpr const char* kBackKey = "back";
-constexpr const char* kMainMenuState = "mainMenu";
 constexpr const char* kStartState = "main";
 constexpr float kBaseFontSize = 20;
 
@@ -130,11 +129,11 @@ engine::ScenarioHooks App::scenarioHooks() {
 
 bool backKeyRule(GameContext& context, const engine::KeyEvent& event) {
     if (event.key != kBackKey || event.down) return false;
-    if (context.state.currentScene == kMainMenuState) {
+    if (context.state.currentScene == kBackToMenuSignal) {
         context.engine.requestExit();
         return true;
     }
-    context.state.currentScene = kMainMenuState;
+    context.state.currentScene = kBackToMenuSignal;
     context.engine.scenes().gotoScene(kMainMenuScene, {kBackKeyFadeMs, {}});
     return true;
 }

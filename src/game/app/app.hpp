@@ -11,11 +11,10 @@
 #include "engine/engine.hpp"
 #include "engine/scenario.hpp"
 #include "game/app/gameContext.hpp"
+#include "game/app/sceneKeys.hpp"
 
 namespace game {
 
-inline constexpr const char* kLogoScene = "screens.logo";
-inline constexpr const char* kMainMenuScene = "screens.mainMenu";
 inline constexpr double kLogoFadeMs = 2500;
 inline constexpr double kBackKeyFadeMs = 1000;
 

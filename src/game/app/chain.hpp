@@ -16,11 +16,9 @@
 #include <span>
 #include <string>
 
-namespace game {
+#include "game/app/sceneKeys.hpp"
 
-inline constexpr const char* kStoryScene1Scene = "screens.storyScene1";
-inline constexpr const char* kLoadAdventureLevelScene = "scripts.utilities.loadAdventureLevel";
-inline constexpr const char* kLoadHiddenObjectsLevelScene = "scripts.utilities.loadHiddenObjectsLevel";
+namespace game {
 
 // What the intro-seen marker file holds once the opening cutscenes have been seen.
 inline constexpr const char* kIntroSeenMarker = "true";

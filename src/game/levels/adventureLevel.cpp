@@ -7,22 +7,20 @@
 #include <utility>
 
 #include "game/app/gameContext.hpp"
+#include "game/app/sceneKeys.hpp"
 #include "game/loaders/loadAdventureLevel.hpp"
 
 namespace game {
 
 namespace {
 
-using Phase = engine::TouchEvent::Phase;
 
-constexpr const char* kBackToMenuSignal = "mainMenu";
 constexpr const char* kRoomPicture = "scene1";
 constexpr float kHintMargin = 70;
 constexpr int kHintReadyFrame = 1;      // the sequence's first frame: sheet frame 16
 constexpr int kHintCooldownFrame = 2;   // the first picture of the cool-down
 constexpr float kShadeAlpha = 0.5f;
 
-bool ends(const engine::TouchEvent& event) { return event.phase == Phase::ended || event.phase == Phase::cancelled; }
 
 // What the hint may point at besides a popup area: something the player can see in the room.
 bool isHintable(const LevelObject& object) {
@@ -117,7 +115,7 @@ void AdventureLevel::create(const std::any& params) {
 
     if (m_hintButton) {
         m_hintButton->addTouchListener([this](const engine::TouchEvent& event) {
-            if (ends(event)) askForHint();
+            if (engine::ends(event)) askForHint();
             return true;
         });
         m_hintButton->addSpriteListener([this](const engine::SpriteEvent& event) {

@@ -140,7 +140,7 @@ private:
         m_splash->isVisible = false;
 
         m_drip = e.audio().loadSound(kDripSound);
-        e.audio().setVolume(context().state.isSoundOn ? kVolumeOn : kVolumeOff, m_memory->dripChannel);
+        e.audio().setVolume(context().state.isSoundOn ? engine::kFullVolume : engine::kSilence, m_memory->dripChannel);
     }
 
     void wireLevel() override {

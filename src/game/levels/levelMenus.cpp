@@ -11,7 +11,6 @@ namespace game {
 
 namespace {
 
-using Phase = engine::TouchEvent::Phase;
 
 constexpr const char* kMenuBackgroundPicture = "images/menus/menuBackground.png";
 constexpr const char* kMenuButtonPicture = "images/menus/buttonInactive.png";
@@ -34,7 +33,6 @@ constexpr float kHandRightOfClock = 1;
 constexpr float kHandAboveClockCentre = 57;
 constexpr float kHandAboveClockBottom = 55;  // once slid in
 
-bool ends(const engine::TouchEvent& event) { return event.phase == Phase::ended || event.phase == Phase::cancelled; }
 
 // The string key of a menu button's label; "" for the sound switch, labelled afterwards.
 std::string labelKeyOf(const std::string& id) {
@@ -116,7 +114,7 @@ void AdventureLevel::buildMenu() {
     engine::Display& display = m_context.engine.display();
     engine::Group& menu = *m_layers.menuLayer;
     addShade(menu, "menuShade")->addTouchListener([this](const engine::TouchEvent& event) {
-        if (ends(event)) fadeMenu(0);
+        if (engine::ends(event)) fadeMenu(0);
         return true;
     });
     addMenuBackground(menu, "menuBackground");

@@ -29,7 +29,6 @@ constexpr float kNameHeightsAboveBottom = 3;  // level 12: the name stands below
 constexpr int kLevelWithPicture = 12;
 constexpr int kLevelWithMarker = 1;  // loading it marks the opening cutscenes as seen
 constexpr const char* kMarkerText = "true";
-constexpr const char* kBackToMenuSignal = "mainMenu";
 constexpr const char* kObjectSequence = "object";
 constexpr const char* kHintSequence = "hint";
 constexpr engine::Color kNameColour{1, 1, 1, 1};
@@ -204,8 +203,6 @@ std::shared_ptr<engine::Sprite> hintButton(engine::Engine& engine, float im) {
 }
 
 }  // namespace
-
-std::string adventureLevelSceneKey(int level) { return kLevelScenePrefix + std::to_string(level); }
 
 LevelBundle buildAdventureLevel(GameContext& context, int level) {
     engine::Engine& engine = context.engine;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/app/sceneKeys.hpp"
 #include "game/loaders/levelObject.hpp"
 
 namespace game {
@@ -22,16 +23,12 @@ struct GameContext;
 
 inline constexpr double kLevelNameFadeMs = 6000;   // the name fades out, then the hand-off
 inline constexpr double kLevelHandOffFadeMs = 1000;
-inline constexpr const char* kLevelScenePrefix = "scripts.levels.level";
 inline constexpr const char* kLevel12LoadingPicture = "images/cutscenes/loadingSpheres/kure-kirik.jpg";
 inline constexpr const char* kHintButtonSheet = "images/common/inventory/hintButton.png";
 inline constexpr int kHintButtonFrames = 16;
 inline constexpr int kHintButtonFrameSize = 82;
 inline constexpr double kHintButtonCooldownMs = 60000;  // the whole sequence, played once
 inline constexpr float kLevelNameFontSize = 25;
-
-// "scripts.levels.level7" for 7.
-std::string adventureLevelSceneKey(int level);
 
 // Builds every object of adventure level `level`: room and popup pictures, inventory bar,
 // hint button, one hidden LevelObject per entry (variants drawn with the engine's Random,

@@ -176,8 +176,7 @@ private:
     void addLink(engine::DisplayObject& object, std::string url) {
         engine::Engine& e = m_context.engine;
         object.addTouchListener([&e, url = std::move(url)](const engine::TouchEvent& event) {
-            using Phase = engine::TouchEvent::Phase;
-            if (event.phase == Phase::ended || event.phase == Phase::cancelled) e.services().openUrl(url);
+            if (engine::ends(event)) e.services().openUrl(url);
             return true;
         });
     }
@@ -185,7 +184,7 @@ private:
     // Once the column has left the top by more than a screen's height it starts again from
     // below the screen. Nothing moves once the back key has sent the player to the menu.
     void scroll() {
-        if (m_context.state.currentScene == kMainMenuSignal) return;
+        if (m_context.state.currentScene == kBackToMenuSignal) return;
         auto column = m_column.lock();
         if (!column) return;
         const float screenHeight = m_context.engine.letterbox().visibleContentRect().height;

@@ -12,20 +12,14 @@ namespace {
 
 constexpr float kCaptionFontSize = 32;
 constexpr float kCaptionMargins = 50;  // the box is this much narrower than the content area
-constexpr float kFullVolume = 2;
-constexpr float kSilent = 0;
-constexpr int kForever = -1;
 constexpr engine::Color kCaptionColour{1, 1, 1, 1};  // light type over the dark story pictures
 
-bool ends(const engine::TouchEvent& event) {
-    return event.phase == engine::TouchEvent::Phase::ended || event.phase == engine::TouchEvent::Phase::cancelled;
-}
 
 }  // namespace
 
 void CutsceneFrame::enter() {
     m_watch = m_context.engine.runtime().addFrameListener(owner(), [this] {
-        if (m_context.state.currentScene == kMainMenuSignal) cleanUp();
+        if (m_context.state.currentScene == kBackToMenuSignal) cleanUp();
     });
     begin();
 }
@@ -154,7 +148,7 @@ void CutsceneFrame::cancelTimers() {
 void CutsceneFrame::onRelease(const std::shared_ptr<engine::DisplayObject>& target, std::function<void()> fn) {
     if (m_cleaned) return;
     auto listener = [fn = std::move(fn)](const engine::TouchEvent& event) {
-        if (ends(event)) fn();
+        if (engine::ends(event)) fn();
         return true;
     };
     if (target) {
@@ -178,10 +172,10 @@ void CutsceneFrame::startMusic(const std::string& path, MusicMode mode) {
     if (m_cleaned || (mode == MusicMode::loopWhileSoundOn && !soundOn)) return;
     engine::Audio& audio = m_context.engine.audio();
     audio.dispose(m_music);
-    audio.setVolume(soundOn ? kFullVolume : kSilent);
+    audio.setVolume(soundOn ? engine::kFullVolume : engine::kSilence);
     m_music = audio.loadStream(path);
     engine::PlayOptions options;
-    options.loops = mode == MusicMode::loopWhileSoundOn ? kForever : 0;
+    options.loops = mode == MusicMode::loopWhileSoundOn ? engine::kLoopForever : 0;
     options.owner = owner();
     audio.play(m_music, options);
 }

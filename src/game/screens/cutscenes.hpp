@@ -1,5 +1,5 @@
-// The story cutscenes between the levels and the map-pieces interlude: their scene keys,
-// the scene that follows each cutscene, and their registration.
+// The story cutscenes between the levels and the map-pieces interlude: the list of the
+// cutscenes and their registration (their keys are in game/app/sceneKeys.hpp).
 #pragma once
 
 #include <array>
@@ -11,19 +11,6 @@
 namespace game {
 
 struct GameContext;
-
-inline constexpr const char* kAct1IntroScene = "screens.act1Intro";
-inline constexpr const char* kStorySceneSpiderScene = "screens.storySceneSpider";
-inline constexpr const char* kStorySceneBeforeFireScene = "screens.storySceneBeforeFire";
-inline constexpr const char* kStorySceneAfterFireScene = "screens.storySceneAfterFire";
-inline constexpr const char* kSnowyFlyingScene = "screens.snowyFlying";
-inline constexpr const char* kSnowyLakeScene = "screens.snowyLake";
-inline constexpr const char* kBeforeParkScene = "screens.beforePark";
-inline constexpr const char* kAfterParkScene = "screens.afterPark";
-inline constexpr const char* kStoryAscensionScene = "screens.storyAscension";
-inline constexpr const char* kStoryLighthouseScene = "screens.storyLighthouse";
-inline constexpr const char* kStoryHellScene = "screens.storyHell";
-inline constexpr const char* kMapPiecesScene = "screens.sceneMapPieces";
 
 // The twelve cutscenes; what follows each is the chain's answer (game/app/chain.hpp).
 inline constexpr std::array<const char*, 12> kCutsceneScenes = {

@@ -84,16 +84,13 @@ struct SubMenuButton {
     Handler onRelease;
 };
 
-bool ends(const engine::TouchEvent& event) {
-    return event.phase == engine::TouchEvent::Phase::ended || event.phase == engine::TouchEvent::Phase::cancelled;
-}
 
 class MainMenu : public engine::Scene {
 public:
     explicit MainMenu(GameContext& context) : m_context(context), m_music(context.engine.audio()) {}
 
     void create(const std::any&) override {
-        m_context.state.currentScene = kMainMenuSignal;
+        m_context.state.currentScene = kBackToMenuSignal;
         layBackground();
         laySignpost();
         layCornerControls();
@@ -124,7 +121,7 @@ private:
         background->x = w() / 2;
         background->y = h() / 2;
         background->addTouchListener([this](const engine::TouchEvent& event) {
-            if (ends(event)) closeWalkthrough();
+            if (engine::ends(event)) closeWalkthrough();
             return true;
         });
     }
@@ -223,7 +220,7 @@ private:
         sprite->x = x;
         sprite->y = h() - kSwitchSide * m() / 2;
         sprite->addTouchListener([act = std::move(act)](const engine::TouchEvent& event) {
-            if (ends(event)) act();
+            if (engine::ends(event)) act();
             return true;
         });
         return sprite;
@@ -316,7 +313,7 @@ private:
                                                              .fillColor = {0, 0, 0, 1}, .name = "subMenuShade"});
         shade->alpha = kShadeAlpha;
         shade->addTouchListener([this](const engine::TouchEvent& event) {
-            if (ends(event)) closePlayMenu();
+            if (engine::ends(event)) closePlayMenu();
             return true;
         });
         laySubMenuButtons(*menu, kButtons, std::size(kButtons));

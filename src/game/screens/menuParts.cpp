@@ -8,8 +8,6 @@ namespace game {
 
 namespace {
 
-constexpr float kFullVolume = 2;
-constexpr int kForever = -1;
 
 constexpr float kBackButtonWidth = 155;
 constexpr float kBackButtonHeight = 56;
@@ -57,10 +55,10 @@ std::shared_ptr<engine::Button> addBackToMenuButton(GameContext& context, engine
 
 void MenuMusic::start(engine::OwnerId owner) {
     if (m_stream) return;
-    m_audio.setVolume(kFullVolume);
+    m_audio.setVolume(engine::kFullVolume);
     m_stream = m_audio.loadStream(kMenuMusic);
     engine::PlayOptions options;
-    options.loops = kForever;
+    options.loops = engine::kLoopForever;
     options.owner = owner;
     m_audio.play(m_stream, options);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/audio.hpp"
 #include "engine/button.hpp"
+#include "game/app/sceneKeys.hpp"
 
 namespace game {
 
@@ -16,7 +17,6 @@ struct GameContext;
 
 inline constexpr const char* kMenuMusic = "soundFiles/menu.mp3";
 inline constexpr const char* kInactiveButtonPicture = "images/menus/buttonInactive.png";
-inline constexpr const char* kMainMenuSignal = "mainMenu";  // currentScene while the menu is shown
 
 struct MenuButtonDef {
     std::string id;

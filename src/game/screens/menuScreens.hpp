@@ -5,14 +5,11 @@
 #include <memory>
 
 #include "engine/scene.hpp"
+#include "game/app/sceneKeys.hpp"
 
 namespace game {
 
 struct GameContext;
-
-inline constexpr const char* kHowToPlayScene = "screens.howToPlay";
-inline constexpr const char* kCreditsScene = "screens.credits";
-inline constexpr const char* kLostLevelSelectionScene = "screens.lostLevelSelection";
 
 // Registers "screens.logo", "screens.mainMenu", "screens.howToPlay" and "screens.credits".
 void registerMenuScreens(GameContext& context);

@@ -11,7 +11,6 @@ namespace game {
 
 namespace {
 
-using Phase = engine::TouchEvent::Phase;
 
 constexpr double kFlightMs = 100;          // the fade before a flight, and the flight itself
 constexpr float kBottomGap = 10;           // between an item's bottom and the content's bottom
@@ -20,7 +19,6 @@ constexpr float kBlockerAlpha = 0.01f;     // still counts for touches
 constexpr float kIconWidthFactor = 0.75f;  // an animated object's inventory icon, of its frame's size
 constexpr float kIconHeightFactor = 0.8f;
 
-bool ends(const engine::TouchEvent& event) { return event.phase == Phase::ended || event.phase == Phase::cancelled; }
 
 // Shows an animated object's second frame, its inventory icon.
 void showInventoryIcon(engine::DisplayObject& view) {
@@ -68,7 +66,7 @@ void Actions::attachDragDrop(const std::shared_ptr<LevelObject>& item, const Dro
 
 bool Actions::sendItemToInventory(const engine::TouchEvent& event, const LevelObjectRef& objectRef,
                                   const DropRule& rule) const {
-    if (!ends(event)) return true;
+    if (!engine::ends(event)) return true;
     auto object = objectRef.lock();
     if (!object || !object->view || !object->isClickable) return true;
 

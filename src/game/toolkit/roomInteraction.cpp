@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 
-using Phase = engine::TouchEvent::Phase;
 
 constexpr double kCaptionHoldMs = 2000;
 constexpr double kCaptionFadeMs = 500;
@@ -26,7 +25,6 @@ constexpr float kHintScale = 0.75f;
 constexpr float kHintFadedScale = 2;
 constexpr float kHintTurnPerFrame = 5;
 
-bool ends(const engine::TouchEvent& event) { return event.phase == Phase::ended || event.phase == Phase::cancelled; }
 
 void show(const LevelObjectRef& object, bool visible) {
     if (auto o = object.lock(); o && o->view) o->view->isVisible = visible;
@@ -72,7 +70,7 @@ void Actions::playObjectSound(const LevelObject& object) const {
 }
 
 bool Actions::giveInformation(const engine::TouchEvent& event, const LevelObjectRef& objectRef) const {
-    if (!ends(event)) return true;
+    if (!engine::ends(event)) return true;
     auto object = objectRef.lock();
     if (!object) return true;
     showCaption(m_state->textCaption, object->objText, kCaptionHoldMs, kCaptionFadeMs);
@@ -151,7 +149,7 @@ void Actions::addHintCircle(const LevelObjectRef& targetRef, float) const {
 bool Actions::makeObjectAppearOnClick(const engine::TouchEvent& event, const LevelObjectRef& a,
                                       const LevelObjectRef& b, const LevelObjectRef& c,
                                       const LevelObjectRef& d) const {
-    if (!ends(event)) return true;
+    if (!engine::ends(event)) return true;
     if (auto touched = event.target.lock()) touched->isVisible = false;
     show(a, true);
     if (auto shown = a.lock(); shown && shown->view) shown->view->toFront();
@@ -164,7 +162,7 @@ bool Actions::makeObjectAppearOnClick(const engine::TouchEvent& event, const Lev
 
 bool Actions::openPopup(const engine::TouchEvent& event, const engine::Ref<engine::DisplayObject>& shadeRef,
                         const engine::Ref<engine::DisplayObject>& backgroundRef, const LevelObjectRef& areaRef) const {
-    if (!ends(event)) return true;
+    if (!engine::ends(event)) return true;
     auto area = areaRef.lock();
     if (!area) return true;
     giveInformation(event, areaRef);
@@ -187,7 +185,7 @@ bool Actions::openPopup(const engine::TouchEvent& event, const engine::Ref<engin
         shade->clearTouchListeners();
         const bool closes = rules().shadeClosesPopup;
         shade->addTouchListener([self = *this, armed, closes, backgroundRef, areaRef](const engine::TouchEvent& e) {
-            if (*armed && closes && ends(e)) self.closePopup(backgroundRef, areaRef);
+            if (*armed && closes && engine::ends(e)) self.closePopup(backgroundRef, areaRef);
             return true;
         });
     }

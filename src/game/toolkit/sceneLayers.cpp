@@ -16,7 +16,6 @@ namespace {
 constexpr float kCaptionSize = 23;           // times imageMultiplier
 constexpr float kTextCaptionGap = 5;         // below the top of the inventory bar
 constexpr float kInteractionCaptionTop = 90; // below the top of the content area
-constexpr int kLoopForever = -1;
 
 }  // namespace
 
@@ -118,9 +117,9 @@ void Actions::playMusic(const std::string& file, const std::map<std::string, eng
             audio.dispose(s.musicStream);
             s.musicStream = {};
         }
-        audio.setVolume(kVolumeOn, s.musicChannel);
+        audio.setVolume(engine::kFullVolume, s.musicChannel);
         s.musicStream = audio.loadStream(file);
-        if (int channel = audio.play(s.musicStream, {.loops = kLoopForever})) s.musicChannel = channel;
+        if (int channel = audio.play(s.musicStream, {.loops = engine::kLoopForever})) s.musicChannel = channel;
     }
     s.levelMusicFile = file;
     s.levelSounds = sounds;
@@ -142,7 +141,7 @@ void Actions::setSound(engine::Button& button) const {
         game.isSoundOn = false;
         button.setLabel(m_context->strings.lookUp("soundOff"));
         saveSettings(*m_context);
-        setToolkitVolume(kVolumeOff);
+        setToolkitVolume(engine::kSilence);
         for (int channel : channels) audio.pause(channel);
         return;
     }
@@ -151,11 +150,11 @@ void Actions::setSound(engine::Button& button) const {
     saveSettings(*m_context);
     if (!s.musicStream && !s.levelMusicFile.empty()) {
         // The level was entered with sound off: its music starts now, from the beginning.
-        audio.setVolume(kVolumeOn, s.musicChannel);
+        audio.setVolume(engine::kFullVolume, s.musicChannel);
         s.musicStream = audio.loadStream(s.levelMusicFile);
-        if (int channel = audio.play(s.musicStream, {.loops = kLoopForever})) s.musicChannel = channel;
+        if (int channel = audio.play(s.musicStream, {.loops = engine::kLoopForever})) s.musicChannel = channel;
     }
-    setToolkitVolume(kVolumeOn);
+    setToolkitVolume(engine::kFullVolume);
     for (int channel : {s.musicChannel, s.objSoundChannel, s.inventorySoundChannel, s.popupSoundChannel})
         audio.resume(channel);
 }

@@ -15,7 +15,7 @@ ToolkitState& toolkitState(GameContext& context) {
     state->popupCloseSound = audio.loadSound(kPopupCloseSoundFile);
     // No channel has been used yet, so this sets the master volume: with sound off, the
     // whole game stays silent until the sound switch is turned on again.
-    const float volume = context.state.isSoundOn ? kVolumeOn : kVolumeOff;
+    const float volume = context.state.isSoundOn ? engine::kFullVolume : engine::kSilence;
     for (int channel : {state->musicChannel, state->objSoundChannel, state->inventorySoundChannel,
                         state->popupSoundChannel})
         audio.setVolume(volume, channel);

@@ -27,10 +27,6 @@ inline constexpr const char* kPopupOpenSoundFile = "soundFiles/splash-open.mp3";
 inline constexpr const char* kPopupCloseSoundFile = "soundFiles/splash-close.mp3";
 inline constexpr const char* kHintCircleSheetFile = "images/common/hintAnimation.png";
 
-// The game's two volume levels.
-inline constexpr float kVolumeOn = 2;
-inline constexpr float kVolumeOff = 0;
-
 // Where the hint button stands; the inventory row starts right of it.
 struct HintButtonBox {
     float x = 0;

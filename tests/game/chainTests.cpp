@@ -10,6 +10,8 @@
 
 #include "game/app/chain.hpp"
 #include "game/app/savedState.hpp"
+#include "game/levels/adventureLevel.hpp"
+#include "game/setup/levelSetup.hpp"
 #include "game/screens/cutscenes.hpp"
 #include "game/screens/mapPieces.hpp"
 #include "game/toolkit/doorScenes.hpp"
@@ -79,36 +81,56 @@ TEST(Chain, SolvingEachLevelLeadsThroughTheNextOnesArrivalScenesToItsLoader) {
     }
 }
 
-TEST(Chain, HoldsEveryLevelInOrderWithItsKindAndTheEventThatEndsIt) {
-    using enum game::LevelKind;
+TEST(ChainAgreement, EveryLevelsKindAgreesWithItsRecordItsFrameAndTheEventThatEndsIt) {
     using enum game::LevelEnd;
-    struct Case {
-        int level;
-        game::LevelKind kind;
-        game::LevelEnd end;
-    };
-    const Case cases[] = {
-        {1, adventure, keyOnDoor},       {2, adventure, keyOnDoor},       {3, hiddenObjects, lastObjectFound},
-        {4, adventure, doorTouched},     {5, adventure, doorTouched},     {6, adventure, keyOnDoor},
-        {7, adventure, doorTouched},     {8, adventure, ownEnding},       {9, hiddenObjects, lastObjectFound},
-        {10, hiddenObjects, lastObjectFound}, {11, hiddenObjects, lastObjectFound}, {12, adventure, keyOnDoor},
-        {13, adventure, keyOnDoor},      {14, adventure, objectPlaced},   {15, adventure, doorTouched},
-        {16, adventure, doorTouched},    {17, adventure, keyOnDoor},      {18, hiddenObjects, lastObjectFound},
-        {19, adventure, ownEnding},      {20, adventure, keyOnDoor},      {21, hiddenObjects, lastObjectFound},
-        {22, adventure, doorTouched},    {23, adventure, ownEnding},      {24, hiddenObjects, lastObjectFound},
-        {25, hiddenObjects, lastObjectFound}, {26, finished, none},
-    };
-    ASSERT_EQ(game::chainLevels().size(), std::size(cases));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        const game::ChainLevel* row = game::chainLevel(c.level);
+    ASSERT_EQ(game::chainLevels().size(), size_t(game::kFinishedLevel));
+    for (int level = game::kFirstLevel; level <= game::kFinishedLevel; ++level) {
+        SCOPED_TRACE(level);
+        const game::ChainLevel* row = game::chainLevel(level);
         ASSERT_TRUE(row);
-        EXPECT_EQ(row->level, c.level);
-        EXPECT_EQ(row->kind, c.kind);
-        EXPECT_EQ(row->end, c.end);
+        EXPECT_EQ(row->level, level);
+        switch (game::levelKind(level)) {
+            case game::LevelKind::adventure:
+                EXPECT_TRUE(game::adventureSetup(level));
+                EXPECT_TRUE(game::levelFrameDef(level));
+                EXPECT_TRUE(row->end == keyOnDoor || row->end == doorTouched || row->end == objectPlaced ||
+                            row->end == ownEnding);
+                break;
+            case game::LevelKind::hiddenObjects:
+                EXPECT_TRUE(game::hiddenObjectSetup(level));
+                EXPECT_FALSE(game::levelFrameDef(level));
+                EXPECT_EQ(row->end, lastObjectFound);
+                break;
+            case game::LevelKind::finished:
+                EXPECT_FALSE(game::getData(game::levelUnitName(level)));
+                EXPECT_EQ(row->end, none);
+                break;
+        }
     }
     EXPECT_FALSE(game::chainLevel(0));
     EXPECT_FALSE(game::chainLevel(27));
+    for (const game::LevelFrameDef& frame : game::kLevelFrames) EXPECT_TRUE(game::isAdventureLevel(frame.level));
+}
+
+// A level that ends at a door holds the key (or the door) that leads to the next level, with
+// the mark of the next level's kind; a level with its own ending holds none.
+TEST(ChainAgreement, TheKeysOfEveryRecordLeadToTheNextLevelOfTheChain) {
+    using enum game::LevelEnd;
+    for (int level : game::kAdventureLevels) {
+        SCOPED_TRACE(level);
+        const game::ChainLevel* row = game::chainLevel(level);
+        const std::optional<game::AdventureSetup> setup = game::adventureSetup(level);
+        ASSERT_TRUE(setup);
+        int keys = 0;
+        for (const game::ObjectEntry& entry : setup->objects) {
+            if (!entry.isKey) continue;
+            SCOPED_TRACE(entry.key);
+            ++keys;
+            EXPECT_EQ(entry.toLevel, level + 1);
+            EXPECT_EQ(entry.toHiddenObjectsLevel, game::levelKind(level + 1) == game::LevelKind::hiddenObjects);
+        }
+        EXPECT_EQ(keys > 0, row->end != ownEnding);
+    }
 }
 
 TEST(Chain, ContinueResumesEachSavedLevelAtItsFirstArrivalSceneButTheMapPieces) {
@@ -209,7 +231,7 @@ TEST(ChainAgreement, EveryDoorRoadTakesTheChainsRoadIntoTheNextLevel) {
         SCOPED_TRACE(row.level);
         ++doors;
         const int next = row.level + 1;
-        const bool toHiddenObjects = game::chainLevel(next)->kind == game::LevelKind::hiddenObjects;
+        const bool toHiddenObjects = game::levelKind(next) == game::LevelKind::hiddenObjects;
         EXPECT_EQ((Road{game::doorSceneFor(next, toHiddenObjects), game::kDoorFadeMs}), game::nextAfterLevel(next));
         // The chain knows the kind of its levels; a door's wrong mark changes nothing.
         EXPECT_EQ(game::doorSceneFor(next, !toHiddenObjects), game::nextAfterLevel(next).scene);

@@ -11,7 +11,6 @@ namespace game {
 
 namespace {
 
-using enum LevelKind;
 using enum LevelEnd;
 
 // Arrival scenes give way to what follows them with these fades; the map-pieces
@@ -32,35 +31,35 @@ constexpr double kMenuFadeMs = 2500;  // "play", "continue", "new game"
 constexpr Arrival kMapPiecesArrival{kMapPiecesScene, kCutsceneFadeMs};
 
 constexpr std::array<ChainLevel, 26> kChain = {{
-    {1, adventure, {{{kStoryScene1Scene, kOpeningComicFadeMs}, {kAct1IntroScene, kCutsceneFadeMs}}}, keyOnDoor,
+    {1, {{{kStoryScene1Scene, kOpeningComicFadeMs}, {kAct1IntroScene, kCutsceneFadeMs}}}, keyOnDoor,
      kAdventureEndFadeMs},
-    {2, adventure, {}, keyOnDoor, kAdventureEndFadeMs},
-    {3, hiddenObjects, {{{kStorySceneSpiderScene, kCutsceneFadeMs}}}, lastObjectFound, kHiddenObjectsEndFadeMs},
-    {4, adventure, {}, doorTouched, kAdventureEndFadeMs},
-    {5, adventure, {}, doorTouched, kAdventureEndFadeMs},
-    {6, adventure, {{{kStorySceneBeforeFireScene, kCutsceneFadeMs}}}, keyOnDoor, kAdventureEndFadeMs},
-    {7, adventure, {{{kStorySceneAfterFireScene, kCutsceneFadeMs}}}, doorTouched, kAdventureEndFadeMs},
-    {8, adventure, {}, ownEnding, kAdventureEndFadeMs},
-    {9, hiddenObjects, {}, lastObjectFound, kHiddenObjectsEndFadeMs},
-    {10, hiddenObjects, {{kMapPiecesArrival}}, lastObjectFound, kHiddenObjectsEndFadeMs},
-    {11, hiddenObjects, {{kMapPiecesArrival}}, lastObjectFound, kHiddenObjectsEndFadeMs},
-    {12, adventure, {{kMapPiecesArrival}}, keyOnDoor, kAdventureEndFadeMs},
-    {13, adventure, {}, keyOnDoor, kAdventureEndFadeMs},
-    {14, adventure, {}, objectPlaced, kAdventureEndFadeMs},
-    {15, adventure, {{{kSnowyFlyingScene, kCutsceneFadeMs}, {kSnowyLakeScene, kCutsceneFadeMs}}}, doorTouched,
+    {2, {}, keyOnDoor, kAdventureEndFadeMs},
+    {3, {{{kStorySceneSpiderScene, kCutsceneFadeMs}}}, lastObjectFound, kHiddenObjectsEndFadeMs},
+    {4, {}, doorTouched, kAdventureEndFadeMs},
+    {5, {}, doorTouched, kAdventureEndFadeMs},
+    {6, {{{kStorySceneBeforeFireScene, kCutsceneFadeMs}}}, keyOnDoor, kAdventureEndFadeMs},
+    {7, {{{kStorySceneAfterFireScene, kCutsceneFadeMs}}}, doorTouched, kAdventureEndFadeMs},
+    {8, {}, ownEnding, kAdventureEndFadeMs},
+    {9, {}, lastObjectFound, kHiddenObjectsEndFadeMs},
+    {10, {{kMapPiecesArrival}}, lastObjectFound, kHiddenObjectsEndFadeMs},
+    {11, {{kMapPiecesArrival}}, lastObjectFound, kHiddenObjectsEndFadeMs},
+    {12, {{kMapPiecesArrival}}, keyOnDoor, kAdventureEndFadeMs},
+    {13, {}, keyOnDoor, kAdventureEndFadeMs},
+    {14, {}, objectPlaced, kAdventureEndFadeMs},
+    {15, {{{kSnowyFlyingScene, kCutsceneFadeMs}, {kSnowyLakeScene, kCutsceneFadeMs}}}, doorTouched,
      kAdventureEndFadeMs},
-    {16, adventure, {{{kBeforeParkScene, kCutsceneFadeMs}}}, doorTouched, kAdventureEndFadeMs},
-    {17, adventure, {}, keyOnDoor, kAdventureEndFadeMs},
-    {18, hiddenObjects, {}, lastObjectFound, kHiddenObjectsEndFadeMs},
-    {19, adventure, {}, ownEnding, kLevel19EndFadeMs},
-    {20, adventure, {{{kAfterParkScene, kCutsceneFadeMs}}}, keyOnDoor, kAdventureEndFadeMs},
-    {21, hiddenObjects, {}, lastObjectFound, kHiddenObjectsEndFadeMs},
-    {22, adventure, {}, doorTouched, kAdventureEndFadeMs},
-    {23, adventure, {}, ownEnding, kLevel23EndFadeMs},
-    {24, hiddenObjects, {{{kStoryAscensionScene, kCutsceneFadeMs}, {kStoryLighthouseScene, kCutsceneFadeMs}}},
+    {16, {{{kBeforeParkScene, kCutsceneFadeMs}}}, doorTouched, kAdventureEndFadeMs},
+    {17, {}, keyOnDoor, kAdventureEndFadeMs},
+    {18, {}, lastObjectFound, kHiddenObjectsEndFadeMs},
+    {19, {}, ownEnding, kLevel19EndFadeMs},
+    {20, {{{kAfterParkScene, kCutsceneFadeMs}}}, keyOnDoor, kAdventureEndFadeMs},
+    {21, {}, lastObjectFound, kHiddenObjectsEndFadeMs},
+    {22, {}, doorTouched, kAdventureEndFadeMs},
+    {23, {}, ownEnding, kLevel23EndFadeMs},
+    {24, {{{kStoryAscensionScene, kCutsceneFadeMs}, {kStoryLighthouseScene, kCutsceneFadeMs}}},
      lastObjectFound, kHiddenObjectsEndFadeMs},
-    {25, hiddenObjects, {}, lastObjectFound, kLastLevelEndFadeMs},
-    {26, finished, {{{kStoryHellScene, kEndingFadeMs}, {kCreditsScene, 0}}}, none, 0},
+    {25, {}, lastObjectFound, kLastLevelEndFadeMs},
+    {26, {{{kStoryHellScene, kEndingFadeMs}, {kCreditsScene, 0}}}, none, 0},
 }};
 
 struct ResumeEntry {
@@ -99,7 +98,7 @@ constexpr std::array<ResumeEntry, 25> kResumeScenes = {{
 }};
 
 // The scene a level is entered by: its first arrival, or its loader.
-const char* entryOf(const ChainLevel& row) { return row.arrivals[0].scene ? row.arrivals[0].scene : loaderOf(row.kind); }
+const char* entryOf(const ChainLevel& row) { return row.arrivals[0].scene ? row.arrivals[0].scene : loaderOf(levelKind(row.level)); }
 
 // The place of `key` among the row's arrivals; -1 when the row does not hold it.
 int arrivalIndex(const ChainLevel& row, const std::string& key) {
@@ -112,7 +111,7 @@ int arrivalIndex(const ChainLevel& row, const std::string& key) {
 std::optional<Road> successorAt(const ChainLevel& row, int index) {
     const size_t next = size_t(index) + 1;
     const char* scene = next < row.arrivals.size() && row.arrivals[next].scene ? row.arrivals[next].scene
-                                                                                : loaderOf(row.kind);
+                                                                                : loaderOf(levelKind(row.level));
     if (!scene) return std::nullopt;
     return Road{scene, row.arrivals[size_t(index)].leaveFadeMs};
 }
@@ -128,9 +127,9 @@ const ChainLevel* chainLevel(int level) {
 
 const char* loaderOf(LevelKind kind) {
     switch (kind) {
-        case adventure: return kLoadAdventureLevelScene;
-        case hiddenObjects: return kLoadHiddenObjectsLevelScene;
-        case finished: return nullptr;
+        case LevelKind::adventure: return kLoadAdventureLevelScene;
+        case LevelKind::hiddenObjects: return kLoadHiddenObjectsLevelScene;
+        case LevelKind::finished: return nullptr;
     }
     return nullptr;
 }
@@ -152,7 +151,7 @@ Road resumeRoad(int currentLevel) { return {continueSceneFor(currentLevel), kMen
 
 Road playRoad(const std::string& introSeenMarker) {
     const ChainLevel& first = kChain.front();
-    return introSeenMarker == kIntroSeenMarker ? Road{loaderOf(first.kind), kMenuFadeMs} : newGameRoad();
+    return introSeenMarker == kIntroSeenMarker ? Road{loaderOf(levelKind(first.level)), kMenuFadeMs} : newGameRoad();
 }
 
 Road newGameRoad() { return {entryOf(kChain.front()), kMenuFadeMs}; }

@@ -1,5 +1,5 @@
 // The chain of levels: the one table that says which scene follows which. Every level has
-// its kind, the arrival scenes shown in order between the end of the level before and its
+// the arrival scenes shown in order between the end of the level before and its
 // loader, the event that ends it and the fade of the scene change that event starts. The
 // roads into the chain (the main menu's "play", "continue" and "new game"), the roads out
 // of a solved level (doors, level 14's placed ruby, the levels' own endings, the last find
@@ -17,17 +17,12 @@
 #include <string>
 
 #include "game/app/sceneKeys.hpp"
+#include "game/setup/levelKinds.hpp"
 
 namespace game {
 
 // What the intro-seen marker file holds once the opening cutscenes have been seen.
 inline constexpr const char* kIntroSeenMarker = "true";
-
-enum class LevelKind {
-    adventure,      // "scripts.utilities.loadAdventureLevel", then "scripts.levels.levelN"
-    hiddenObjects,  // "scripts.utilities.loadHiddenObjectsLevel", then the hidden-object scene
-    finished,       // 26: the ending and the credits, no loader
-};
 
 // The event that ends a level.
 enum class LevelEnd {
@@ -46,8 +41,7 @@ struct Arrival {
 };
 
 struct ChainLevel {
-    int level;
-    LevelKind kind;
+    int level;  // its kind is levelKind(level)
     std::array<Arrival, 2> arrivals;  // in order; unused places have no scene
     LevelEnd end;
     double endFadeMs;  // the fade of the change that the end starts; 0 for none

@@ -11,6 +11,7 @@
 
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
+#include "game/setup/levelKinds.hpp"
 
 namespace game {
 
@@ -24,8 +25,6 @@ inline constexpr const char* kIsDemoPassedFile = "isDemoPassed.txt";
 inline constexpr const char* kProgressDataFile = "progressData.txt";
 inline constexpr const char* kLostLevelProgressDataFile = "lostLevelProgressData.txt";
 inline constexpr const char* kEmptyFile = "empty";  // what the text-file store reads for a missing file
-inline constexpr int kFirstLevel = 1;
-inline constexpr int kFinishedLevel = 26;  // the level reached once the last one is solved
 
 // A key-value store kept as one JSON object in the documents folder.
 class PreferenceStore {

@@ -9,6 +9,7 @@
 #include "game/app/gameContext.hpp"
 #include "game/app/sceneKeys.hpp"
 #include "game/loaders/loadAdventureLevel.hpp"
+#include "game/setup/levelKinds.hpp"
 
 namespace game {
 
@@ -30,9 +31,10 @@ bool isHintable(const LevelObject& object) {
 }  // namespace
 
 std::optional<LevelFrameDef> levelFrameDef(int level) {
+    if (!isAdventureLevel(level)) return std::nullopt;
     for (const LevelFrameDef& def : kLevelFrames)
         if (def.level == level) return def;
-    return std::nullopt;
+    return LevelFrameDef{.level = level};
 }
 
 AdventureLevel::AdventureLevel(GameContext& context, LevelFrameDef def) : m_context(context), m_def(std::move(def)) {

@@ -60,29 +60,22 @@ struct LevelFrameDef {
     std::optional<CountdownDef> countdown;  // timed levels only
 };
 
-// The frames of the seventeen adventure levels.
-inline constexpr std::array<LevelFrameDef, 17> kLevelFrames = {{
+// The adventure levels whose frame is not the default one; every other adventure level has
+// LevelFrameDef's defaults.
+inline constexpr std::array<LevelFrameDef, 9> kLevelFrames = {{
     {.level = 1, .scaledMenuFont = false, .mainMenuFadeMs = 2000},
     {.level = 2, .scaledMenuFont = false, .mainMenuFadeMs = 2000},
     {.level = 4, .mainMenuFadeMs = 2000},
     {.level = 5, .mainMenuFadeMs = 2000},
     {.level = 6, .mainMenuFadeMs = 2000, .countdown = CountdownDef{.timeMs = 40000, .retryFadeMs = 2000}},
-    {.level = 7},
     {.level = 8, .popupPicturesHoldTouches = false},
-    {.level = 12},
-    {.level = 13},
     {.level = 14, .switchesMultitouchOn = false,
      .countdown = CountdownDef{.timeMs = 10000, .slideMs = 1000, .buildOnCreate = true}},
     {.level = 15, .switchesMultitouchOn = false, .countdown = CountdownDef{.timeMs = 35000}},
-    {.level = 16},
-    {.level = 17},
-    {.level = 19},
-    {.level = 20},
-    {.level = 22},
     {.level = 23, .switchesMultitouchOn = false, .countdown = CountdownDef{.timeMs = 40000}},
 }};
 
-// The frame of an adventure level; nullopt for a level that is not one.
+// The frame of an adventure level (game/setup/levelKinds.hpp); nullopt for any other level.
 std::optional<LevelFrameDef> levelFrameDef(int level);
 
 class AdventureLevel : public engine::Scene {

@@ -92,8 +92,4 @@ std::optional<HiddenObjectSetup> lostLevelSetup(int lostLevel) {
 
 CommonSetup commonSetup() { return {}; }
 
-bool isAdventureLevel(int level) {
-    return std::find(std::begin(kAdventureLevels), std::end(kAdventureLevels), level) != std::end(kAdventureLevels);
-}
-
 }  // namespace game

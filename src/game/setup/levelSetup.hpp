@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "game/setup/levelKinds.hpp"
+
 namespace game {
 
 // One object, area or picture of an adventure level. Every field is optional: an absent
@@ -137,11 +139,5 @@ CommonSetup commonSetup();
 std::string levelUnitName(int level);          // "setup.levels.level12Setup"
 std::string lostLevelUnitName(int lostLevel);  // "setup.lostLevels.level3Setup"
 inline constexpr const char* kCommonSetupName = "setup.commonSetup";
-
-inline constexpr int kAdventureLevels[] = {1, 2, 4, 5, 6, 7, 8, 12, 13, 14, 15, 16, 17, 19, 20, 22, 23};
-inline constexpr int kHiddenObjectLevels[] = {3, 9, 10, 11, 18, 21, 24, 25};
-inline constexpr int kLostLevelCount = 5;
-
-bool isAdventureLevel(int level);
 
 }  // namespace game

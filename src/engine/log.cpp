@@ -14,6 +14,12 @@ void Log::line(const std::string& text) {
     if (m_sink) m_sink(text);
 }
 
+void Log::fault(const std::string& text) {
+    ++m_faultCount;
+    m_lastFault = text;
+    line(text);
+}
+
 void Log::setSink(Sink sink) { m_sink = std::move(sink); }
 
 void Log::setRecording(bool on) {

@@ -348,8 +348,13 @@ ScenarioResult ScenarioRunner::run(const std::string& scriptText) {
         return result;
     }
     m_playedCursor = 0;
+    const Log& log = m_driver.engine().log();
+    int faultsSeen = log.faultCount();
     for (const auto& command : parsed.commands) {
-        if (auto error = execute(command)) {
+        std::optional<std::string> error = execute(command);
+        if (!error && log.faultCount() != faultsSeen) error = "the game reported a fault: " + log.lastFault();
+        faultsSeen = log.faultCount();
+        if (error) {
             result.status = ScenarioResult::Status::failed;
             result.line = command.line;
             result.message = "line " + std::to_string(command.line) + ": " + *error;

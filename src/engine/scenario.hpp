@@ -6,7 +6,8 @@
 //
 // A run stops at the first failed expect with "line N: expected ..., got ..."; a command that
 // cannot be carried out (an object that does not exist, a screenshot that cannot be written)
-// stops it with "line N: ...". The whole script is read before anything runs, so a malformed
+// stops it with "line N: ...", and so does a fault that the game logs during a command
+// (engine/log.hpp). The whole script is read before anything runs, so a malformed
 // line fails the run at once without driving the game.
 //
 // A few checks have rules of their own: "expect hidden" holds for a name that no object has

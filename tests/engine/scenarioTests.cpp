@@ -21,7 +21,8 @@ using enginetest::TestEngine;
 namespace {
 
 // A room with a text, a box that counts taps and clicks, a bell that starts two sounds at
-// once, a hidden ghost and a faded object in a half-transparent group. The back key asks
+// once, a crack that logs a fault when touched, a hidden ghost and a faded object in a
+// half-transparent group. The back key asks
 // for the hall.
 struct Room : TestEngine {
     int taps = 0;
@@ -56,6 +57,11 @@ struct Room : TestEngine {
                     m_room.engine.audio().play(m_room.first);
                     m_room.engine.audio().play(m_room.second);
                 }
+                return true;
+            });
+            auto crack = d.newRect(&view(), {800, 500, 50, 50, {1, 1, 1, 1}, "crack"});
+            crack->addTouchListener([this](const TouchEvent& event) {
+                if (event.phase == TouchEvent::Phase::ended) m_room.engine.log().fault("room: the crack has no picture");
                 return true;
             });
             d.newRect(&view(), {900, 300, 50, 50, {1, 1, 1, 1}, "ghost"})->isVisible = false;
@@ -197,6 +203,7 @@ TEST(ScenarioRun, EachFailedCheckSaysWhatItExpectedAndGot) {
         {"tap nobody", "line 1: tap: no object named nobody"},
         {"drag box nobody", "line 1: drag: no object named nobody"},
         {"dragxy nobody 1 2", "line 1: dragxy: no object named nobody"},
+        {"tap box\ntap crack\ntap box", "line 2: the game reported a fault: room: the crack has no picture"},
     };
     for (const auto& [script, message] : cases) {
         Room room;

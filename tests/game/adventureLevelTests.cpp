@@ -27,6 +27,7 @@ public:
     using AdventureLevel::layers;
     using AdventureLevel::markPopupArea;
     using AdventureLevel::object;
+    using AdventureLevel::popupPicture;
     using AdventureLevel::put;
 
 private:
@@ -157,6 +158,26 @@ TEST(AdventureLevelHint, OneHintACoolDownThatTheOpenMenuHolds) {
     EXPECT_EQ(hint.frame(), 1);  // the menu does not restart an ended cool-down
     game.driver.tap("hintButton");
     EXPECT_EQ(game.hintCircles(), 2);
+}
+
+// A level that names an object or a close-up its record lacks still plays, with a hidden
+// stand-in and one console line each, and the line counts as a fault that fails tests.
+TEST(AdventureLevelData, AMissingObjectOrCloseUpGetsAStandInAndIsAFault) {
+    FrameGame game;
+    std::shared_ptr<game::LevelObject> missing;
+    game.enterTestLevel({.level = 1}, [&](TestLevel& level) {
+        missing = level.object("lanternCase");
+        level.put(missing, *level.layers().roomLayer, true);
+        level.popupPicture("popup9");
+    });
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->id, "lanternCase");
+    EXPECT_TRUE(game.find("lanternCase"));
+    EXPECT_EQ(game.log.faultCount(), 2);
+    EXPECT_EQ(game.saidCount("no object \"lanternCase\""), 1);
+    EXPECT_EQ(game.saidCount("no popup picture \"popup9\""), 1);
+    game.driver.tap("hintButton");  // the level goes on
+    game.expectedFaults = 2;
 }
 
 TEST(AdventureLevelHint, FallsBackToThePopupAreaWhenEverythingElseIsTaken) {

@@ -75,12 +75,18 @@ struct TestGame {
         content("translations/english.txt", kEnglishTable);
         content("config.json", kConfig);
     }
+    // A fault of the game's own data (a level naming an object it was not handed, a missing
+    // sheet frame) fails the case, unless the case expects it.
+    ~TestGame() { EXPECT_EQ(log.faultCount(), expectedFaults) << "last fault: " << log.lastFault(); }
+    TestGame(const TestGame&) = delete;
+    TestGame& operator=(const TestGame&) = delete;
 
     enginetest::FakePlatform fake;
     engine::Log log{[](const std::string&) {}};
     std::vector<std::unique_ptr<StubScene::Log>> logs;  // outlive the scenes that write them
     game::App app;
     engine::TestDriver driver{app.engine()};
+    int expectedFaults = 0;
 
     engine::Engine& engine() { return app.engine(); }
     game::GameContext& context() { return app.context(); }

@@ -48,7 +48,7 @@ std::shared_ptr<LevelObject> AdventureLevel::object(const std::string& id) {
     auto& objects = m_bundle.var3.objects;
     if (auto found = objects.find(id); found != objects.end() && found->second && found->second->view)
         return found->second;
-    m_context.engine.log().line("level " + std::to_string(m_def.level) + ": no object \"" + id +
+    m_context.engine.log().fault("level " + std::to_string(m_def.level) + ": no object \"" + id +
                                 "\" was handed over; a hidden stand-in takes its place");
     auto standIn = std::make_shared<LevelObject>();
     standIn->id = id;
@@ -61,7 +61,7 @@ std::shared_ptr<LevelObject> AdventureLevel::object(const std::string& id) {
 std::shared_ptr<engine::DisplayObject> AdventureLevel::popupPicture(const std::string& id) {
     auto& pictures = m_bundle.var2;
     if (auto found = pictures.find(id); found != pictures.end() && found->second) return found->second;
-    m_context.engine.log().line("level " + std::to_string(m_def.level) + ": no popup picture \"" + id +
+    m_context.engine.log().fault("level " + std::to_string(m_def.level) + ": no popup picture \"" + id +
                                 "\" was handed over; a hidden stand-in takes its place");
     auto standIn = m_context.engine.display().newRect(nullptr, {.name = id});
     standIn->isVisible = false;

@@ -56,7 +56,7 @@ const T& byVariant(int variant, const T& first, const T& second, const T& third,
 // takes no touch, so that the level scene still finds every key it expects.
 std::shared_ptr<engine::DisplayObject> missingLook(engine::Engine& engine, int level, const std::string& key,
                                                    const std::string& what) {
-    engine.log().line("loader: level " + std::to_string(level) + ", object \"" + key + "\": " + what);
+    engine.log().fault("loader: level " + std::to_string(level) + ", object \"" + key + "\": " + what);
     return engine.display().newRect(nullptr, {});
 }
 

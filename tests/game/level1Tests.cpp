@@ -321,7 +321,7 @@ TEST(Level1Leaving, EveryRoadRunsTheCleanUpOnce) {
         game.driver.tap("doorArea");  // a caption and a sound still running
         road.leave(game);
         game.driver.wait(2500);
-        EXPECT_FALSE(game.state().isCleanedUp);  // the exit's handshake with the clean-up ran through
+        EXPECT_TRUE(game.state().isCleanedUp);  // the exit ran the clean-up
         EXPECT_EQ(game.inventory(), "");
         EXPECT_TRUE(game.toolkit().levelSounds.empty());
         EXPECT_TRUE(game.toolkit().tweenList.empty());

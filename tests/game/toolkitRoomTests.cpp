@@ -239,13 +239,13 @@ TEST(ToolkitDoors, ATouchedDoorLeavesWhenTheTouchBeginsAndPassesItOn) {
     EXPECT_FALSE(t.engine().scenes().isChanging());
 }
 
-// The ways out of a level; each must run the clean-up exactly once.
+// The ways out of a level; each must run the clean-up (once: the exit's guard).
 struct WayOut {
     const char* name;
     std::function<void(ToolkitGame&)> leave;
 };
 
-TEST(ToolkitCleanUp, RunsOnceOnEveryWayOutAndLeavesNothingToFire) {
+TEST(ToolkitCleanUp, RunsOnEveryWayOutAndLeavesNothingToFire) {
     const WayOut ways[] = {
         {"door touched", [](ToolkitGame& t) { t.tap("door"); }},
         {"key on the door",
@@ -283,7 +283,7 @@ TEST(ToolkitCleanUp, RunsOnceOnEveryWayOutAndLeavesNothingToFire) {
         way.leave(t);
         t.game.driver.frames(1);
         ASSERT_EQ(1, t.scene->exits);
-        EXPECT_FALSE(t.state().isCleanedUp) << "the handshake leaves the guard clear";
+        EXPECT_TRUE(t.state().isCleanedUp) << "the level's clean-up has run";
         EXPECT_EQ(0u, t.engine().runtime().pendingCount(owner));
         EXPECT_TRUE(t.toolkit().tweenList.empty());
         EXPECT_TRUE(t.inventory().empty());
@@ -292,12 +292,6 @@ TEST(ToolkitCleanUp, RunsOnceOnEveryWayOutAndLeavesNothingToFire) {
         EXPECT_TRUE(t.toolkit().levelSounds.empty());
         EXPECT_FALSE(t.toolkit().objectSoundBusy);
         EXPECT_TRUE(t.game.fake.audio.voices.empty()) << "every sound stopped";
-
-        // A second call does nothing: the guard is clear.
-        t.toolkit().inventoryList.push_back(t.objects["key"]);
-        t.actions().cleanUp();
-        EXPECT_EQ(std::vector<std::string>{"key"}, t.inventory());
-        t.toolkit().inventoryList.clear();
 
         t.wait(3000);
         EXPECT_EQ(0, t.game.saidCount("leak")) << "nothing of the level was left to cancel";

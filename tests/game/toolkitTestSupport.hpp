@@ -61,8 +61,8 @@ public:
     void exit() override {
         ++exits;
         if (!m_context.state.isCleanedUp) {
-            m_context.state.isCleanedUp = true;
             actions->cleanUp();
+            m_context.state.isCleanedUp = true;
         }
     }
 

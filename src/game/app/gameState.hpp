@@ -24,7 +24,7 @@ struct GameState {
     float fontSize = 20;         // 20 times imageMultiplier: the how-to-play text
     std::string currentScene = "main";  // "main", "mainMenu" or "": the back-to-menu signal
     bool isGameFinished = false;
-    bool isCleanedUp = false;    // guards the adventure toolkit's clean-up
+    bool isCleanedUp = false;    // the level scene left has had its toolkit clean-up; cleared when one loads
 };
 
 // What the model name tells about the device.

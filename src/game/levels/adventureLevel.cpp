@@ -248,10 +248,11 @@ void AdventureLevel::stopFrameWork() {
 void AdventureLevel::exit() {
     // Also when the change came from elsewhere than the level, before the per-frame work saw it.
     stopFrameWork();
+    // Once per level left, whichever road it left by.
     GameState& state = m_context.state;
     if (!state.isCleanedUp) {
-        state.isCleanedUp = true;
         m_actions->cleanUp();
+        state.isCleanedUp = true;
     }
     leaveLevel();
 }

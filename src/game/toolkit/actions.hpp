@@ -120,7 +120,7 @@ public:
     // Leaves the level when the dropped key lies on the unlocked door; else sends it back.
     void openDoorWithObject(const engine::TouchEvent& event, const LevelObjectRef& key, const LevelObjectRef& door) const;
     // Releases the level's toolkit state (captions, music, sounds, tweens, inventory, hint
-    // circles); does its work only while GameState::isCleanedUp is set, and clears it.
+    // circles). The level frame calls it once per exit (GameState::isCleanedUp).
     void cleanUp() const;
 
     // ---- Inventory and drag-and-drop

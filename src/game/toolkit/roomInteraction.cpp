@@ -236,9 +236,6 @@ void Actions::openDoorWithObject(const engine::TouchEvent& event, const LevelObj
 }
 
 void Actions::cleanUp() const {
-    GameState& game = m_context->state;
-    if (!game.isCleanedUp) return;
-    game.isCleanedUp = false;
     ToolkitState& s = *m_state;
     engine::Engine& e = m_context->engine;
     s.objectSoundBusy = false;

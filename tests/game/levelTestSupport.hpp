@@ -14,7 +14,7 @@
 #include "gameTestSupport.hpp"
 #include "game/app/app.hpp"
 #include "game/app/chain.hpp"
-#include "game/levels/levels.hpp"
+#include "game/levels/levelScenes.hpp"
 #include "game/loaders/loadAdventureLevel.hpp"
 #include "game/toolkit/toolkitState.hpp"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/app/sceneRegistry.hpp"
-#include "game/levels/levels.hpp"
+#include "game/toolkit/toolkitState.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // exists is logged by the scene manager, which stays where it is.
 #include "game/app/sceneRegistry.hpp"
 
-#include "game/levels/levels.hpp"
+#include "game/levels/levelScenes.hpp"
 #include "game/loaders/loaders.hpp"
 #include "game/screens/cutscenes.hpp"
 #include "game/screens/menuScreens.hpp"

@@ -37,7 +37,8 @@ std::optional<LevelFrameDef> levelFrameDef(int level) {
     return LevelFrameDef{.level = level};
 }
 
-AdventureLevel::AdventureLevel(GameContext& context, LevelFrameDef def) : m_context(context), m_def(std::move(def)) {
+AdventureLevel::AdventureLevel(GameContext& context, LevelFrameDef def, const LevelTable& table)
+    : m_context(context), m_def(std::move(def)), m_table(table) {
     // The pinch zoom needs two fingers; once a scene has asked for them they stay on.
     if (m_def.switchesMultitouchOn) m_context.engine.touch().setMultitouch(true);
 }
@@ -86,6 +87,72 @@ void AdventureLevel::markPopupArea(LevelObject& area, const std::vector<std::sha
 
 void AdventureLevel::addHintTarget(const std::shared_ptr<LevelObject>& o) { m_hintTargets.push_back(o); }
 
+engine::Group& AdventureLevel::layer(Layer which) const {
+    switch (which) {
+        case Layer::room: return *m_layers.roomLayer;
+        case Layer::popup: return *m_layers.popupLayer;
+        case Layer::interface: return *m_layers.interfaceLayer;
+    }
+    return *m_layers.roomLayer;
+}
+
+void AdventureLevel::layOutTable() {
+    for (const Placement& step : m_table.layout) {
+        if (step.object.empty()) {
+            auto picture = popupPicture(step.closeUp);
+            layer(step.layer).insert(picture);
+            picture->isVisible = false;
+            continue;
+        }
+        auto o = object(step.object);
+        if (!step.closeUp.empty()) placeOnPopup(*o, *popupPicture(step.closeUp));
+        put(o, layer(step.layer), step.start != Start::hidden);
+        if (step.start == Start::unseen) o->view->alpha = 0;
+    }
+    for (const PopupArea& popup : m_table.popups) {
+        std::vector<std::shared_ptr<LevelObject>> elements;
+        for (const std::string& id : popup.elements) elements.push_back(object(id));
+        markPopupArea(*object(popup.area), elements);
+    }
+    for (const std::string& id : m_table.hintTargets) addHintTarget(object(id));
+}
+
+void AdventureLevel::wireTable() {
+    for (const Wiring& wiring : m_table.wiring) {
+        auto o = object(wiring.object);
+        o->view->addTouchListener(listenerFor(wiring, o));
+    }
+}
+
+engine::TouchListener AdventureLevel::listenerFor(const Wiring& wiring, const std::shared_ptr<LevelObject>& o) {
+    const Actions& a = *m_actions;
+    switch (wiring.handler) {
+        case Handler::giveInformation: return a.giveInformationListener(o);
+        case Handler::sendItemToInventory: return a.sendItemToInventoryListener(o, dropRule(wiring.rule));
+        case Handler::openPopup: {
+            auto popup = std::find_if(m_table.popups.begin(), m_table.popups.end(),
+                                      [&](const PopupArea& p) { return p.area == wiring.object; });
+            return a.openPopupListener(m_popupShade, popupPicture(popup == m_table.popups.end() ? "" : popup->closeUp),
+                                       o);
+        }
+        case Handler::openDoor: return a.openDoorListener(o);
+        case Handler::dragDrop: return a.dragDropListener(o, dropRule(wiring.rule));
+    }
+    return a.giveInformationListener(o);
+}
+
+DropRule AdventureLevel::dropRule(const RuleNames& names) {
+    auto ref = [this](const std::string& id) { return id.empty() ? LevelObjectRef{} : LevelObjectRef(object(id)); };
+    DropRule rule{.target = ref(names.target),
+                  .product = ref(names.product),
+                  .nextTarget = ref(names.nextTarget),
+                  .popupArea = ref(names.popupArea),
+                  .placedObject = ref(names.placedObject)};
+    if (names.shade) rule.shade = m_popupShade;
+    if (!names.popupBackground.empty()) rule.popupBackground = popupPicture(names.popupBackground);
+    return rule;
+}
+
 void AdventureLevel::create(const std::any& params) {
     engine::Engine& e = m_context.engine;
     if (const auto* bundle = std::any_cast<LevelBundle>(&params)) {
@@ -113,6 +180,7 @@ void AdventureLevel::create(const std::any& params) {
                                                                    .fillColor = {0, 0, 0, 1}, .name = "popupShade"});
     m_popupShade->alpha = kShadeAlpha;
 
+    layOutTable();
     buildLevel();
 
     if (m_hintButton) {
@@ -169,6 +237,7 @@ void AdventureLevel::buildInterface() {
 }
 
 void AdventureLevel::enter() {
+    wireTable();
     wireLevel();
     if (m_def.popupPicturesHoldTouches)
         for (const auto& [id, picture] : m_bundle.var2)

@@ -5,10 +5,11 @@
 // the timed levels, the countdown clock with its time-out overlay. Every way out of the
 // level passes its exit, which runs the toolkit's clean-up once.
 //
-// A level derives from AdventureLevel and adds only its own part through the hooks: its
-// objects and hint targets, its extras, the touch handlers and drop rules it wires on entry,
-// its own per-frame work and what it stops when the level is left. How levels differ in the
-// frame itself (menu fonts and fades, multi-touch, the clock) is data: LevelFrameDef.
+// A level derives from AdventureLevel and adds only its own part. What it lays out and wires
+// is its LevelTable (levelTable.hpp), which the frame reads; through the hooks it adds what
+// the table cannot say: its extras, its puzzle's own rules, its per-frame work and what it
+// stops when the level is left. How levels differ in the frame itself (menu fonts and fades,
+// multi-touch, the clock) is data too: LevelFrameDef.
 //
 // Named objects of the frame: inventory, hintButton, menuButton (the push button
 // "buttonMenu"), textCaption, interactionCaption, scene1, popupShade, menuShade,
@@ -29,6 +30,7 @@
 #include "engine/display.hpp"
 #include "engine/runtime.hpp"
 #include "engine/scene.hpp"
+#include "game/levels/levelTable.hpp"
 #include "game/loaders/levelObject.hpp"
 #include "game/toolkit/actions.hpp"
 
@@ -81,8 +83,8 @@ std::optional<LevelFrameDef> levelFrameDef(int level);
 class AdventureLevel : public engine::Scene {
 public:
     // Made by the scene's factory before each creation; switches multi-touch on unless the
-    // frame says otherwise.
-    AdventureLevel(GameContext& context, LevelFrameDef def);
+    // frame says otherwise. The table outlives the scene.
+    AdventureLevel(GameContext& context, LevelFrameDef def, const LevelTable& table = kEmptyLevelTable);
 
     // Takes the LevelBundle of `params` (a scene entered without one builds its level here).
     void create(const std::any& params) final;
@@ -97,12 +99,13 @@ public:
 protected:
     // ---- What a level adds to the frame
 
-    // Its objects into roomLayer, popupLayer or interfaceLayer, shown or hidden; its popup
-    // areas marked; its hint targets added (create, after the room and the popup shade).
-    virtual void buildLevel() = 0;
+    // What its table cannot lay out (create, right after the table's objects, popup areas
+    // and hint targets, themselves after the room and the popup shade).
+    virtual void buildLevel() {}
     // Animations, sounds, particles, items placed straight into the inventory (create, last).
     virtual void buildExtras() {}
-    // Touch handlers and drop rules of its objects (enter, before the per-frame work starts).
+    // Touch handlers and drop rules beyond its table's (enter, after the table's, before the
+    // per-frame work starts).
     virtual void wireLevel() {}
     // Its own per-frame work, after the menu's pause and resume.
     virtual void levelFrame() {}
@@ -136,6 +139,11 @@ protected:
     void addHintTarget(const std::shared_ptr<LevelObject>& object);
 
 private:
+    engine::Group& layer(Layer which) const;
+    void layOutTable();
+    void wireTable();
+    engine::TouchListener listenerFor(const Wiring& wiring, const std::shared_ptr<LevelObject>& object);
+    DropRule dropRule(const RuleNames& names);
     void buildMenu();
     void buildMenuButtons(engine::Group& parent, const std::vector<std::string>& ids, float fontSize);
     void buildSocialButtons(engine::Group& parent);
@@ -153,6 +161,7 @@ private:
 
     GameContext& m_context;
     LevelFrameDef m_def;
+    const LevelTable& m_table;
     LevelBundle m_bundle;
     std::optional<Actions> m_actions;
     Layers m_layers;

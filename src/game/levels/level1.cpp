@@ -10,12 +10,13 @@
 // popupCrackLighted, doorArea, toyArea, chairArea, jarArea, shelfArea), the close-ups popup1
 // (garbage), popup2 (dark hole), popup3 (lit hole) and popup4 (key splash), and fan, drop
 // and splash; besides them the frame's own (adventureLevel.hpp).
-#include "game/levels/level1.hpp"
-
+#include <memory>
 #include <utility>
 
 #include "game/app/gameContext.hpp"
 #include "game/levels/adventureLevel.hpp"
+#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelTable.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
 namespace game {
@@ -53,60 +54,74 @@ constexpr const char* kDripSound = "soundFiles/waterdrop.mp3";
 constexpr float kSmallAreaKeyShift = 10;
 constexpr float kSmallAreaHeightFactor = 0.8f;
 
+// What the cellar lays out and wires.
+const LevelTable kTable = {
+    .layout =
+        {
+            inRoom("pil"), inRoom("sopa"), inRoom("kanca"), inRoom("tahta"), inRoom("doorArea"), inRoom("toyArea"),
+            inRoom("jarArea"), inRoom("chairArea"), inRoom("shelfArea"), inRoom("kolakutusu"), inRoom("popupPile"),
+            inRoom("popupCrack"), inRoom("popupCrackLighted", Start::hidden),
+            // The products wait in the room, unseen and untouchable, for their combinations.
+            inRoom("torchlightIcon", Start::unseen), inRoom("hookstickIcon", Start::unseen),
+            // popupLayer: the shade (laid by the frame), then each close-up below its objects.
+            closeUp("popup4"), onCloseUp("anahtar", "popup4"), closeUp("popup1"), closeUp("popup2"),
+            onCloseUp("fener", "popup1"), onCloseUp("bicak", "popup1"), closeUp("popup3"),
+            onCloseUp("levye", "popup3"),
+        },
+    .popups =
+        {
+            {"kolakutusu", "popup4", {"anahtar"}},
+            {"popupPile", "popup1", {"fener", "bicak"}},
+            {"popupCrack", "popup2", {}},
+            {"popupCrackLighted", "popup2", {"levye"}},  // opened only by the torch
+        },
+    .wiring =
+        {
+            {"pil", Handler::sendItemToInventory, {.target = "fener", .product = "torchlightIcon"}},
+            {"sopa", Handler::sendItemToInventory, {.target = "kanca", .product = "hookstickIcon"}},
+            {"kanca", Handler::giveInformation},
+            {"tahta", Handler::giveInformation},
+            {"doorArea", Handler::giveInformation},
+            {"toyArea", Handler::giveInformation},
+            {"jarArea", Handler::giveInformation},
+            {"chairArea", Handler::giveInformation},
+            {"shelfArea", Handler::giveInformation},
+            {"levye", Handler::giveInformation},
+            {"kolakutusu", Handler::openPopup},
+            {"popupPile", Handler::openPopup},
+            {"popupCrack", Handler::openPopup},
+            {"torchlightIcon", Handler::dragDrop,
+             {.target = "popupCrack", .product = "popupCrackLighted", .shade = true, .popupBackground = "popup2"}},
+            {"hookstickIcon", Handler::dragDrop,
+             {.target = "levye", .nextTarget = "tahta", .popupArea = "popupCrackLighted"}},
+            {"anahtar", Handler::sendItemToInventory, {.target = "doorArea", .popupArea = "kolakutusu"}},
+            {"fener", Handler::sendItemToInventory,
+             {.target = "pil", .product = "torchlightIcon", .popupArea = "popupPile"}},
+            {"bicak", Handler::sendItemToInventory,
+             {.target = "kanca", .product = "hookstickIcon", .nextTarget = "sopa", .popupArea = "popupPile"}},
+        },
+    .hintTargets = {"pil", "kanca", "sopa", "kolakutusu", "doorArea", "tahta", "popupPile", "popupCrack",
+                    "popupCrackLighted"},
+};
+
+// What level 1 keeps from one of its visits to the next in a run: the channel its drip last
+// played on, whose volume follows the sound switch when the scene is created.
+struct Level1Memory {
+    int dripChannel = 0;  // 0: none used yet, so a volume reaches the whole output
+};
+
 class Level1 final : public AdventureLevel {
 public:
     Level1(GameContext& context, std::shared_ptr<Level1Memory> memory)
-        : AdventureLevel(context, *levelFrameDef(kLevel)), m_memory(std::move(memory)) {}
+        : AdventureLevel(context, *levelFrameDef(kLevel), kTable), m_memory(std::move(memory)) {}
 
 private:
     void buildLevel() override {
-        engine::Group& room = *layers().roomLayer;
-        engine::Group& popups = *layers().popupLayer;
-
-        for (const char* id : {"pil", "sopa", "kanca", "tahta", "doorArea", "toyArea", "jarArea", "chairArea",
-                               "shelfArea", "kolakutusu", "popupPile", "popupCrack"})
-            put(object(id), room, true);
-        put(object("popupCrackLighted"), room, false);
-        // The products wait in the room, unseen and untouchable, for their combinations.
-        for (const char* id : {"torchlightIcon", "hookstickIcon"}) {
-            put(object(id), room, true);
-            object(id)->view->alpha = 0;
-        }
-
-        // popupLayer: the shade (laid by the frame), then each close-up below its objects.
-        auto onPopup = [&](const char* id, const std::shared_ptr<engine::DisplayObject>& popup) {
-            auto o = object(id);
-            placeOnPopup(*o, *popup);
-            return o;
-        };
-        auto popupPictureIn = [&](const char* id) {
-            auto picture = popupPicture(id);
-            popups.insert(picture);
-            picture->isVisible = false;
-            return picture;
-        };
-        auto keySplash = popupPictureIn("popup4");
-        auto key = onPopup("anahtar", keySplash);
         if (imageMultiplier() < 1) {
-            key->view->x += kSmallAreaKeyShift;
-            key->view->y -= kSmallAreaKeyShift;
+            engine::DisplayObject& key = *object("anahtar")->view;
+            key.x += kSmallAreaKeyShift;
+            key.y -= kSmallAreaKeyShift;
         }
-        put(key, popups, false);
-        auto garbage = popupPictureIn("popup1");
-        popupPictureIn("popup2");
-        put(onPopup("fener", garbage), popups, false);
-        put(onPopup("bicak", garbage), popups, false);
-        auto litHole = popupPictureIn("popup3");
-        put(onPopup("levye", litHole), popups, false);
-
-        markPopupArea(*object("kolakutusu"), {key});
-        markPopupArea(*object("popupPile"), {object("fener"), object("bicak")});
-        markPopupArea(*object("popupCrack"), {});
-        markPopupArea(*object("popupCrackLighted"), {object("levye")});
-
-        for (const char* id : {"pil", "kanca", "sopa", "kolakutusu", "doorArea", "tahta", "popupPile", "popupCrack",
-                               "popupCrackLighted"})
-            addHintTarget(object(id));
     }
 
     void buildExtras() override {
@@ -141,48 +156,6 @@ private:
 
         m_drip = e.audio().loadSound(kDripSound);
         e.audio().setVolume(context().state.isSoundOn ? engine::kFullVolume : engine::kSilence, m_memory->dripChannel);
-    }
-
-    void wireLevel() override {
-        const Actions& a = actions();
-        engine::Ref<engine::DisplayObject> shade = popupShade();
-        auto pil = object("pil");
-        auto sopa = object("sopa");
-        auto kanca = object("kanca");
-        auto fener = object("fener");
-        auto bicak = object("bicak");
-        auto levye = object("levye");
-        auto anahtar = object("anahtar");
-        auto tahta = object("tahta");
-        auto torch = object("torchlightIcon");
-        auto hookstick = object("hookstickIcon");
-        auto kolakutusu = object("kolakutusu");
-        auto popupPile = object("popupPile");
-        auto popupCrack = object("popupCrack");
-        auto popupCrackLighted = object("popupCrackLighted");
-        auto door = object("doorArea");
-
-        pil->view->addTouchListener(a.sendItemToInventoryListener(pil, {.target = fener, .product = torch}));
-        sopa->view->addTouchListener(a.sendItemToInventoryListener(sopa, {.target = kanca, .product = hookstick}));
-        for (const char* id : {"kanca", "tahta", "doorArea", "toyArea", "jarArea", "chairArea", "shelfArea", "levye"}) {
-            auto o = object(id);
-            o->view->addTouchListener(a.giveInformationListener(o));
-        }
-        kolakutusu->view->addTouchListener(a.openPopupListener(shade, popupPicture("popup4"), kolakutusu));
-        popupPile->view->addTouchListener(a.openPopupListener(shade, popupPicture("popup1"), popupPile));
-        popupCrack->view->addTouchListener(a.openPopupListener(shade, popupPicture("popup2"), popupCrack));
-
-        torch->view->addTouchListener(a.dragDropListener(
-            torch, {.target = popupCrack, .product = popupCrackLighted, .shade = shade,
-                    .popupBackground = popupPicture("popup2")}));
-        hookstick->view->addTouchListener(
-            a.dragDropListener(hookstick, {.target = levye, .nextTarget = tahta, .popupArea = popupCrackLighted}));
-
-        anahtar->view->addTouchListener(a.sendItemToInventoryListener(anahtar, {.target = door, .popupArea = kolakutusu}));
-        fener->view->addTouchListener(
-            a.sendItemToInventoryListener(fener, {.target = pil, .product = torch, .popupArea = popupPile}));
-        bicak->view->addTouchListener(a.sendItemToInventoryListener(
-            bicak, {.target = kanca, .product = hookstick, .nextTarget = sopa, .popupArea = popupPile}));
     }
 
     void levelFrame() override {
@@ -220,10 +193,17 @@ private:
     engine::SoundHandle m_drip;
 };
 
-}  // namespace
+const LevelSceneRegistration kRegistration{{
+    .level = kLevel,
+    .table = &kTable,
+    .factoryFor =
+        [](GameContext& context) -> engine::SceneFactory {
+            return [&context, memory = std::make_shared<Level1Memory>()] {
+                return std::make_unique<Level1>(context, memory);
+            };
+        },
+}};
 
-std::unique_ptr<engine::Scene> makeLevel1(GameContext& context, std::shared_ptr<Level1Memory> memory) {
-    return std::make_unique<Level1>(context, std::move(memory));
-}
+}  // namespace
 
 }  // namespace game

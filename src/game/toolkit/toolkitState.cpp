@@ -23,4 +23,16 @@ ToolkitState& toolkitState(GameContext& context) {
     return *context.toolkit;
 }
 
+std::optional<std::string> inventoryIds(const GameContext& context) {
+    if (!context.toolkit) return std::nullopt;
+    std::string ids;
+    for (const LevelObjectRef& ref : context.toolkit->inventoryList) {
+        auto item = ref.lock();
+        if (!item) continue;
+        if (!ids.empty()) ids += ",";
+        ids += item->id;
+    }
+    return ids;
+}
+
 }  // namespace game

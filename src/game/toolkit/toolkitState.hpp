@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,5 +80,9 @@ struct ToolkitState {
 // height, loads the toolkit's three sounds and sets the four channel volumes by the sound
 // switch (at that moment: the master volume).
 ToolkitState& toolkitState(GameContext& context);
+
+// The inventory's ids, left to right, joined with commas ("" for an empty row), for the
+// scenario runner; nullopt while no adventure level has loaded the toolkit.
+std::optional<std::string> inventoryIds(const GameContext& context);
 
 }  // namespace game

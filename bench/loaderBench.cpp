@@ -24,7 +24,7 @@
 #include "game/app/app.hpp"
 #include "game/app/chain.hpp"
 #include "game/app/savedState.hpp"
-#include "game/loaders/loadAdventureLevel.hpp"
+#include "game/loaders/buildAdventureLevel.hpp"
 #include "game/loaders/loaders.hpp"
 #include "game/loaders/picturePreload.hpp"
 #include "platform/sdlAudio.hpp"

@@ -15,7 +15,7 @@
 #include "game/app/app.hpp"
 #include "game/app/chain.hpp"
 #include "game/levels/levelScenes.hpp"
-#include "game/loaders/loadAdventureLevel.hpp"
+#include "game/loaders/buildAdventureLevel.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
 namespace leveltest {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "game/app/chain.hpp"
-#include "game/loaders/loadAdventureLevel.hpp"
+#include "game/loaders/buildAdventureLevel.hpp"
 #include "game/loaders/loaders.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"

@@ -8,7 +8,7 @@
 
 #include "game/app/gameContext.hpp"
 #include "game/app/sceneKeys.hpp"
-#include "game/loaders/loadAdventureLevel.hpp"
+#include "game/loaders/buildAdventureLevel.hpp"
 #include "game/setup/levelKinds.hpp"
 
 namespace game {

@@ -13,7 +13,7 @@ decides two things that go together:
     (y = 684). Positions and sizes that the game's design fixes are kept as they are.
 
 It writes src/game/sheets/hiddenObjectSheets.cpp and the thirteen setup records
-src/game/setup/levels/levelNSetup.cpp and src/game/setup/lostLevels/levelNSetup.cpp. The C++
+src/game/setup/levels/levelNSetup.cpp and src/game/setup/lostLevels/lostLevelNSetup.cpp. The C++
 tables are what the game and the content generator read; this tool only regenerates them, and
 the output is the same on every run. Run it from the repository root:
 
@@ -416,6 +416,11 @@ def descriptorName(level):
     return "images.%s.level%d.objeler" % (folder, level["number"])
 
 
+def setupName(level):
+    """The record's function, which is also its file's name."""
+    return ("lostLevel%dSetup" if level["kind"] == "lost" else "level%dSetup") % level["number"]
+
+
 def isTrimmed(level, name):
     untrimmed = level["sheet"]["untrimmed"]
     return untrimmed != "all" and name not in untrimmed
@@ -587,11 +592,11 @@ def setupSource(level, frames, centres):
         "// where the story puts it, and clear of every other; width and height are the frame's size",
         "// where the level's design gives none. Written by tools/sheetPacking/packHiddenObjectSheets.py",
         "// together with the level's object sheet.",
-        '#include "game/setup/%s"' % ("lostLevels/lostLevels.hpp" if lost else "levels/levels.hpp"),
+        '#include "game/setup/%s"' % ("lostLevels/lostLevelSetups.hpp" if lost else "levels/levelSetups.hpp"),
         "",
-        "namespace game::setup%s {" % ("::lost" if lost else ""),
+        "namespace game::setup {",
         "",
-        "HiddenObjectSetup level%dSetup() {" % level["number"],
+        "HiddenObjectSetup %s() {" % setupName(level),
         "    return {",
         '        .background = "%s",' % level["background"],
         '        .music = "%s",' % level["music"],
@@ -615,7 +620,7 @@ def setupSource(level, frames, centres):
         lines.append('            {.id = "%s", .x = %d, .y = %d, .width = %d, .height = %d, .canBeFound = true},'
                      % (name, x, y, width, height))
     lines += ["        },", "    };", "}", "",
-              "}  // namespace game::setup%s" % ("::lost" if lost else ""), ""]
+              "}  // namespace game::setup", ""]
     return "\n".join(lines)
 
 
@@ -637,7 +642,7 @@ def main():
         check(level, frames, centres)
         laidOut.append((level, frames))
         folder = "lostLevels" if level["kind"] == "lost" else "levels"
-        write("src/game/setup/%s/level%dSetup.cpp" % (folder, level["number"]), setupSource(level, frames, centres))
+        write("src/game/setup/%s/%s.cpp" % (folder, setupName(level)), setupSource(level, frames, centres))
     write("src/game/sheets/hiddenObjectSheets.cpp", sheetsSource(laidOut))
 
 

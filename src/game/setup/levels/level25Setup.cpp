@@ -6,7 +6,7 @@
 // where the story puts it, and clear of every other; width and height are the frame's size
 // where the level's design gives none. Written by tools/sheetPacking/packHiddenObjectSheets.py
 // together with the level's object sheet.
-#include "game/setup/levels/levels.hpp"
+#include "game/setup/levels/levelSetups.hpp"
 
 namespace game::setup {
 

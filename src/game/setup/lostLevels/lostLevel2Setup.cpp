@@ -5,11 +5,11 @@
 // where the story puts it, and clear of every other; width and height are the frame's size
 // where the level's design gives none. Written by tools/sheetPacking/packHiddenObjectSheets.py
 // together with the level's object sheet.
-#include "game/setup/lostLevels/lostLevels.hpp"
+#include "game/setup/lostLevels/lostLevelSetups.hpp"
 
-namespace game::setup::lost {
+namespace game::setup {
 
-HiddenObjectSetup level2Setup() {
+HiddenObjectSetup lostLevel2Setup() {
     return {
         .background = "images/levels/level13/background.jpg",
         .music = "soundFiles/backyard.mp3",
@@ -39,4 +39,4 @@ HiddenObjectSetup level2Setup() {
     };
 }
 
-}  // namespace game::setup::lost
+}  // namespace game::setup

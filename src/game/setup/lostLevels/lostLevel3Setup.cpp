@@ -5,11 +5,11 @@
 // where the story puts it, and clear of every other; width and height are the frame's size
 // where the level's design gives none. Written by tools/sheetPacking/packHiddenObjectSheets.py
 // together with the level's object sheet.
-#include "game/setup/lostLevels/lostLevels.hpp"
+#include "game/setup/lostLevels/lostLevelSetups.hpp"
 
-namespace game::setup::lost {
+namespace game::setup {
 
-HiddenObjectSetup level3Setup() {
+HiddenObjectSetup lostLevel3Setup() {
     return {
         .background = "images/levels/level16/background.jpg",
         .music = "soundFiles/act5.mp3",
@@ -31,4 +31,4 @@ HiddenObjectSetup level3Setup() {
     };
 }
 
-}  // namespace game::setup::lost
+}  // namespace game::setup

@@ -6,11 +6,11 @@
 // where the story puts it, and clear of every other; width and height are the frame's size
 // where the level's design gives none. Written by tools/sheetPacking/packHiddenObjectSheets.py
 // together with the level's object sheet.
-#include "game/setup/lostLevels/lostLevels.hpp"
+#include "game/setup/lostLevels/lostLevelSetups.hpp"
 
-namespace game::setup::lost {
+namespace game::setup {
 
-HiddenObjectSetup level5Setup() {
+HiddenObjectSetup lostLevel5Setup() {
     return {
         .background = "images/levels/level2/background.jpg",
         .music = "soundFiles/act1.mp3",
@@ -39,4 +39,4 @@ HiddenObjectSetup level5Setup() {
     };
 }
 
-}  // namespace game::setup::lost
+}  // namespace game::setup

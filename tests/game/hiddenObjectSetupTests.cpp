@@ -1,8 +1,11 @@
-// The records of the hidden-object and lost levels and their object sheets: each level's own
-// values, the positions its design fixes, and the rules that the loaders and scenes rely on
-// (every object has a frame of its sheet, nothing findable overlaps another or hides behind
-// the bottom bar). That frames lie inside their sheets is checked for every descriptor in
-// sheetDescriptorTests.cpp.
+// The records of the hidden-object and lost levels held against the level kinds, their object
+// sheets and the content table: every level that levelKinds.hpp makes a hidden-object or lost
+// level has a record and an object sheet, and no other level has either; a record's picture
+// and music are content files of their kind; every findable object has a frame of its level's
+// sheet and every frame an object; enough objects can be drawn; nothing findable overlaps
+// another or hides behind the bottom bar; and the places the level design fixes are kept.
+// The generated tables themselves are guarded by the packing tool's up-to-date test; that
+// frames lie inside their sheets is checked for every descriptor in sheetDescriptorTests.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,82 +16,56 @@
 #include <string>
 #include <vector>
 
+#include "game/content/contentPaths.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
+#include "game/sheets/sheetTables.hpp"
 
 namespace {
 
 using game::HiddenObjectSetup;
 using game::SheetDescriptor;
+using game::content::ContentFile;
+using game::content::FileKind;
 
 constexpr float kPictureWidth = 1280;
 constexpr float kBarTop = 684;  // the hidden-object bar covers the 800-high picture below this
 
-struct Special {
-    const char* id;
-    int x;
-    int y;
-};
-
-struct LevelRow {
-    const char* label;
+// A hidden-object level of the chapter or a lost level, as levelKinds.hpp lists them.
+struct HiddenLevel {
     bool isLost;
     int number;
-    const char* background;
-    const char* music;
-    size_t entries;
-    int toFind;
-    const char* timeRequired;
-    std::optional<int> coinReward;
-    std::optional<Special> special;
-    const char* firstId;
-    const char* lastId;
-    int sheetWidth;
-    int sheetHeight;
-    size_t frames;
-    int trimmedFrames;
-    const char* firstFrame;
-    const char* lastFrame;
 };
 
-const LevelRow kLevels[] = {
-    {"level3", false, 3, "images/levels/level3/background.jpg", "soundFiles/act1.mp3", 30, 15, "03:00", 550,
-     Special{"Lighter", 827, 521}, "BaseballBat", "Bow", 512, 512, 31, 0, "Adze", "Violin"},
-    {"level9", false, 9, "images/levels/level9/background.jpg", "soundFiles/act1.mp3", 40, 30, "03:00", {}, {},
-     "Werewolf", "Crayon", 948, 149, 40, 0, "Adze", "Wrench"},
-    {"level10", false, 10, "images/levels/level10/background.jpg", "soundFiles/backyard.mp3", 12, 12, "03:00", 550,
-     {}, "Hammer", "BrokenGlasses", 256, 256, 12, 11, "Knife", "NeonTester"},
-    {"level11", false, 11, "images/levels/level11/background.jpg", "soundFiles/backyard.mp3", 9, 9, "03:00", 550,
-     {}, "Knight", "MapPiece1", 256, 256, 9, 9, "Lion", "Giraffe"},
-    {"level18", false, 18, "images/levels/level18/background.jpg", "soundFiles/act3.mp3", 12, 12, "04:00", 550, {},
-     "Lighter", "Book", 256, 512, 12, 0, "Book", "Shoes"},
-    {"level21", false, 21, "images/levels/level21/background.jpg", "soundFiles/act3.mp3", 11, 11, "03:00", 550, {},
-     "Smiley", "Dog", 256, 512, 11, 11, "Circle", "Triangle"},
-    {"level24", false, 24, "images/levels/level24/background.jpg", "soundFiles/act1.mp3", 31, 31, "03:00", 550, {},
-     "Ladder", "GlassBowl", 256, 512, 31, 31, "Key", "Pillows"},
-    {"level25", false, 25, "images/levels/level25/background.jpg", "soundFiles/act1.mp3", 33, 33, "03:00", 550,
-     Special{"Key", 988, 268}, "Guitar", "Wallet", 512, 512, 34, 32, "Key", "Bow"},
-    {"lost1", true, 1, "images/levels/level7/background.jpg", "soundFiles/backyard.mp3", 13, 13, "03:00", {}, {},
-     "Shovel", "Rose", 243, 431, 13, 0, "Arrow", "Snake"},
-    {"lost2", true, 2, "images/levels/level13/background.jpg", "soundFiles/backyard.mp3", 19, 17, "03:00", {}, {},
-     "Cat", "TinOfficer", 269, 127, 19, 0, "Buffalo", "Wolf"},
-    {"lost3", true, 3, "images/levels/level16/background.jpg", "soundFiles/act5.mp3", 11, 11, "03:00", {}, {},
-     "CyanButterfly", "YellowButterfly", 392, 41, 11, 0, "BlueButterfly2", "YellowButterfly"},
-    {"lost4", true, 4, "images/levels/level8/background.jpg", "soundFiles/backyard.mp3", 16, 14, "03:00", {}, {},
-     "Gramophone", "Butterfly", 548, 247, 16, 0, "Butterfly", "WolfHead"},
-    {"lost5", true, 5, "images/levels/level2/background.jpg", "soundFiles/act1.mp3", 18, 16, "03:00", {}, {},
-     "Car", "Eye", 256, 252, 18, 0, "Axe", "WalkingStick"},
-};
-
-void PrintTo(const LevelRow& row, std::ostream* out) { *out << row.label; }
-
-std::optional<HiddenObjectSetup> setupOf(bool isLost, int number) {
-    return isLost ? game::lostLevelSetup(number) : game::hiddenObjectSetup(number);
+std::vector<HiddenLevel> hiddenLevels() {
+    std::vector<HiddenLevel> levels;
+    for (int level : game::kHiddenObjectLevels) levels.push_back({false, level});
+    for (int lost = 1; lost <= game::kLostLevelCount; ++lost) levels.push_back({true, lost});
+    return levels;
 }
 
-std::string sheetNameOf(bool isLost, int number) {
-    return std::string(isLost ? "images.lostLevels.level" : "images.levels.level") + std::to_string(number) +
-           ".objeler";
+std::string labelOf(const HiddenLevel& level) {
+    return (level.isLost ? "lost" : "level") + std::to_string(level.number);
+}
+
+void PrintTo(const HiddenLevel& level, std::ostream* out) { *out << labelOf(level); }
+
+std::optional<HiddenObjectSetup> setupOf(const HiddenLevel& level) {
+    return level.isLost ? game::lostLevelSetup(level.number) : game::hiddenObjectSetup(level.number);
+}
+
+std::string sheetPathOf(const HiddenLevel& level) {
+    return level.isLost ? game::content::lostObjectSheetPath(level.number)
+                        : game::content::objectSheetPath(level.number);
+}
+
+std::string sheetNameOf(const HiddenLevel& level) { return game::descriptorNameOf(sheetPathOf(level)); }
+
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+const ContentFile* contentFile(const std::vector<ContentFile>& files, const std::string& path) {
+    auto it = std::find_if(files.begin(), files.end(), [&](const ContentFile& f) { return f.path == path; });
+    return it == files.end() ? nullptr : &*it;
 }
 
 // A findable object as drawn: its frame's untrimmed size centred on its position.
@@ -101,14 +78,29 @@ bool overlap(float aCentre, float aSize, float bCentre, float bSize) {
     return std::abs(aCentre - bCentre) * 2 < aSize + bSize;
 }
 
-class HiddenObjectLevel : public testing::TestWithParam<LevelRow> {
+TEST(HiddenObjectSetup, exactlyTheHiddenObjectAndLostLevelsHaveARecordAndASheet) {
+    for (int level = 0; level <= game::kFinishedLevel + 1; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const bool isHidden = game::levelKind(level) == game::LevelKind::hiddenObjects;
+        EXPECT_EQ(game::hiddenObjectSetup(level).has_value(), isHidden);
+    }
+    for (int lost = 0; lost <= game::kLostLevelCount + 1; ++lost) {
+        SCOPED_TRACE("lost level " + std::to_string(lost));
+        EXPECT_EQ(game::lostLevelSetup(lost).has_value(), lost >= 1 && lost <= game::kLostLevelCount);
+    }
+    std::set<std::string> expected, actual;
+    for (const HiddenLevel& level : hiddenLevels()) expected.insert(sheetNameOf(level));
+    for (const auto& [name, _] : game::sheets::hiddenObjectSheets()) actual.insert(name);
+    EXPECT_EQ(actual, expected);
+}
+
+class HiddenObjectLevel : public testing::TestWithParam<HiddenLevel> {
 protected:
     void SetUp() override {
-        const LevelRow& row = GetParam();
-        auto setup = setupOf(row.isLost, row.number);
-        auto sheet = game::sheetDescriptor(sheetNameOf(row.isLost, row.number));
+        auto setup = setupOf(GetParam());
+        auto sheet = game::sheetDescriptor(sheetNameOf(GetParam()));
         ASSERT_TRUE(setup.has_value());
-        ASSERT_TRUE(sheet.has_value()) << sheetNameOf(row.isLost, row.number);
+        ASSERT_TRUE(sheet.has_value()) << sheetNameOf(GetParam());
         m_setup = *setup;
         m_sheet = *sheet;
     }
@@ -124,22 +116,42 @@ protected:
     SheetDescriptor m_sheet;
 };
 
-TEST_P(HiddenObjectLevel, RecordHoldsTheLevelsValues) {
-    const LevelRow& row = GetParam();
-    EXPECT_EQ(m_setup.background, row.background);
-    EXPECT_EQ(m_setup.music, row.music);
-    EXPECT_EQ(m_setup.noOfObjectsToFind, row.toFind);
-    EXPECT_EQ(m_setup.timeRequired, row.timeRequired);
-    EXPECT_EQ(m_setup.coinReward, row.coinReward);
-    ASSERT_EQ(m_setup.objects.size(), row.entries);
-    EXPECT_EQ(m_setup.objects.front().id, row.firstId);
-    EXPECT_EQ(m_setup.objects.back().id, row.lastId);
-    ASSERT_EQ(m_setup.specialItem.has_value(), row.special.has_value());
-    if (row.special) {
-        EXPECT_EQ(m_setup.specialItem->id, row.special->id);
-        EXPECT_EQ(m_setup.specialItem->x, row.special->x);
-        EXPECT_EQ(m_setup.specialItem->y, row.special->y);
+// The content generator draws one file per path, at the size and of the kind its first
+// listing gives: a background that another user lists at another size, or music that is
+// listed as a sound effect, would be drawn wrong for this level.
+TEST_P(HiddenObjectLevel, BackgroundAndMusicAreContentFilesOfTheirKind) {
+    const std::vector<ContentFile> files = game::content::allContentFiles();
+    const ContentFile* background = contentFile(files, m_setup.background);
+    ASSERT_NE(background, nullptr) << m_setup.background;
+    EXPECT_EQ(background->kind, FileKind::picture);
+    EXPECT_EQ(background->width, game::content::kRoomWidth);
+    EXPECT_EQ(background->height, game::content::kRoomHeight);
+    const ContentFile* music = contentFile(files, m_setup.music);
+    ASSERT_NE(music, nullptr) << m_setup.music;
+    EXPECT_EQ(music->kind, FileKind::music);
+}
+
+// A level of the chapter has a picture of its own, beside its object sheet; a lost level is
+// played in a room of an adventure level.
+TEST_P(HiddenObjectLevel, BackgroundIsTheLevelsOwnPictureOrAnAdventureRoom) {
+    if (!GetParam().isLost) {
+        EXPECT_EQ(folderOf(m_setup.background), folderOf(sheetPathOf(GetParam())));
+        return;
     }
+    std::set<std::string> rooms;
+    for (int level : game::kAdventureLevels)
+        if (auto adventure = game::adventureSetup(level))
+            for (const game::NamedPath& room : adventure->backgrounds) rooms.insert(room.path);
+    EXPECT_EQ(rooms.count(m_setup.background), 1u) << m_setup.background;
+}
+
+TEST_P(HiddenObjectLevel, TimeRequiredIsMinutesAndSeconds) {
+    const std::string& time = m_setup.timeRequired;
+    auto digit = [](char c, char highest) { return c >= '0' && c <= highest; };
+    ASSERT_EQ(time.size(), 5u) << time;
+    EXPECT_TRUE(digit(time[0], '9') && digit(time[1], '9') && time[2] == ':' && digit(time[3], '5') &&
+                digit(time[4], '9'))
+        << time;
 }
 
 TEST_P(HiddenObjectLevel, EntriesAreDistinctFindableAndEnoughToDraw) {
@@ -151,6 +163,7 @@ TEST_P(HiddenObjectLevel, EntriesAreDistinctFindableAndEnoughToDraw) {
         findable += entry.canBeFound ? 1 : 0;
     }
     // The loader's random draw only ends once enough distinct findable entries are chosen.
+    EXPECT_GT(m_setup.noOfObjectsToFind, 0);
     EXPECT_LE(m_setup.noOfObjectsToFind, findable);
     if (m_setup.specialItem) {
         EXPECT_EQ(ids.count(m_setup.specialItem->id), 0u) << "the special item is an entry";
@@ -165,25 +178,6 @@ TEST_P(HiddenObjectLevel, EveryObjectHasAFrameAndEveryFrameAnObject) {
     std::sort(frameNames.begin(), frameNames.end());
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(frameNames, ids);
-}
-
-TEST_P(HiddenObjectLevel, SheetHasItsSizeOrderAndTrimming) {
-    const LevelRow& row = GetParam();
-    EXPECT_EQ(m_sheet.sheetContentWidth, row.sheetWidth);
-    EXPECT_EQ(m_sheet.sheetContentHeight, row.sheetHeight);
-    ASSERT_EQ(m_sheet.frames.size(), row.frames);
-    EXPECT_EQ(m_sheet.frames.front().name, row.firstFrame);
-    EXPECT_EQ(m_sheet.frames.back().name, row.lastFrame);
-    int trimmed = 0;
-    for (const auto& [name, frame] : m_sheet.frames) {
-        trimmed += frame.isTrimmed() ? 1 : 0;
-        // A trimmed frame carries all four source fields, an untrimmed one none.
-        if (!frame.isTrimmed()) {
-            EXPECT_TRUE(frame.sourceX == 0 && frame.sourceY == 0 && frame.sourceWidth == 0 && frame.sourceHeight == 0)
-                << name;
-        }
-    }
-    EXPECT_EQ(trimmed, row.trimmedFrames);
 }
 
 TEST_P(HiddenObjectLevel, FindableObjectsStayApartInsideThePictureAboveTheBar) {
@@ -210,8 +204,8 @@ TEST_P(HiddenObjectLevel, FindableObjectsStayApartInsideThePictureAboveTheBar) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, HiddenObjectLevel, testing::ValuesIn(kLevels),
-                         [](const testing::TestParamInfo<LevelRow>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(AllLevels, HiddenObjectLevel, testing::ValuesIn(hiddenLevels()),
+                         [](const testing::TestParamInfo<HiddenLevel>& info) { return labelOf(info.param); });
 
 TEST(HiddenObjectSetup, EntriesThatTheLevelDesignPlacesKeepTheirPlaceAndSize) {
     struct Telling {
@@ -242,6 +236,29 @@ TEST(HiddenObjectSetup, EntriesThatTheLevelDesignPlacesKeepTheirPlaceAndSize) {
     EXPECT_EQ(level25->specialItem->imageWidth, 11);
     EXPECT_EQ(level25->specialItem->imageHeight, 32);
     EXPECT_FALSE(level25->specialItem->src.empty());
+}
+
+// Levels 3 and 25 end with a special item that waits at its place in the picture; no other
+// hidden-object or lost level has one.
+TEST(HiddenObjectSetup, OnlyTheLevelsThatTheDesignGivesASpecialItemHaveOneAtItsPlace) {
+    struct Special {
+        int level;
+        const char* id;
+        int x, y;
+    };
+    const Special specials[] = {{3, "Lighter", 827, 521}, {25, "Key", 988, 268}};
+    for (const HiddenLevel& level : hiddenLevels()) {
+        SCOPED_TRACE(labelOf(level));
+        auto setup = setupOf(level);
+        ASSERT_TRUE(setup.has_value());
+        auto special = std::find_if(std::begin(specials), std::end(specials),
+                                    [&](const Special& s) { return !level.isLost && s.level == level.number; });
+        ASSERT_EQ(setup->specialItem.has_value(), special != std::end(specials));
+        if (!setup->specialItem) continue;
+        EXPECT_EQ(setup->specialItem->id, special->id);
+        EXPECT_EQ(setup->specialItem->x, special->x);
+        EXPECT_EQ(setup->specialItem->y, special->y);
+    }
 }
 
 TEST(HiddenObjectSheets, FrameNamesMatchOnlyAsSpelled) {

@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Lays out the object sheets of the hidden-object and lost levels and places their objects.
 
-For every hidden-object level (3, 9, 10, 11, 18, 21, 24, 25) and lost level (1..5) this tool
-decides two things that go together:
+For every hidden-object level and lost level this tool decides two things that go together:
   - the frame rectangles of the level's object sheet ("objeler"): each object gets a frame
     of its own shape, all frames of a sheet scaled by one factor so that a shelf packer fits
     them into the sheet's fixed size; trimmed frames keep a few pixels of transparent margin
@@ -12,18 +11,26 @@ decides two things that go together:
     object at its frame's untrimmed size, wholly inside the picture and above the bottom bar
     (y = 684). Positions and sizes that the game's design fixes are kept as they are.
 
-It writes src/game/sheets/hiddenObjectSheets.cpp and the thirteen setup records
-src/game/setup/levels/levelNSetup.cpp and src/game/setup/lostLevels/levelNSetup.cpp. The C++
-tables are what the game and the content generator read; this tool only regenerates them, and
-the output is the same on every run. Run it from the repository root:
+Which levels those are is stated once, in src/game/setup/levelKinds.hpp (kHiddenObjectLevels
+and kLostLevelCount); the tool reads them from there and stops when its LEVELS table holds
+other levels. It writes src/game/sheets/hiddenObjectSheets.cpp and one setup record per level,
+src/game/setup/levels/levelNSetup.cpp and src/game/setup/lostLevels/lostLevelNSetup.cpp. The
+C++ tables are what the game and the content generator read; this tool only regenerates them,
+and the output is the same byte for byte on every run. It writes into the repository, or into
+the folder given with --out (the up-to-date test compares such a folder with the repository):
 
-    python3 tools/sheetPacking/packHiddenObjectSheets.py
+    python3 tools/sheetPacking/packHiddenObjectSheets.py [--out DIR]
 """
 
+import argparse
 import os
 import random
+import re
 import sys
 import textwrap
+
+kRepositoryRoot = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+kLevelKindsHeader = "src/game/setup/levelKinds.hpp"
 
 kPictureWidth = 1280
 kBarTop = 684      # the bottom bar covers the picture from here down
@@ -32,9 +39,11 @@ kSheetBorder = 2   # free pixels along the sheet's edges
 kSheetSpacing = 2  # free pixels between two frames of a sheet
 
 
-# Every level: where its record and sheet live, the record's fixed values, the sheet's frame
-# order, which frames are stored untrimmed, each object's shape (a width and height in the
-# picture before the sheet's scale), and the regions of the picture that its story names.
+# Every level of levelKinds.hpp in its order, the hidden-object levels and then the lost levels
+# (the tool checks this and names what is missing or extra): where its record and sheet live,
+# the record's fixed values, the sheet's frame order, which frames are stored untrimmed, each
+# object's shape (a width and height in the picture before the sheet's scale), and the regions
+# of the picture that its story names.
 #   objects:  entry ids in list order
 #   shapes:   id -> (width, height) before scaling
 #   regions:  name -> (left, top, right, bottom); objects: region name -> ids
@@ -411,9 +420,68 @@ LEVELS = [
 ]
 
 
+def readLevelKinds():
+    """The hidden-object levels and the number of lost levels, as levelKinds.hpp states them.
+    Only the two declarations' own one-line form is understood; anything else stops the tool
+    rather than guessing."""
+    with open(os.path.join(kRepositoryRoot, kLevelKindsHeader), encoding="utf-8") as header:
+        text = header.read()
+
+    def declaration(pattern, shape):
+        found = re.findall(pattern, text, re.MULTILINE)
+        if len(found) != 1:
+            sys.exit("%s: expected exactly one line of the form\n    %s" % (kLevelKindsHeader, shape))
+        return found[0]
+
+    listed = declaration(r"^inline constexpr std::array kHiddenObjectLevels = \{([0-9, ]+)\};$",
+                         "inline constexpr std::array kHiddenObjectLevels = {3, 9, ...};")
+    count = declaration(r"^inline constexpr int kLostLevelCount = ([0-9]+);$",
+                        "inline constexpr int kLostLevelCount = 5;")
+    items = [item.strip() for item in listed.split(",")]
+    if not all(item.isdigit() for item in items):
+        sys.exit("%s: kHiddenObjectLevels is not a list of level numbers: {%s}" % (kLevelKindsHeader, listed))
+    hidden = [int(item) for item in items]
+    if len(set(hidden)) != len(hidden):
+        sys.exit("%s: kHiddenObjectLevels names a level twice: {%s}" % (kLevelKindsHeader, listed))
+    return hidden, int(count)
+
+
+def levelLabel(kind, number):
+    return ("lost level %d" if kind == "lost" else "level %d") % number
+
+
+def labelOf(level):
+    return levelLabel(level["kind"], level["number"])
+
+
+def checkLevelsAgainstKinds(hidden, lostCount):
+    """LEVELS holds exactly the levels of levelKinds.hpp, in its order: the hidden-object
+    levels as listed there, then lost levels 1 to kLostLevelCount."""
+    expected = [("level", n) for n in hidden] + [("lost", n) for n in range(1, lostCount + 1)]
+    actual = [(level["kind"], level["number"]) for level in LEVELS]
+    if actual == expected:
+        return
+    missing = [label for label in expected if label not in actual]
+    extra = [label for label in actual if label not in expected]
+    twice = sorted({label for label in actual if actual.count(label) > 1})
+    problems = ["%s %s" % (words, ", ".join(levelLabel(*label) for label in labels))
+                for words, labels in (("has no entry for", missing), ("has an entry for an unlisted", extra),
+                                      ("lists twice", twice)) if labels]
+    if not problems:
+        problems = ["lists its levels in another order; the header's order is %s"
+                    % ", ".join(levelLabel(*label) for label in expected)]
+    sys.exit("the LEVELS table of %s does not hold the levels of %s:\n  %s"
+             % (os.path.basename(__file__), kLevelKindsHeader, "\n  ".join(problems)))
+
+
 def descriptorName(level):
     folder = "levels" if level["kind"] == "level" else "lostLevels"
     return "images.%s.level%d.objeler" % (folder, level["number"])
+
+
+def setupName(level):
+    """The record's function, which is also its file's name."""
+    return ("lostLevel%dSetup" if level["kind"] == "lost" else "level%dSetup") % level["number"]
 
 
 def isTrimmed(level, name):
@@ -496,7 +564,7 @@ def placeObjects(level, frames):
     regionOf = {name: region for region, names in level["placement"].items() for name in names}
     missing = [n for n in findable if n not in fixed and n not in regionOf]
     if missing:
-        sys.exit("level %d has no region for %s" % (level["number"], missing))
+        sys.exit("%s has no region for %s" % (labelOf(level), missing))
 
     centres, placed = {}, []
     for name, (x, y) in fixed.items():
@@ -510,7 +578,7 @@ def placeObjects(level, frames):
         xs = range(left + (width + 1) // 2, right - (width + 1) // 2 + 1)
         ys = range(top + (height + 1) // 2, bottom - (height + 1) // 2 + 1)
         if not xs or not ys:
-            sys.exit("%s does not fit its region in level %d" % (name, level["number"]))
+            sys.exit("%s does not fit its region in %s" % (name, labelOf(level)))
         free = []
         for _ in range(4000):
             box = (rng.choice(xs), rng.choice(ys), width, height)
@@ -519,7 +587,7 @@ def placeObjects(level, frames):
                 if len(free) == 24:
                     break
         if not free:
-            sys.exit("no room for %s in level %d" % (name, level["number"]))
+            sys.exit("no room for %s in %s" % (name, labelOf(level)))
         box = max(free, key=lambda b: clearance(b, placed))
         centres[name] = box[:2]
         placed.append(box)
@@ -530,11 +598,11 @@ def check(level, frames, centres):
     boxes = [(name, (x, y) + frames[name]["full"]) for name, (x, y) in centres.items()]
     for name, (x, y, w, h) in boxes:
         if x * 2 < w or (kPictureWidth - x) * 2 < w or y * 2 < h or (kBarTop - y) * 2 < h:
-            sys.exit("%s of level %d is not inside the picture above the bar" % (name, level["number"]))
+            sys.exit("%s of %s is not inside the picture above the bar" % (name, labelOf(level)))
     for i, (a, boxA) in enumerate(boxes):
         for b, boxB in boxes[i + 1:]:
             if overlaps(boxA, boxB, 0):
-                sys.exit("%s and %s overlap in level %d" % (a, b, level["number"]))
+                sys.exit("%s and %s overlap in %s" % (a, b, labelOf(level)))
 
 
 def frameLine(name, frame):
@@ -547,14 +615,20 @@ def frameLine(name, frame):
     return line + "}},"
 
 
+# The first lines of every file the tool writes.
+kGeneratedNotice = [
+    "// Written by tools/sheetPacking/packHiddenObjectSheets.py: edit the tool's tables and run it",
+    "// again (python3 tools/sheetPacking/packHiddenObjectSheets.py) rather than editing this file.",
+]
+
+
 def sheetsSource(laidOut):
-    lines = [
+    lines = kGeneratedNotice + [
         "// The object sheets (\"objeler\") of the hidden-object levels and the lost levels: one frame",
         "// for every findable object of the level, the special item included, named like the object's",
         "// id and listed in frame-number order. Each sheet's frames share one scale that fits them into",
         "// the sheet; trimmed frames keep a few pixels of transparent margin outside the stored part.",
-        "// Written by tools/sheetPacking/packHiddenObjectSheets.py together with the levels' object",
-        "// positions (python3 tools/sheetPacking/packHiddenObjectSheets.py from the repository root).",
+        "// The tool lays the sheets out together with the levels' object positions.",
         '#include "game/sheets/sheetTables.hpp"',
         "",
         "namespace game::sheets {",
@@ -580,18 +654,18 @@ def setupSource(level, frames, centres):
     title = ("Lost level %d" if lost else "Level %d") % level["number"]
     story = " ".join(level["story"])
     story = "%s's record. %s" % (title, story[0].upper() + story[1:])
-    lines = ["// " + line for line in textwrap.wrap(story, 93)]
+    lines = kGeneratedNotice + ["// " + line for line in textwrap.wrap(story, 93)]
     lines += [
         "// Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its",
         "// sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),",
         "// where the story puts it, and clear of every other; width and height are the frame's size",
-        "// where the level's design gives none. Written by tools/sheetPacking/packHiddenObjectSheets.py",
-        "// together with the level's object sheet.",
-        '#include "game/setup/%s"' % ("lostLevels/lostLevels.hpp" if lost else "levels/levels.hpp"),
+        "// where the level's design gives none. The tool places the objects together with the level's",
+        "// object sheet.",
+        '#include "game/setup/%s"' % ("lostLevels/lostLevelSetups.hpp" if lost else "levels/levelSetups.hpp"),
         "",
-        "namespace game::setup%s {" % ("::lost" if lost else ""),
+        "namespace game::setup {",
         "",
-        "HiddenObjectSetup level%dSetup() {" % level["number"],
+        "HiddenObjectSetup %s() {" % setupName(level),
         "    return {",
         '        .background = "%s",' % level["background"],
         '        .music = "%s",' % level["music"],
@@ -615,30 +689,35 @@ def setupSource(level, frames, centres):
         lines.append('            {.id = "%s", .x = %d, .y = %d, .width = %d, .height = %d, .canBeFound = true},'
                      % (name, x, y, width, height))
     lines += ["        },", "    };", "}", "",
-              "}  // namespace game::setup%s" % ("::lost" if lost else ""), ""]
+              "}  // namespace game::setup", ""]
     return "\n".join(lines)
 
 
-def write(path, text):
-    with open(path, "w") as out:
+def write(root, path, text):
+    path = os.path.join(root, path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
         out.write(text)
 
 
 def main():
-    if not os.path.isdir("src/game/setup"):
-        sys.exit("run this from the repository root")
+    parser = argparse.ArgumentParser(description="Lays out the hidden-object sheets and writes their C++ tables.")
+    parser.add_argument("--out", metavar="DIR", default=kRepositoryRoot,
+                        help="the folder to write src/game/... into (default: the repository)")
+    root = parser.parse_args().out
+    checkLevelsAgainstKinds(*readLevelKinds())
     laidOut = []
     for level in LEVELS:
         for name in level["objects"] + ([level["special"]["id"]] if level["special"] else []):
             if name not in level["sheet"]["frames"]:
-                sys.exit("%s of level %d has no frame" % (name, level["number"]))
+                sys.exit("%s of %s has no frame" % (name, labelOf(level)))
         frames = layOutSheet(level)
         centres = placeObjects(level, frames)
         check(level, frames, centres)
         laidOut.append((level, frames))
         folder = "lostLevels" if level["kind"] == "lost" else "levels"
-        write("src/game/setup/%s/level%dSetup.cpp" % (folder, level["number"]), setupSource(level, frames, centres))
-    write("src/game/sheets/hiddenObjectSheets.cpp", sheetsSource(laidOut))
+        write(root, "src/game/setup/%s/%s.cpp" % (folder, setupName(level)), setupSource(level, frames, centres))
+    write(root, "src/game/sheets/hiddenObjectSheets.cpp", sheetsSource(laidOut))
 
 
 if __name__ == "__main__":

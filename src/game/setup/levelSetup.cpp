@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <map>
 
-#include "game/setup/levels/levels.hpp"
-#include "game/setup/lostLevels/lostLevels.hpp"
+#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/lostLevels/lostLevelSetups.hpp"
 
 namespace game {
 
@@ -33,11 +33,11 @@ const std::map<std::string, Maker>& units() {
         {levelUnitName(21), make<setup::level21Setup>}, {levelUnitName(22), make<setup::level22Setup>},
         {levelUnitName(23), make<setup::level23Setup>}, {levelUnitName(24), make<setup::level24Setup>},
         {levelUnitName(25), make<setup::level25Setup>},
-        {lostLevelUnitName(1), make<setup::lost::level1Setup>},
-        {lostLevelUnitName(2), make<setup::lost::level2Setup>},
-        {lostLevelUnitName(3), make<setup::lost::level3Setup>},
-        {lostLevelUnitName(4), make<setup::lost::level4Setup>},
-        {lostLevelUnitName(5), make<setup::lost::level5Setup>},
+        {lostLevelUnitName(1), make<setup::lostLevel1Setup>},
+        {lostLevelUnitName(2), make<setup::lostLevel2Setup>},
+        {lostLevelUnitName(3), make<setup::lostLevel3Setup>},
+        {lostLevelUnitName(4), make<setup::lostLevel4Setup>},
+        {lostLevelUnitName(5), make<setup::lostLevel5Setup>},
     };
     return table;
 }

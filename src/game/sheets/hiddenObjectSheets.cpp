@@ -1,9 +1,10 @@
+// Written by tools/sheetPacking/packHiddenObjectSheets.py: edit the tool's tables and run it
+// again (python3 tools/sheetPacking/packHiddenObjectSheets.py) rather than editing this file.
 // The object sheets ("objeler") of the hidden-object levels and the lost levels: one frame
 // for every findable object of the level, the special item included, named like the object's
 // id and listed in frame-number order. Each sheet's frames share one scale that fits them into
 // the sheet; trimmed frames keep a few pixels of transparent margin outside the stored part.
-// Written by tools/sheetPacking/packHiddenObjectSheets.py together with the levels' object
-// positions (python3 tools/sheetPacking/packHiddenObjectSheets.py from the repository root).
+// The tool lays the sheets out together with the levels' object positions.
 #include "game/sheets/sheetTables.hpp"
 
 namespace game::sheets {

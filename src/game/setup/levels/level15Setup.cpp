@@ -5,7 +5,7 @@
 // inside its picture (room objects inside the room, popup objects inside their popup) where
 // the story puts it. The area `letter`, which the scene leaves unused, covers the middle of
 // the letter close-up as it is shown centred on the screen.
-#include "game/setup/levels/levels.hpp"
+#include "game/setup/levels/levelSetups.hpp"
 
 namespace game::setup {
 

@@ -3,7 +3,7 @@
 // Room objects stand in the 1280 by 800 room; the key is placed relative to the top-left
 // corner of the jewellery box's 500 by 500 close-up. The information areas of the hall are
 // the same in level 4 and keep their "_2" texts there.
-#include "game/setup/levels/levels.hpp"
+#include "game/setup/levels/levelSetups.hpp"
 
 namespace game::setup {
 

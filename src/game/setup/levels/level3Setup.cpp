@@ -1,3 +1,5 @@
+// Written by tools/sheetPacking/packHiddenObjectSheets.py: edit the tool's tables and run it
+// again (python3 tools/sheetPacking/packHiddenObjectSheets.py) rather than editing this file.
 // Level 3's record. The storeroom behind the hall, after the spider: tools hang on the wall
 // board (the paddle along its top edge), kitchen things lie on the shelf at the left, small
 // things on the workbench at the right, with the lighter, found last, on its front edge;
@@ -5,9 +7,9 @@
 // Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its
 // sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),
 // where the story puts it, and clear of every other; width and height are the frame's size
-// where the level's design gives none. Written by tools/sheetPacking/packHiddenObjectSheets.py
-// together with the level's object sheet.
-#include "game/setup/levels/levels.hpp"
+// where the level's design gives none. The tool places the objects together with the level's
+// object sheet.
+#include "game/setup/levels/levelSetups.hpp"
 
 namespace game::setup {
 

@@ -3,7 +3,7 @@
 // Areas stand in the 1280 by 800 room; the picture `tuzluk` is placed relative to the
 // top-left corner of the cabinet's 500 by 500 close-up. The plain and the passable door are
 // the same spot; the level shows one at a time.
-#include "game/setup/levels/levels.hpp"
+#include "game/setup/levels/levelSetups.hpp"
 
 namespace game::setup {
 

@@ -1,15 +1,17 @@
+// Written by tools/sheetPacking/packHiddenObjectSheets.py: edit the tool's tables and run it
+// again (python3 tools/sheetPacking/packHiddenObjectSheets.py) rather than editing this file.
 // Lost level 4's record. The globe room: a collector's trophies, weapons, maps and pictures on
 // the walls, his gramophone, records, clothes and carvings on the floor.
 // Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its
 // sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),
 // where the story puts it, and clear of every other; width and height are the frame's size
-// where the level's design gives none. Written by tools/sheetPacking/packHiddenObjectSheets.py
-// together with the level's object sheet.
-#include "game/setup/lostLevels/lostLevels.hpp"
+// where the level's design gives none. The tool places the objects together with the level's
+// object sheet.
+#include "game/setup/lostLevels/lostLevelSetups.hpp"
 
-namespace game::setup::lost {
+namespace game::setup {
 
-HiddenObjectSetup level4Setup() {
+HiddenObjectSetup lostLevel4Setup() {
     return {
         .background = "images/levels/level8/background.jpg",
         .music = "soundFiles/backyard.mp3",
@@ -36,4 +38,4 @@ HiddenObjectSetup level4Setup() {
     };
 }
 
-}  // namespace game::setup::lost
+}  // namespace game::setup

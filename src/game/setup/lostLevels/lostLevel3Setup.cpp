@@ -1,15 +1,17 @@
+// Written by tools/sheetPacking/packHiddenObjectSheets.py: edit the tool's tables and run it
+// again (python3 tools/sheetPacking/packHiddenObjectSheets.py) rather than editing this file.
 // Lost level 3's record. The park: butterflies in the air above the bushes, and on the flowers
 // and bushes below.
 // Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its
 // sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),
 // where the story puts it, and clear of every other; width and height are the frame's size
-// where the level's design gives none. Written by tools/sheetPacking/packHiddenObjectSheets.py
-// together with the level's object sheet.
-#include "game/setup/lostLevels/lostLevels.hpp"
+// where the level's design gives none. The tool places the objects together with the level's
+// object sheet.
+#include "game/setup/lostLevels/lostLevelSetups.hpp"
 
-namespace game::setup::lost {
+namespace game::setup {
 
-HiddenObjectSetup level3Setup() {
+HiddenObjectSetup lostLevel3Setup() {
     return {
         .background = "images/levels/level16/background.jpg",
         .music = "soundFiles/act5.mp3",
@@ -31,4 +33,4 @@ HiddenObjectSetup level3Setup() {
     };
 }
 
-}  // namespace game::setup::lost
+}  // namespace game::setup

@@ -1,16 +1,18 @@
+// Written by tools/sheetPacking/packHiddenObjectSheets.py: edit the tool's tables and run it
+// again (python3 tools/sheetPacking/packHiddenObjectSheets.py) rather than editing this file.
 // Lost level 1's record. The backyard with the grave: the bird cage hangs from the tree and an
 // arrow sticks in its trunk, a hunter's kit leans on the fence across the middle, the digging
 // tools, the snake and the rose lie in the grass.
 // Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its
 // sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),
 // where the story puts it, and clear of every other; width and height are the frame's size
-// where the level's design gives none. Written by tools/sheetPacking/packHiddenObjectSheets.py
-// together with the level's object sheet.
-#include "game/setup/lostLevels/lostLevels.hpp"
+// where the level's design gives none. The tool places the objects together with the level's
+// object sheet.
+#include "game/setup/lostLevels/lostLevelSetups.hpp"
 
-namespace game::setup::lost {
+namespace game::setup {
 
-HiddenObjectSetup level1Setup() {
+HiddenObjectSetup lostLevel1Setup() {
     return {
         .background = "images/levels/level7/background.jpg",
         .music = "soundFiles/backyard.mp3",
@@ -34,4 +36,4 @@ HiddenObjectSetup level1Setup() {
     };
 }
 
-}  // namespace game::setup::lost
+}  // namespace game::setup

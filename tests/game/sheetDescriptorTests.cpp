@@ -1,8 +1,9 @@
 // The sprite-sheet descriptors: every frame lies in its sheet and keeps clear of the
-// others, the adventure sheets hold exactly the frames the level data and the content
-// tool expect (names, order, trimming), names are found case-sensitively, the image sheets
-// built from descriptors show frames at their untrimmed size, descriptor names pair with
-// image paths, and every sheet object of the level records has its frame.
+// others, the adventure sheets are exactly those the records draw from with the frames they
+// ask for (two-frame sheets with their icon at inventory size), the example frames are as
+// stored, names are found case-sensitively, the image sheets built from descriptors show
+// frames at their untrimmed size, descriptor names pair with image paths, and every sheet
+// object of the level records has its frame.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,12 +27,6 @@ sheets::NamedDescriptors allTables() {
 
 bool overlap(const engine::SheetFrame& a, const engine::SheetFrame& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-int trimmedCount(const SheetDescriptor& d) {
-    int n = 0;
-    for (const DescriptorFrame& f : d.frames) n += f.frame.isTrimmed() ? 1 : 0;
-    return n;
 }
 
 // ---- Geometry of every descriptor -------------------------------------------------------
@@ -90,72 +85,53 @@ TEST(SheetDescriptorGeometry, namesAreUniqueWithinASheetAndAcrossBothTables) {
 
 // ---- The adventure table ----------------------------------------------------------------
 
-struct ExpectedSheet {
-    std::string name;
-    int width;
-    int height;
-    int trimmed;
-    std::vector<std::string> frames;  // in frame order
-};
-
-const std::vector<ExpectedSheet>& expectedAdventureSheets() {
-    static const std::vector<ExpectedSheet> table = {
-        {"images.levels.level1.anahtar", 256, 256, 1, {"key", "keyIcon"}},
-        {"images.levels.level1.bicak", 256, 256, 1, {"bicak", "knifeIcon"}},
-        {"images.levels.level1.fener", 256, 256, 1, {"elfeneri", "torchIcon"}},
-        {"images.levels.level1.kanca", 100, 408, 2, {"kanca", "hookIcon"}},
-        {"images.levels.level1.levye", 256, 256, 1, {"levye", "levyeIcon"}},
-        {"images.levels.level1.objeler", 256, 512, 1, {"hookstickIcon", "kolakutusu", "tahta", "torchlightIcon"}},
-        {"images.levels.level1.pil", 128, 256, 2, {"pil", "batteryIcon"}},
-        {"images.levels.level1.sopa", 256, 256, 1, {"sopa", "stickIcon"}},
-        {"images.levels.level12.adaptor", 128, 256, 2, {"adaptorson", "adaptorsonIcon"}},
-        {"images.levels.level12.anahtar", 256, 128, 1, {"keylevel12", "keylevel12Icon"}},
-        {"images.levels.level12.ayi", 128, 256, 1, {"ayi", "ayiIcon"}},
-        {"images.levels.level12.kablo", 128, 256, 1, {"kablo", "level12cableIcon"}},
-        {"images.levels.level12.kaset", 256, 256, 2, {"kaset", "kasetIcon"}},
-        {"images.levels.level13.ruby", 128, 128, 2, {"roboruby", "roboruby-icon"}},
-        {"images.levels.level13.semsiye", 256, 128, 0, {"umbrella", "umbrella-icon"}},
-        {"images.levels.level17.kurek", 128, 256, 2, {"shovel20", "shovel20Icon"}},
-        {"images.levels.level2.key", 128, 128, 2, {"key2", "key2-icon"}},
-        {"images.levels.level20.key", 256, 128, 1, {"key24", "key24Icon"}},
-        {"images.levels.level6.cabinetkey", 256, 128, 1, {"cabinet", "keyIcon"}},
-        {"images.levels.level6.drawerkey", 256, 128, 1, {"drawer", "keyIcon"}},
-        {"images.levels.level6.pipekey", 256, 128, 1, {"pipe", "keyIcon"}},
-        {"images.levels.level6.refrigeratorkey", 256, 128, 1, {"refrigator", "keyIcon"}},
-        {"images.levels.level7.key", 256, 128, 1, {"key10", "key10Icon"}},
-        {"images.levels.level7.kurek", 256, 512, 0, {"kurek", "shovelIcon"}},
-    };
-    return table;
+// The sheets that the adventure records draw from: an animated object's own sheet (or its
+// four variants') and the level's "objeler" sheet for its sheet pictures, by sheet name, with
+// the names of the frames the records ask of each ("" for the two frames of an animated sheet).
+std::map<std::string, std::set<std::string>> sheetsTheRecordsDrawFrom() {
+    std::map<std::string, std::set<std::string>> sheetsDrawn;
+    for (int level : kAdventureLevels) {
+        const std::optional<AdventureSetup> setup = adventureSetup(level);
+        if (!setup) continue;
+        const std::string folder = "images.levels.level" + std::to_string(level) + ".";
+        for (const ObjectEntry& e : setup->objects) {
+            switch (appearanceRule(e)) {
+                case Appearance::animated: sheetsDrawn[folder + e.key]; break;
+                case Appearance::animatedVariants:
+                    for (const std::string* id : {&e.id1, &e.id2, &e.id3, &e.id4}) sheetsDrawn[folder + *id];
+                    break;
+                case Appearance::objectSheetFrame: sheetsDrawn[folder + "objeler"].insert(e.key); break;
+                default: break;
+            }
+        }
+    }
+    return sheetsDrawn;
 }
 
-TEST(AdventureSheets, holdExactlyTheListedSheets) {
+TEST(AdventureSheets, areTheSheetsTheRecordsDrawFromAndHoldJustTheFramesTheyAskFor) {
+    const auto drawn = sheetsTheRecordsDrawFrom();
     std::set<std::string> expected, actual;
-    for (const ExpectedSheet& e : expectedAdventureSheets()) expected.insert(e.name);
+    for (const auto& [name, frames] : drawn) expected.insert(name);
     for (const auto& [name, _] : sheets::adventureSheets()) actual.insert(name);
-    EXPECT_EQ(actual, expected);
-}
-
-TEST(AdventureSheets, sizeFramesAndTrimmingAsListed) {
-    for (const ExpectedSheet& e : expectedAdventureSheets()) {
-        SCOPED_TRACE(e.name);
-        std::optional<SheetDescriptor> d = sheetDescriptor(e.name);
+    EXPECT_EQ(actual, expected) << "a sheet no record draws from, or a record's sheet that is missing";
+    for (const auto& [name, frames] : drawn) {
+        if (frames.empty()) continue;  // an animated object's sheet: checked below
+        SCOPED_TRACE(name);
+        std::optional<SheetDescriptor> d = sheetDescriptor(name);
         ASSERT_TRUE(d);
-        EXPECT_EQ(d->sheetContentWidth, e.width);
-        EXPECT_EQ(d->sheetContentHeight, e.height);
-        std::vector<std::string> names;
-        for (const DescriptorFrame& f : d->frames) names.push_back(f.name);
-        EXPECT_EQ(names, e.frames);
-        EXPECT_EQ(trimmedCount(*d), e.trimmed);
-        for (size_t i = 0; i < e.frames.size(); ++i) EXPECT_EQ(d->getFrameIndex(e.frames[i]), int(i) + 1);
+        std::set<std::string> held;
+        for (const DescriptorFrame& f : d->frames) held.insert(f.name);
+        EXPECT_EQ(held, frames);
     }
 }
 
-TEST(AdventureSheets, twoFrameSheetsShowTheirIconAt130By80) {
-    for (const ExpectedSheet& e : expectedAdventureSheets()) {
-        if (e.frames.size() != 2) continue;
-        SCOPED_TRACE(e.name);
-        std::optional<SheetDescriptor> d = sheetDescriptor(e.name);
+TEST(AdventureSheets, animatedSheetsHoldTheObjectAndItsIconAt130By80) {
+    for (const auto& [name, frames] : sheetsTheRecordsDrawFrom()) {
+        if (!frames.empty()) continue;
+        SCOPED_TRACE(name);
+        std::optional<SheetDescriptor> d = sheetDescriptor(name);
         ASSERT_TRUE(d);
+        ASSERT_EQ(d->frames.size(), 2u);
         const engine::SheetFrame& icon = d->frames[1].frame;
         EXPECT_EQ(icon.untrimmedWidth(), 130);
         EXPECT_EQ(icon.untrimmedHeight(), 80);

@@ -5,6 +5,8 @@
 
 #include "toolkitTestSupport.hpp"
 
+#include "game/content/contentFiles.hpp"
+
 using namespace toolkittest;
 
 namespace {
@@ -124,7 +126,7 @@ TEST(ToolkitTakingObjects, FlyRightOfTheHintButtonOneAfterAnother) {
     EXPECT_EQ(t.layers().interfaceLayer.get(), t["pil"].view->parent());
     EXPECT_FLOAT_EQ(41 + 82 + 40 - 5, t["pil"].view->x);
     EXPECT_FLOAT_EQ(800 - 30 - 10, t["pil"].view->y);
-    EXPECT_EQ(1, t.played(game::kInventorySoundFile));
+    EXPECT_EQ(1, t.played(game::content::kInventorySound.path));
 
     t.tap("fener");
     t.wait(250);
@@ -136,7 +138,7 @@ TEST(ToolkitTakingObjects, FlyRightOfTheHintButtonOneAfterAnother) {
     EXPECT_FLOAT_EQ(64, sprite.height);
     EXPECT_FLOAT_EQ(t["pil"].view->x + 40 + 97.5f / 2, sprite.x) << "touching the first item";
     EXPECT_FLOAT_EQ(t["pil"].view->y, sprite.y) << "on the first item's centre line";
-    EXPECT_EQ(2, t.played(game::kInventorySoundFile));
+    EXPECT_EQ(2, t.played(game::content::kInventorySound.path));
 }
 
 TEST(ToolkitTakingObjects, AnObjectTakenFromAPopupLeavesIt) {

@@ -5,6 +5,7 @@
 
 #include "toolkitTestSupport.hpp"
 
+#include "game/content/contentFiles.hpp"
 #include "game/toolkit/doorScenes.hpp"
 
 using namespace toolkittest;
@@ -145,7 +146,7 @@ TEST(ToolkitPopups, OpenWithSoundCaptionsAndObjectsAboveThePicture) {
     PopupRoom r;
     ToolkitGame& t = r.t;
     t.tap("popupPile");
-    EXPECT_EQ(1, t.played(game::kPopupOpenSoundFile));
+    EXPECT_EQ(1, t.played(game::content::kPopupOpenSound.path));
     EXPECT_EQ("A pile", t.toolkit().textCaption.lock()->text());
     EXPECT_TRUE(r.popup->isVisible);
     const auto& kids = t.layers().popupLayer->children();
@@ -170,7 +171,7 @@ TEST(ToolkitPopups, TheShadeClosesOnlyOnceTheOpeningFadeHasRun) {
     t.wait(100);
     EXPECT_EQ(1, t.layers().popupLayer->alpha);
     EXPECT_TRUE(r.popup->isVisible);
-    EXPECT_EQ(0, t.played(game::kPopupCloseSoundFile));
+    EXPECT_EQ(0, t.played(game::content::kPopupCloseSound.path));
 
     t.tap(Vec2{100, 600});
     t.wait(100);
@@ -178,7 +179,7 @@ TEST(ToolkitPopups, TheShadeClosesOnlyOnceTheOpeningFadeHasRun) {
     EXPECT_FALSE(r.popup->isVisible);
     EXPECT_FALSE(t["fener"].view->isVisible);
     EXPECT_TRUE(t["extra"].view->isVisible) << "hidden by the transparent layer alone";
-    EXPECT_EQ(1, t.played(game::kPopupCloseSoundFile));
+    EXPECT_EQ(1, t.played(game::content::kPopupCloseSound.path));
 }
 
 TEST(ToolkitPopups, TheShadeHoldsTouchesBackAndInLevel8ClosesNothing) {
@@ -194,7 +195,7 @@ TEST(ToolkitPopups, TheShadeHoldsTouchesBackAndInLevel8ClosesNothing) {
     EXPECT_EQ(0, chairTouches);
     EXPECT_EQ(1, t.layers().popupLayer->alpha);
     EXPECT_TRUE(r.popup->isVisible);
-    EXPECT_EQ(1, t.played(game::kPopupOpenSoundFile));
+    EXPECT_EQ(1, t.played(game::content::kPopupOpenSound.path));
 }
 
 TEST(ToolkitDoors, EachLeadsToTheArrivalSceneOrLoaderOfTheNextLevel) {

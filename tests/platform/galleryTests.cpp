@@ -36,10 +36,11 @@ using testing::IsEmpty;
 constexpr float kWidth = 1280;
 constexpr float kHeight = 800;
 constexpr float kInventoryHeight = 170;
-constexpr float kHintSize = 82;
-constexpr int kHintFrames = 16;
+constexpr const game::content::GridSheet& kHintSheet = game::content::kHintButton;
+constexpr float kHintSize = float(kHintSheet.frameWidth);
 constexpr float kHintBottomGap = 4;
-constexpr float kMenuButtonSize = 89;
+constexpr const game::content::Picture& kMenuButton = game::content::kMenuButtonOff;
+constexpr float kMenuButtonSize = float(kMenuButton.width);
 constexpr float kMenuButtonInset = 4;  // moved right and up out of the corner
 constexpr float kIconWidthShare = 0.75f;  // an animated object's icon in the inventory
 constexpr float kIconHeightShare = 0.8f;
@@ -48,8 +49,6 @@ constexpr float kShadeAlpha = 0.5f;
 constexpr float kSeeThroughBar = 0.6f;
 constexpr engine::Color kAreaTint{1, 0.8f, 0.1f, 0.3f};
 constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr const char* kHintSheet = "images/common/inventory/hintButton.png";
-constexpr const char* kMenuButton = "images/common/inventory/buttonMenuOff.png";
 
 std::string galleryPath(const std::string& shot) {
     std::filesystem::create_directories(WYLDMERE_GALLERY_DIR);
@@ -178,8 +177,8 @@ protected:
 
     // The first frame of the hint button, in the bottom-left corner.
     void hintButton(engine::Group& parent) {
-        auto sheet = engine::ImageSheet::grid(kHintSheet, int(kHintSize), int(kHintSize), kHintFrames,
-                                              int(kHintSize) * kHintFrames);
+        auto sheet = engine::ImageSheet::grid(kHintSheet.path, kHintSheet.frameWidth, kHintSheet.frameHeight,
+                                              kHintSheet.frames, kHintSheet.sheetWidth());
         auto hint = display().newImage(&parent, sheet, 1);
         hint->x = kHintSize / 2;
         hint->y = kHeight - kHintBottomGap - kHintSize / 2;
@@ -275,7 +274,7 @@ protected:
             const float barCentre = kHeight - kHiddenBarHeight / 2;
             picture(shot, game::commonSetup().inventoryHidden, kWidth, kHiddenBarHeight, kWidth / 2, barCentre);
             hintButton(shot);
-            auto menu = picture(shot, kMenuButton, kMenuButtonSize, kMenuButtonSize,
+            auto menu = picture(shot, kMenuButton.path, kMenuButtonSize, kMenuButtonSize,
                                 kWidth - kMenuButtonSize / 2 + kMenuButtonInset,
                                 kHeight - kMenuButtonSize / 2 - kMenuButtonInset);
             const float slotX[] = {kHintSize + kSlotWidth, kWidth / 2, menu->x - kMenuButtonSize / 2 - kSlotWidth};

@@ -1,5 +1,5 @@
-// The table of fixed content paths, and the walk over the level records and descriptors
-// that lists the files they name.
+// The fixed table, made from the constants of contentFiles.hpp, and the walk over the level
+// records and descriptors that lists the files they name.
 #include "game/content/contentPaths.hpp"
 
 #include <cmath>
@@ -12,128 +12,28 @@ namespace game::content {
 
 namespace {
 
-struct FixedFile {
-    const char* path;
-    FileKind kind;
-    int width = 0;
-    int height = 0;
-    int frames = 1;
-};
+// The fixed table, made from the constants of contentFiles.hpp; a series (an array of
+// constants) is added whole.
+class FixedTable {
+public:
+    template <class... Constants>
+    void add(const Constants&... constants) {
+        (addOne(constants), ...);
+    }
+    std::vector<ContentFile> take() { return std::move(m_files); }
 
-constexpr FileKind kPicture = FileKind::picture;
-constexpr FileKind kGrid = FileKind::grid;
-constexpr FileKind kSound = FileKind::sound;
-constexpr FileKind kMusic = FileKind::music;
-
-// Where a picture is shown at several sizes (the logo, the text button, the share buttons),
-// the file has the largest of them.
-constexpr FixedFile kFixedFiles[] = {
-    // Letterbox borders: the top and bottom strips are content width by 64; the side strips
-    // are 100 wide and stretched to the screen's height.
-    {"images/common/topBorder.jpg", kPicture, 1280, 64},
-    {"images/common/downBorder.jpg", kPicture, 1280, 64},
-    {"images/common/leftBorder.jpg", kPicture, 100, 800},
-    {"images/common/rightBorder.jpg", kPicture, 100, 800},
-
-    // The buttons and marks of the level scenes (the bars come from the common setup record).
-    {"images/common/inventory/hintButton.png", kGrid, 82, 82, 16},
-    {"images/common/inventory/buttonMenuOff.png", kPicture, 89, 89},
-    {"images/common/inventory/buttonMenuOn.png", kPicture, 89, 89},
-    {"images/common/hintAnimation.png", kGrid, 217, 217, 4},
-    {"images/common/cross.png", kPicture, 53, 46},
-
-    // Menus: the in-level menu, the logo and the main menu.
-    {"images/menus/menuBackground.png", kPicture, 938, 714},
-    {"images/menus/buttonInactive.png", kPicture, 313, 111},
-    {"images/menus/howToPlay.jpg", kPicture, 1280, 800},
-    {"images/logo.png", kPicture, 233, 190},
-    {"images/menus/mainMenu/background.jpg", kPicture, 1280, 800},
-    {"images/menus/mainMenu/pole.png", kPicture, 149, 721},
-    {"images/menus/mainMenu/buttonPlay.png", kPicture, 407, 276},
-    {"images/menus/mainMenu/buttonHowToPlay.png", kPicture, 368, 213},
-    {"images/menus/mainMenu/buttonCredits.png", kPicture, 289, 182},
-    {"images/menus/mainMenu/buttonExit.png", kPicture, 289, 197},
-    {"images/menus/mainMenu/facebook.png", kPicture, 110, 110},
-    {"images/menus/mainMenu/twitter.png", kPicture, 110, 110},
-    {"images/menus/mainMenu/buttonQuessa.png", kPicture, 165, 150},
-    {"images/menus/mainMenu/gamecenter.png", kPicture, 135, 132},
-    {"images/menus/mainMenu/buttonSound.png", kGrid, 110, 110, 2},
-    {"images/menus/mainMenu/rate.png", kGrid, 110, 110, 2},
-    {"images/menus/credits/collectionLogo.png", kPicture, 63, 86},
-    {"photoTwitter.jpg", kPicture, 600, 315},
-
-    // Loading pictures, the lost-level selection and the map pieces.
-    {"images/cutscenes/loadingSpheres/kure-kirik.jpg", kPicture, 1280, 800},
-    {"images/cutscenes/loadingSpheres/kure1.jpg", kPicture, 1280, 800},
-    {"images/cutscenes/loadingSpheres/kure2.jpg", kPicture, 1280, 800},
-    {"images/cutscenes/loadingSpheres/kure3.jpg", kPicture, 1280, 800},
-    {"images/lostLevels/levelSelection/background.jpg", kPicture, 1280, 800},
-    {"images/lostLevels/levelSelection/1.jpg", kPicture, 398, 269},
-    {"images/lostLevels/levelSelection/2.jpg", kPicture, 398, 269},
-    {"images/lostLevels/levelSelection/3.jpg", kPicture, 398, 269},
-    {"images/lostLevels/levelSelection/4.jpg", kPicture, 398, 269},
-    {"images/lostLevels/levelSelection/5.jpg", kPicture, 398, 269},
-    {"images/cutscenes/mapPieces/mapSplash2.jpg", kPicture, 360, 360},
-    {"images/cutscenes/mapPieces/mapSplash3.jpg", kPicture, 360, 360},
-    {"images/cutscenes/mapPieces/mapSplash4.jpg", kPicture, 360, 360},
-
-    // Cutscenes.
-    {"images/cutscenes/intro0.jpg", kPicture, 467, 434},
-    {"images/cutscenes/intro1.jpg", kPicture, 403, 434},
-    {"images/cutscenes/intro2.jpg", kPicture, 410, 434},
-    {"images/cutscenes/intro3.jpg", kPicture, 1280, 419},
-    {"images/cutscenes/introAct1.jpg", kPicture, 1280, 800},
-    {"images/cutscenes/spiderBite/orumcek-1.jpg", kPicture, 623, 582},
-    {"images/cutscenes/spiderBite/orumcek-2.jpg", kPicture, 623, 582},
-    {"images/cutscenes/spiderBite/orumcek-3.jpg", kPicture, 623, 582},
-    {"images/cutscenes/spiderBite/orumcek-4.jpg", kPicture, 623, 582},
-    {"images/cutscenes/spiderBite/orumcek-5.jpg", kPicture, 623, 582},
-    {"images/cutscenes/spiderBite/orumcek-6.jpg", kPicture, 623, 582},
-    {"images/cutscenes/spiderBite/orumcek-7.jpg", kPicture, 623, 582},
-    {"images/cutscenes/kitchenFireBefore/kapalimutfak.jpg", kPicture, 1024, 680},
-    {"images/cutscenes/kitchenFireBefore/cakmak.jpg", kPicture, 1024, 680},
-    {"images/cutscenes/kitchenFireAfter/background.jpg", kPicture, 1280, 800},
-    {"images/cutscenes/snowyFlying/background.jpg", kPicture, 1280, 800},
-    {"images/cutscenes/snowyLake/background.jpg", kPicture, 1280, 800},
-    {"images/cutscenes/beforePark/background.jpg", kPicture, 1280, 800},
-    {"images/cutscenes/afterPark/background.jpg", kPicture, 1280, 800},
-    {"images/cutscenes/ending/ascension.jpg", kPicture, 1280, 800},
-    {"images/cutscenes/ending/1.jpg", kPicture, 447, 320},
-    {"images/cutscenes/ending/2.jpg", kPicture, 1280, 800},
-    {"images/cutscenes/ending/hell.jpg", kPicture, 1280, 800},
-    {"images/cutscenes/ending/hellDoor.jpg", kPicture, 277, 327},
-
-    // What the level scenes build beside their records.
-    {"images/levels/level1/fan.png", kPicture, 50, 49},
-    {"images/levels/level1/damla.png", kPicture, 6, 16},
-    {"images/levels/level1/damlaSplash.png", kGrid, 183, 66, 4},
-    {"images/levels/level6/saat.png", kPicture, 110, 252},
-    {"images/levels/level6/yelkovan.png", kGrid, 88, 88, 13},
-    {"images/levels/level20/saat1.png", kGrid, 83, 83, 8},
-    {"images/levels/level23/parlaktas.png", kGrid, 84, 84, 3},
-
-    // Particle pictures.
-    {"images/levels/level6/flame1.png", kPicture, 192, 192},
-    {"images/levels/level6/flame2.png", kPicture, 192, 192},
-    {"images/levels/level6/flame3.png", kPicture, 192, 192},
-    {"images/levels/level6/flame4.png", kPicture, 192, 192},
-    {"images/levels/level6/smoke4.png", kPicture, 256, 256},
-    {"images/levels/level8/cloud9.png", kPicture, 192, 192},
-    {"images/levels/level8/cloud10.png", kPicture, 192, 192},
-    {"images/levels/level8/starcloud.png", kPicture, 192, 192},
-    {"images/levels/level15/stars3.png", kPicture, 420, 420},
-    {"images/levels/level23/colored_stars.png", kPicture, 128, 128},
-    {"images/cutscenes/smoke5.png", kPicture, 96, 96},
-
-    // Music and sounds that scenes and the toolkit name themselves.
-    {"soundFiles/menu.mp3", kMusic},
-    {"soundFiles/intro.mp3", kMusic},
-    {"soundFiles/wyldmere-ending.mp3", kMusic},
-    {"soundFiles/inventory.mp3", kSound},
-    {"soundFiles/splash-open.mp3", kSound},
-    {"soundFiles/splash-close.mp3", kSound},
-    {"soundFiles/waterdrop.mp3", kSound},
-    {"soundFiles/fire.mp3", kSound},
+private:
+    void addOne(const Picture& p) { m_files.push_back({p.path, FileKind::picture, p.width, p.height}); }
+    void addOne(const GridSheet& g) {
+        m_files.push_back({g.path, FileKind::grid, g.frameWidth, g.frameHeight, g.frames});
+    }
+    void addOne(const Sound& s) { m_files.push_back({s.path, FileKind::sound}); }
+    void addOne(const Music& m) { m_files.push_back({m.path, FileKind::music}); }
+    template <class T, size_t N>
+    void addOne(const T (&series)[N]) {
+        for (const T& constant : series) addOne(constant);
+    }
+    std::vector<ContentFile> m_files;
 };
 
 // Close-ups that their scenes show at another size than the loader's.
@@ -218,9 +118,32 @@ void addHiddenObjectLevel(FileList& list, const HiddenObjectSetup& setup, const 
 }  // namespace
 
 std::vector<ContentFile> fixedContentFiles() {
-    std::vector<ContentFile> files;
-    for (const FixedFile& f : kFixedFiles) files.push_back({f.path, f.kind, f.width, f.height, f.frames});
-    return files;
+    FixedTable table;
+    // Letterbox borders.
+    table.add(kTopBorder, kDownBorder, kLeftBorder, kRightBorder);
+    // The buttons and marks of the level scenes.
+    table.add(kHintButton, kMenuButtonOff, kMenuButtonOn, kHintCircle, kMissMark);
+    // Menus: the in-level menu, the logo and the main menu.
+    table.add(kMenuBackground, kInactiveButton, kHowToPlayBackground, kLogo, kMainMenuBackground, kMainMenuPole,
+              kPlayButton, kHowToPlayButton, kCreditsButton, kExitButton, kFacebookButton, kTwitterButton,
+              kQuessaButton, kGameCenterButton, kSoundSwitch, kRateSwitch, kCollectionLogo, kSharePicture);
+    // Loading pictures, the lost-level selection and the map pieces.
+    table.add(kLevel12Loading, kLoadingSpheres, kLostLevelSelectionBackground, kLostLevelPictures, kMapPiece2,
+              kMapPiece3, kMapPiece4);
+    // Cutscenes.
+    table.add(kComicPanel1, kComicPanel2, kComicPanel3, kComicPanel4, kAct1Intro, kSpiderBiteFrames,
+              kKitchenClosed, kKitchenLighter, kKitchenAfterFire, kSnowyFlying, kSnowyLake, kBeforePark, kAfterPark,
+              kAscension, kLighthouseCorner, kLighthouse, kHell, kHellDoor);
+    // What the level scenes build beside their records.
+    table.add(kLevel1Fan, kLevel1Drop, kLevel1Splash, kLevel6Clock, kLevel6ClockHand, kLevel20WallClock,
+              kLevel23ShiningStone);
+    // Particle pictures.
+    table.add(kLevel6Flames, kLevel6Smoke, kLevel8Clouds1, kLevel8Clouds2, kLevel8Stars, kLevel15Stars,
+              kLevel23FairyDust, kCutsceneSmoke);
+    // Music and sounds.
+    table.add(kMenuMusic, kIntroMusic, kEndingMusic, kInventorySound, kPopupOpenSound, kPopupCloseSound,
+              kLevel1DripSound, kLevel6FireSound);
+    return table.take();
 }
 
 std::vector<ContentFile> levelContentFiles() {

@@ -1,12 +1,15 @@
 // Every content file that the program names, with the size at which the game shows it: the
-// fixed paths that scenes, loaders and the toolkit name in their code, and the files that the
-// level records and sheet descriptors name (rooms, close-ups, object pictures, sheets, music
-// and object sounds). The content generator draws the pack from these lists; the content
-// check compares them with a content folder. Paths are relative to the content folder.
+// fixed files that scenes, loaders and the toolkit name in their code (the constants of
+// contentFiles.hpp), and the files that the level records and sheet descriptors name (rooms,
+// close-ups, object pictures, sheets, music and object sounds). The content generator draws
+// the pack from these lists; the content check compares them with a content folder. Paths
+// are relative to the content folder.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "game/content/contentFiles.hpp"
 
 namespace game::content {
 
@@ -28,27 +31,17 @@ struct ContentFile {
     bool operator==(const ContentFile&) const = default;
 };
 
-// The size at which the adventure loader shows a close-up (popup) picture.
-inline constexpr int kPopupPictureSize = 500;
 // The room and hidden-object pictures fill the 1280 by 800 content area.
 inline constexpr int kRoomWidth = 1280;
 inline constexpr int kRoomHeight = 800;
 
-// The files named by a fixed path in the code of scenes, loaders and the toolkit.
+// The files named by the constants of contentFiles.hpp, each once.
 std::vector<ContentFile> fixedContentFiles();
 // The files that the level records, the common setup record and the sheet descriptors name,
 // each once; read afresh from the records at every call.
 std::vector<ContentFile> levelContentFiles();
 // Both lists, each path once (a fixed entry wins over a level entry of the same path).
 std::vector<ContentFile> allContentFiles();
-
-// The size at which a close-up picture is shown: the loader's 500 by 500, or the size that
-// its level's scene gives it instead.
-struct Size {
-    int width = 0;
-    int height = 0;
-};
-Size popupPictureSize(const std::string& path);
 
 // The descriptor name of the sheet that an animated object of `level` is drawn from, given
 // the key or variant id ("anahtar" of level 1 -> "images.levels.level1.anahtar").

@@ -3,31 +3,31 @@
 #include "game/screens/borders.hpp"
 
 #include "game/app/gameContext.hpp"
+#include "game/content/contentFiles.hpp"
 
 namespace game {
-
-namespace {
-
-constexpr float kBandHeight = 64;   // the top and bottom pictures
-constexpr float kSideWidth = 100;   // the left and right pictures
-
-}  // namespace
 
 void addBorders(GameContext& context, engine::Group& view) {
     engine::Engine& e = context.engine;
     const float w = e.contentWidth();
     const float h = e.contentHeight();
     const float screenHeight = float(e.device().screenHeightPx);
+    // The top and bottom strips are as wide as the content area, the side ones as tall as the
+    // screen; the other side is the picture's own.
+    const float top = float(content::kTopBorder.height);
+    const float down = float(content::kDownBorder.height);
+    const float right = float(content::kRightBorder.width);
+    const float left = float(content::kLeftBorder.width);
     struct Border {
         const char* name;
         const char* picture;
         float width, height, x, y;
     };
     const Border borders[] = {
-        {"topBorder", "images/common/topBorder.jpg", w, kBandHeight, w / 2, -kBandHeight / 2},
-        {"downBorder", "images/common/downBorder.jpg", w, kBandHeight, w / 2, h + kBandHeight / 2},
-        {"rightBorder", "images/common/rightBorder.jpg", kSideWidth, screenHeight, w + kSideWidth / 2, h / 2},
-        {"leftBorder", "images/common/leftBorder.jpg", kSideWidth, screenHeight, -kSideWidth / 2, h / 2},
+        {"topBorder", content::kTopBorder.path, w, top, w / 2, -top / 2},
+        {"downBorder", content::kDownBorder.path, w, down, w / 2, h + down / 2},
+        {"rightBorder", content::kRightBorder.path, right, screenHeight, w + right / 2, h / 2},
+        {"leftBorder", content::kLeftBorder.path, left, screenHeight, -left / 2, h / 2},
     };
     for (const Border& b : borders) {
         auto picture = e.display().newImageRect(&view, b.picture, b.width, b.height);

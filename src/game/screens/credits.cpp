@@ -9,6 +9,7 @@
 
 #include "game/app/config.hpp"
 #include "game/app/gameContext.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"
@@ -20,11 +21,7 @@ namespace {
 constexpr float kBaseSize = 30;          // times imageMultiplier: the size of a name
 constexpr float kScrollPerFrame = 5;
 constexpr double kMusicDelayMs = 1000;
-constexpr const char* kMakerLogoPicture = "images/menus/credits/collectionLogo.png";
-constexpr float kMakerLogoWidth = 63;
-constexpr float kMakerLogoHeight = 86;
-constexpr const char* kLogoPicture = "images/logo.png";
-constexpr float kLogoWidth = 180;
+constexpr float kLogoWidth = 180;  // smaller than at start-up
 constexpr float kLogoHeight = 147;
 constexpr engine::Color kHeadingColor{1, 0, 0, 1};
 constexpr engine::Color kNameColor{1, 1, 1, 1};
@@ -138,10 +135,12 @@ private:
             const Style style = styleOf(entry.kind);
             std::shared_ptr<engine::DisplayObject> object;
             if (entry.kind == Kind::makerLogo) {
-                object = e.display().newImageRect(column.get(), kMakerLogoPicture, kMakerLogoWidth, kMakerLogoHeight);
+                const content::Picture& makerLogo = content::kCollectionLogo;
+                object = e.display().newImageRect(column.get(), makerLogo.path, float(makerLogo.width),
+                                                  float(makerLogo.height));
                 object->name = "makerLogo";
             } else if (entry.kind == Kind::logo) {
-                object = e.display().newImageRect(column.get(), kLogoPicture, kLogoWidth, kLogoHeight);
+                object = e.display().newImageRect(column.get(), content::kLogo.path, kLogoWidth, kLogoHeight);
                 object->name = "logo";
             } else {
                 std::string text = m_context.strings.lookUp(entry.key);

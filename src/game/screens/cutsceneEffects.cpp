@@ -2,6 +2,8 @@
 // and sends out one particle type; values are in the particle library's units.
 #include "game/screens/cutsceneEffects.hpp"
 
+#include "game/content/contentFiles.hpp"
+
 namespace game {
 
 namespace {
@@ -20,9 +22,9 @@ engine::EmitterDef emitter(const char* name, float x, float y, float direction =
 // the smoke black, and so invisible under the screen blend, within its first second.
 engine::ParticleTypeDef emberSmoke(const char* name) {
     return {.name = name,
-            .pictures = {"images/levels/level6/smoke4.png"},
-            .width = 256,
-            .height = 256,
+            .pictures = {content::kLevel6Smoke.path},
+            .width = float(content::kLevel6Smoke.width),
+            .height = float(content::kLevel6Smoke.height),
             .shape = EmissionShape::circle,
             .emissionRadius = 300,
             .velocity = 50,
@@ -51,9 +53,9 @@ engine::ParticleTypeDef emberSmoke(const char* name) {
 
 EffectDef act1IntroSmoke() {
     engine::ParticleTypeDef smoke{.name = "Smoke",
-                                  .pictures = {"images/cutscenes/smoke5.png"},
-                                  .width = 96,
-                                  .height = 96,
+                                  .pictures = {content::kCutsceneSmoke.path},
+                                  .width = float(content::kCutsceneSmoke.width),
+                                  .height = float(content::kCutsceneSmoke.height),
                                   .shape = EmissionShape::point,
                                   .emissionRadius = 300,
                                   .velocity = 150,
@@ -74,9 +76,9 @@ EffectDef act1IntroSmoke() {
 
 EffectDef snowyFlyingSnow() {
     engine::ParticleTypeDef snow{.name = "Snow",
-                                 .pictures = {"images/levels/level15/stars3.png"},
-                                 .width = 420,
-                                 .height = 420,
+                                 .pictures = {content::kLevel15Stars.path},
+                                 .width = float(content::kLevel15Stars.width),
+                                 .height = float(content::kLevel15Stars.height),
                                  .shape = EmissionShape::circle,
                                  .emissionRadius = 300,
                                  .velocity = 75,

@@ -19,14 +19,15 @@
 #include "game/screens/cutscenes.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/app/gameContext.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/screens/cutsceneEffects.hpp"
 #include "game/screens/mapPieces.hpp"
-#include "game/screens/menuParts.hpp"
 #include "game/screens/storyCutscene.hpp"
 
 namespace game {
@@ -35,8 +36,12 @@ namespace {
 
 constexpr const char* kPictureName = "picture";
 constexpr const char* kCornerPictureName = "cornerPicture";
-constexpr const char* kIntroMusic = "soundFiles/intro.mp3";
-constexpr const char* kEndingMusic = "soundFiles/wyldmere-ending.mp3";
+
+// A picture at its own size, before imageMultiplier.
+PictureDef atOwnSize(std::string name, const content::Picture& picture, Across across, Down down, float alpha = 1,
+                     bool isVisible = true) {
+    return {std::move(name), picture.path, float(picture.width), float(picture.height), across, down, alpha, isVisible};
+}
 
 // One row of the caption cutscenes' table. The fade chain runs from the end of the start
 // delay; the caption's own fade-in is its last step.
@@ -63,51 +68,51 @@ std::vector<CaptionCutscene> captionCutscenes() {
     using enum CaptionPlace;
     return {
         {.key = kAct1IntroScene,
-         .picture = "images/cutscenes/introAct1.jpg",
+         .picture = content::kAct1Intro.path,
          .caption = {"act1Text", 250, bottom, 0, true},
          .fadeChain = captionFadeIn(),
          .effect = act1IntroSmoke()},
         {.key = kSnowyFlyingScene,
-         .picture = "images/cutscenes/snowyFlying/background.jpg",
+         .picture = content::kSnowyFlying.path,
          .caption = {"snowyFlyingText", 250, bottom},
          .fadeChain = captionFadeIn(),
          .unlockOnEnter = Achievement::memoriesIAP,
          .effect = snowyFlyingSnow(),
          .effectStart = EffectStart::onCreate},
         {.key = kSnowyLakeScene,
-         .picture = "images/cutscenes/snowyLake/background.jpg",
+         .picture = content::kSnowyLake.path,
          .caption = {"snowyLakeText", 300, bottom, 20},
          .fadeChain = captionFadeIn()},
         {.key = kBeforeParkScene,
-         .picture = "images/cutscenes/beforePark/background.jpg",
+         .picture = content::kBeforePark.path,
          .caption = {"beforeParkText", 250, bottom},
          .fadeChain = captionFadeIn()},
         {.key = kAfterParkScene,
-         .picture = "images/cutscenes/afterPark/background.jpg",
+         .picture = content::kAfterPark.path,
          .caption = {"afterParkText", 200, bottom},
          .fadeChain = captionFadeIn()},
         {.key = kStorySceneAfterFireScene,
-         .picture = "images/cutscenes/kitchenFireAfter/background.jpg",
+         .picture = content::kKitchenAfterFire.path,
          .caption = {"afterFireText", 350, top, 20},
          .fadeChain = captionFadeIn(),
          .holdMs = 12000,
          .skipWaitMs = 6000},
         {.key = kStoryAscensionScene,
-         .picture = "images/cutscenes/ending/ascension.jpg",
+         .picture = content::kAscension.path,
          .caption = {"endingAscensionText", 250, bottom, 20},
          .startDelayMs = 4000,
          .fadeChain = {Step::waitFor(3000), Step::fadeIn(kCaptionName, 5000)},
          .holdMs = 15000,
          .laysOnEntry = true},
         {.key = kStoryLighthouseScene,
-         .picture = "images/cutscenes/ending/2.jpg",
+         .picture = content::kLighthouse.path,
          .caption = {"mysteriousIslandText", 150, bottom, 20},
          .startDelayMs = 4000,
          .fadeChain = {Step::startFadeOut(kCornerPictureName, 3000), Step::fadeIn(kPictureName, 3000),
                        Step::fadeIn(kCaptionName, 5000)},
          .holdMs = 15000,
          .pictureAlpha = 0,
-         .above = {{kCornerPictureName, "images/cutscenes/ending/1.jpg", 447, 320, Across::left, Down::top}},
+         .above = {atOwnSize(kCornerPictureName, content::kLighthouseCorner, Across::left, Down::top)},
          .laysOnEntry = true,
          .unlockOnCreate = Achievement::supermanIAP},
     };
@@ -120,7 +125,8 @@ StoryDef storyOf(const CaptionCutscene& row) {
     def.pictures.insert(def.pictures.end(), row.above.begin(), row.above.end());
     def.caption = row.caption;
     def.laysOnEntry = row.laysOnEntry;
-    def.steps = {Step::waitFor(row.startDelayMs), Step::startMusic(kMenuMusic, MusicMode::loopWhileSoundOn)};
+    def.steps = {Step::waitFor(row.startDelayMs),
+                 Step::startMusic(content::kMenuMusic.path, MusicMode::loopWhileSoundOn)};
     def.steps.insert(def.steps.end(), row.fadeChain.begin(), row.fadeChain.end());
     def.steps.push_back(Step::markShown());
     def.steps.push_back(Step::waitFor(row.holdMs));
@@ -138,13 +144,13 @@ StoryDef openingComic() {
     StoryDef def;
     def.key = kStoryScene1Scene;
     def.pictures = {
-        {"panel1", "images/cutscenes/intro0.jpg", 467, 434, Across::left, Down::top, 0},
-        {"panel2", "images/cutscenes/intro1.jpg", 403, 434, Across::afterPrevious, Down::top, 0},
-        {"panel3", "images/cutscenes/intro2.jpg", 410, 434, Across::afterPrevious, Down::top, 0},
-        {"panel4", "images/cutscenes/intro3.jpg", 1280, 419, Across::left, Down::bottom, 0},
+        atOwnSize("panel1", content::kComicPanel1, Across::left, Down::top, 0),
+        atOwnSize("panel2", content::kComicPanel2, Across::afterPrevious, Down::top, 0),
+        atOwnSize("panel3", content::kComicPanel3, Across::afterPrevious, Down::top, 0),
+        atOwnSize("panel4", content::kComicPanel4, Across::left, Down::bottom, 0),
     };
     def.steps = {
-        Step::fadeIn("panel1", 3000),   Step::startMusic(kIntroMusic, MusicMode::onceAtSwitchVolume),
+        Step::fadeIn("panel1", 3000),   Step::startMusic(content::kIntroMusic.path, MusicMode::onceAtSwitchVolume),
         Step::fadeIn("panel2", 2500),   Step::fadeIn("panel3", 2500),
         Step::fadeIn("panel4", 3000),   Step::markShown(),
         Step::waitFor(4000),
@@ -155,14 +161,13 @@ StoryDef openingComic() {
 
 // "screens.storySceneSpider": seven frames stacked in the centre, uncovered one by one.
 StoryDef spiderFlipBook() {
-    constexpr int kFrames = 7;
     StoryDef def;
     def.key = kStorySceneSpiderScene;
     def.steps.push_back(Step::waitFor(2000));
-    for (int n = 1; n <= kFrames; ++n) {
+    for (size_t i = 0; i < std::size(content::kSpiderBiteFrames); ++i) {
+        const int n = int(i) + 1;
         const std::string name = "frame" + std::to_string(n);
-        const std::string path = "images/cutscenes/spiderBite/orumcek-" + std::to_string(n) + ".jpg";
-        def.pictures.push_back({name, path, 623, 582, Across::centre, Down::centre, 1, n == 1});
+        def.pictures.push_back(atOwnSize(name, content::kSpiderBiteFrames[i], Across::centre, Down::centre, 1, n == 1));
         if (n > 1) {
             def.steps.push_back(Step::waitFor(225));
             def.steps.push_back(Step::show(name));
@@ -177,12 +182,12 @@ StoryDef kitchenBeforeFire() {
     StoryDef def;
     def.key = kStorySceneBeforeFireScene;
     def.pictures = {
-        {"kitchen", "images/cutscenes/kitchenFireBefore/kapalimutfak.jpg", 1024, 680},
-        {"lighter", "images/cutscenes/kitchenFireBefore/cakmak.jpg", 1024, 680, Across::centre, Down::centre, 0},
+        atOwnSize("kitchen", content::kKitchenClosed, Across::centre, Down::centre),
+        atOwnSize("lighter", content::kKitchenLighter, Across::centre, Down::centre, 0),
     };
     def.caption = CaptionDef{"beforeFireText", 300, CaptionPlace::top, 20};
     def.steps = {
-        Step::waitFor(2000),          Step::startMusic(kMenuMusic, MusicMode::loopWhileSoundOn),
+        Step::waitFor(2000),          Step::startMusic(content::kMenuMusic.path, MusicMode::loopWhileSoundOn),
         Step::fadeIn("lighter", 1000), Step::fadeIn(kCaptionName, 5000),
         Step::waitFor(3000),
     };
@@ -200,8 +205,8 @@ StoryDef ending() {
     StoryDef def;
     def.key = kStoryHellScene;
     def.pictures = {
-        {kHell, "images/cutscenes/ending/hell.jpg", 0, 0, Across::centre, Down::centre, 0},
-        {kDoor, "images/cutscenes/ending/hellDoor.jpg", 277, 327, Across::left, Down::top, 0},
+        {kHell, content::kHell.path, 0, 0, Across::centre, Down::centre, 0},
+        atOwnSize(kDoor, content::kHellDoor, Across::left, Down::top, 0),
     };
     def.effect = hellSmoke();
     def.effectStart = EffectStart::byStep;
@@ -210,7 +215,7 @@ StoryDef ending() {
     def.laysOnEntry = true;
     def.steps = {
         Step::waitFor(2000),
-        Step::startMusic(kEndingMusic, MusicMode::loopWhileSoundOn),
+        Step::startMusic(content::kEndingMusic.path, MusicMode::loopWhileSoundOn),
         Step::fadeIn(kDoor, 3000),
         Step::startEffect(),
         Step::fadeIn(kHell, 3000),

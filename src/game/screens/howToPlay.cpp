@@ -3,6 +3,7 @@
 // Named objects: background, howToTitle, howToText, the push button mainMenu, and the
 // borders topBorder, downBorder, leftBorder, rightBorder.
 #include "game/app/gameContext.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"
@@ -11,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kBackgroundPicture = "images/menus/howToPlay.jpg";
 constexpr float kTitleFontSize = 30;
 constexpr float kTitleY = 50;  // of the title's centre, from the top edge
 constexpr float kBodyWidth = 500;
@@ -28,7 +28,7 @@ public:
         const float w = e.contentWidth();
         const float h = e.contentHeight();
 
-        auto background = e.display().newImageRect(&view(), kBackgroundPicture, w, h);
+        auto background = e.display().newImageRect(&view(), content::kHowToPlayBackground.path, w, h);
         background->name = "background";
         background->x = w / 2;
         background->y = h / 2;

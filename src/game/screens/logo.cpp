@@ -2,6 +2,7 @@
 // Named objects: logo, and the borders topBorder, downBorder, leftBorder, rightBorder.
 #include "game/app/app.hpp"
 #include "game/app/gameContext.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuScreens.hpp"
 
@@ -9,10 +10,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kLogoPicture = "images/logo.png";
-constexpr float kLogoWidth = 233;
-constexpr float kLogoHeight = 190;
-constexpr float kAppleLogoWidth = 175;  // iPhone and iPad
+constexpr float kAppleLogoWidth = 175;  // iPhone and iPad; elsewhere the picture's own size
 constexpr float kAppleLogoHeight = 143;
 constexpr double kShownMs = 1500;
 constexpr double kToMenuFadeMs = 2500;
@@ -24,8 +22,9 @@ public:
     void create(const std::any&) override {
         engine::Engine& e = m_context.engine;
         const bool apple = m_context.state.isiPhone || m_context.state.isiPad;
-        auto logo = e.display().newImageRect(&view(), kLogoPicture, apple ? kAppleLogoWidth : kLogoWidth,
-                                             apple ? kAppleLogoHeight : kLogoHeight);
+        const content::Picture& picture = content::kLogo;
+        auto logo = e.display().newImageRect(&view(), picture.path, apple ? kAppleLogoWidth : float(picture.width),
+                                             apple ? kAppleLogoHeight : float(picture.height));
         logo->name = "logo";
         logo->x = e.contentWidth() / 2;
         logo->y = e.contentHeight() / 2;

@@ -13,6 +13,7 @@
 #include "game/app/app.hpp"
 #include "game/app/chain.hpp"
 #include "game/app/gameContext.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"
@@ -21,32 +22,18 @@ namespace game {
 
 namespace {
 
-constexpr const char* kBackgroundPicture = "images/menus/mainMenu/background.jpg";
-constexpr const char* kPolePicture = "images/menus/mainMenu/pole.png";
-constexpr float kPoleWidth = 149;
-constexpr float kPoleHeight = 721;
 constexpr float kPoleX = 180;              // times imageMultiplier
 constexpr float kPoleFootOverrun = 50;     // past the bottom edge
 constexpr float kApplePoleFootOverrun = 150;
 constexpr float kHangingShift = 10;        // the buttons under "play" sit this much further right
 
-constexpr const char* kSoundSheet = "images/menus/mainMenu/buttonSound.png";
-constexpr const char* kRateSheet = "images/menus/mainMenu/rate.png";
-constexpr int kSwitchSide = 110;           // both two-frame sheets
 constexpr int kSoundOnFrame = 1;
 constexpr int kSoundOffFrame = 2;
 constexpr float kRateGap = 10;             // between the rate and the sound sprites
-constexpr float kCornerButtonSide = 110;   // "facebook" and "twitter"
-constexpr float kQuessaWidth = 165;
-constexpr float kQuessaHeight = 150;
 constexpr float kQuessaOverhang = 20;      // past the right edge
-constexpr float kGameCenterWidth = 135;
-constexpr float kGameCenterHeight = 132;
 constexpr float kWalkthroughTurn = -28;    // degrees, the whole button
 constexpr size_t kHowToPlayRow = 1;        // of the signpost: the walkthrough sign looks like it
 
-constexpr float kSubMenuButtonWidth = 313;
-constexpr float kSubMenuButtonHeight = 111;
 constexpr float kSubMenuFontSize = 30;
 constexpr float kSubMenuLabelDrop = 4;
 constexpr float kShadeAlpha = 0.8f;
@@ -65,8 +52,7 @@ using Handler = void (MainMenu::*)();
 // other one hangs from the lower edge of the one above it, lowered further by `drop`.
 struct SignpostButton {
     const char* id;
-    const char* picture;
-    float width, height;
+    content::Picture picture;
     float labelX, labelY, labelRotation;
     float dropScaled;    // times imageMultiplier
     float dropUnscaled;
@@ -116,7 +102,7 @@ private:
     bool isApple() const { return m_context.state.isiPhone || m_context.state.isiPad; }
 
     void layBackground() {
-        auto background = engine().display().newImageRect(&view(), kBackgroundPicture, w(), h());
+        auto background = engine().display().newImageRect(&view(), content::kMainMenuBackground.path, w(), h());
         background->name = "background";
         background->x = w() / 2;
         background->y = h() / 2;
@@ -128,15 +114,15 @@ private:
 
     void laySignpost() {
         static constexpr SignpostButton kButtons[] = {
-            {"play", "images/menus/mainMenu/buttonPlay.png", 407, 276, 0, -6, -5, 0, 0, true, false, &MainMenu::onPlay},
-            {"howToPlay", "images/menus/mainMenu/buttonHowToPlay.png", 368, 213, -6, -6, 14, 0, 0, true, false,
-             &MainMenu::onHowToPlay},
-            {"credits", "images/menus/mainMenu/buttonCredits.png", 289, 182, 0, -6, 0, 50, 0, true, false,
-             &MainMenu::onCredits},
-            {"exit", "images/menus/mainMenu/buttonExit.png", 289, 197, 0, -6, 0, 0, 38, false, true, &MainMenu::onExit},
+            {"play", content::kPlayButton, 0, -6, -5, 0, 0, true, false, &MainMenu::onPlay},
+            {"howToPlay", content::kHowToPlayButton, -6, -6, 14, 0, 0, true, false, &MainMenu::onHowToPlay},
+            {"credits", content::kCreditsButton, 0, -6, 0, 50, 0, true, false, &MainMenu::onCredits},
+            {"exit", content::kExitButton, 0, -6, 0, 0, 38, false, true, &MainMenu::onExit},
         };
         const float footOverrun = isApple() ? kApplePoleFootOverrun : kPoleFootOverrun;
-        auto pole = engine().display().newImageRect(&view(), kPolePicture, kPoleWidth * m(), kPoleHeight * m());
+        const content::Picture& polePicture = content::kMainMenuPole;
+        auto pole = engine().display().newImageRect(&view(), polePicture.path, float(polePicture.width) * m(),
+                                                    float(polePicture.height) * m());
         pole->name = "pole";
         pole->x = kPoleX * m();
         pole->y = h() + footOverrun - pole->height / 2;
@@ -146,18 +132,20 @@ private:
         for (const SignpostButton& b : kButtons) {
             if (b.onlyFullSize && m() < 1) continue;
             const float scale = b.scaled ? m() : 1;
-            MenuButtonDef def{.id = b.id, .picture = b.picture, .labelKey = b.id, .width = b.width, .height = b.height,
-                              .labelX = b.labelX, .labelY = b.labelY, .labelRotation = b.labelRotation, .scale = scale};
+            const float height = float(b.picture.height);
+            MenuButtonDef def{.id = b.id, .picture = b.picture.path, .labelKey = b.id,
+                              .width = float(b.picture.width), .height = height, .labelX = b.labelX,
+                              .labelY = b.labelY, .labelRotation = b.labelRotation, .scale = scale};
             if (first) {
                 def.x = pole->x;
-                def.y = above + b.height * scale / 2;
+                def.y = above + height * scale / 2;
             } else {
                 def.x = pole->x + kHangingShift;
                 def.y = above + b.dropScaled * m() + b.dropUnscaled;
             }
             def.onRelease = [this, fn = b.onRelease] { (this->*fn)(); };
             addMenuButton(m_context, view(), def);
-            above = def.y + b.height * scale / 2;
+            above = def.y + height * scale / 2;
             first = false;
         }
         layWalkthroughButton(kButtons[kHowToPlayRow], view().findByName("howToPlay")->y);
@@ -167,11 +155,13 @@ private:
     // turned outline touches the right edge.
     void layWalkthroughButton(const SignpostButton& like, float likeY) {
         const double turn = kWalkthroughTurn * std::numbers::pi / 180;
+        const float width = float(like.picture.width);
+        const float height = float(like.picture.height);
         const float halfExtent =
-            float(like.width / 2 * std::fabs(std::cos(turn)) + like.height / 2 * std::fabs(std::sin(turn)));
+            float(width / 2 * std::fabs(std::cos(turn)) + height / 2 * std::fabs(std::sin(turn)));
         auto button = addMenuButton(m_context, view(),
-                                    {.id = "walkthrough", .picture = like.picture, .labelKey = "walkthrough",
-                                     .width = like.width, .height = like.height, .labelX = like.labelX,
+                                    {.id = "walkthrough", .picture = like.picture.path, .labelKey = "walkthrough",
+                                     .width = width, .height = height, .labelX = like.labelX,
                                      .labelY = like.labelY, .labelRotation = like.labelRotation, .scale = m(),
                                      .x = w() - halfExtent * m(), .y = likeY * m(),
                                      .onRelease = [this] { onWalkthrough(); }});
@@ -179,46 +169,58 @@ private:
     }
 
     void layCornerControls() {
-        const float side = kCornerButtonSide * m();
-        addPictureButton("facebook", "images/menus/mainMenu/facebook.png", kCornerButtonSide, kCornerButtonSide,
-                         w() - side / 2, side / 2, [this] { engine().services().openUrl(m_context.config.facebookPageUrl); });
-        addPictureButton("twitter", "images/menus/mainMenu/twitter.png", kCornerButtonSide, kCornerButtonSide,
-                         w() - side * 1.5f, side / 2, [this] { engine().services().openUrl(m_context.config.twitterPageUrl); });
+        const content::Picture& facebook = content::kFacebookButton;
+        const content::Picture& twitter = content::kTwitterButton;
+        const float facebookWidth = float(facebook.width) * m();
+        addPictureButton("facebook", facebook, w() - facebookWidth / 2, float(facebook.height) * m() / 2,
+                         [this] { engine().services().openUrl(m_context.config.facebookPageUrl); });
+        addPictureButton("twitter", twitter, w() - facebookWidth - float(twitter.width) * m() / 2,
+                         float(twitter.height) * m() / 2,
+                         [this] { engine().services().openUrl(m_context.config.twitterPageUrl); });
 
-        const float quessaLeft = w() + kQuessaOverhang - kQuessaWidth * m();
-        addPictureButton("buttonQuessa", "images/menus/mainMenu/buttonQuessa.png", kQuessaWidth, kQuessaHeight,
-                         quessaLeft + kQuessaWidth * m() / 2, h() - kQuessaHeight * m() / 2, [this] { onQuessa(); });
+        const content::Picture& quessa = content::kQuessaButton;
+        const float quessaWidth = float(quessa.width) * m();
+        const float quessaLeft = w() + kQuessaOverhang - quessaWidth;
+        addPictureButton("buttonQuessa", quessa, quessaLeft + quessaWidth / 2, h() - float(quessa.height) * m() / 2,
+                         [this] { onQuessa(); });
         float neighbourLeft = quessaLeft;
         if (isApple()) {
-            const float width = kGameCenterWidth * m();
-            addPictureButton("gameCenter", "images/menus/mainMenu/gamecenter.png", kGameCenterWidth, kGameCenterHeight,
-                             quessaLeft - width / 2, h() - kGameCenterHeight * m() / 2,
+            const content::Picture& gameCenter = content::kGameCenterButton;
+            const float width = float(gameCenter.width) * m();
+            addPictureButton("gameCenter", gameCenter, quessaLeft - width / 2, h() - float(gameCenter.height) * m() / 2,
                              [this] { showAchievements(m_context); });
             neighbourLeft = quessaLeft - width;
         }
 
-        const float switchSide = kSwitchSide * m();
-        auto sound = addSwitch("soundButton", kSoundSheet, neighbourLeft - switchSide / 4, [this] { onSoundSwitch(); });
+        const float soundWidth = float(content::kSoundSwitch.frameWidth) * m();
+        auto sound = addSwitch("soundButton", content::kSoundSwitch, neighbourLeft - soundWidth / 4,
+                               [this] { onSoundSwitch(); });
         sound->setFrame(m_context.state.isSoundOn ? kSoundOnFrame : kSoundOffFrame);
         m_sound = sound;
-        addSwitch("rateButton", kRateSheet, sound->x - switchSide - kRateGap, [this] { onRate(); });
+        const float rateWidth = float(content::kRateSwitch.frameWidth) * m();
+        addSwitch("rateButton", content::kRateSwitch, sound->x - (soundWidth + rateWidth) / 2 - kRateGap,
+                  [this] { onRate(); });
     }
 
-    void addPictureButton(const char* id, const char* picture, float width, float height, float x, float y,
+    void addPictureButton(const char* id, const content::Picture& picture, float x, float y,
                           std::function<void()> onRelease) {
         addMenuButton(m_context, view(),
-                      {.id = id, .picture = picture, .width = width, .height = height, .scale = m(), .x = x, .y = y,
+                      {.id = id, .picture = picture.path, .width = float(picture.width),
+                       .height = float(picture.height), .scale = m(), .x = x, .y = y,
                        .onRelease = std::move(onRelease)});
     }
 
     // A two-frame sprite on the bottom edge that acts when a touch on it ends or is cancelled.
-    std::shared_ptr<engine::Sprite> addSwitch(const char* name, const char* sheetPath, float x, std::function<void()> act) {
-        auto sheet = engine::ImageSheet::grid(sheetPath, kSwitchSide, kSwitchSide, 2, 2 * kSwitchSide);
-        auto sprite = engine().display().newSprite(&view(), sheet, {{.name = "frames", .start = 1, .count = 2}});
+    std::shared_ptr<engine::Sprite> addSwitch(const char* name, const content::GridSheet& grid, float x,
+                                              std::function<void()> act) {
+        auto sheet = engine::ImageSheet::grid(grid.path, grid.frameWidth, grid.frameHeight, grid.frames,
+                                              grid.sheetWidth());
+        auto sprite =
+            engine().display().newSprite(&view(), sheet, {{.name = "frames", .start = 1, .count = grid.frames}});
         sprite->name = name;
         sprite->xScale = sprite->yScale = m();
         sprite->x = x;
-        sprite->y = h() - kSwitchSide * m() / 2;
+        sprite->y = h() - float(grid.frameHeight) * m() / 2;
         sprite->addTouchListener([act = std::move(act)](const engine::TouchEvent& event) {
             if (engine::ends(event)) act();
             return true;
@@ -289,14 +291,15 @@ private:
     // ---- The play sub-menu and its confirmation -----------------------------------------
 
     void laySubMenuButtons(engine::Group& parent, const SubMenuButton* buttons, size_t count) {
+        const content::Picture& button = content::kInactiveButton;
         for (size_t row = 0; row < count; ++row) {
             const SubMenuButton& b = buttons[row];
             const float scale = b.scaled ? m() : 1;
             addMenuButton(m_context, parent,
-                          {.id = b.id, .picture = kInactiveButtonPicture, .labelKey = b.labelKey,
-                           .width = kSubMenuButtonWidth, .height = kSubMenuButtonHeight, .fontSize = kSubMenuFontSize,
-                           .labelY = kSubMenuLabelDrop, .scale = scale, .x = w() / 2,
-                           .y = h() / 2 + float(row) * kSubMenuButtonHeight * scale,
+                          {.id = b.id, .picture = button.path, .labelKey = b.labelKey,
+                           .width = float(button.width), .height = float(button.height),
+                           .fontSize = kSubMenuFontSize, .labelY = kSubMenuLabelDrop, .scale = scale, .x = w() / 2,
+                           .y = h() / 2 + float(row) * float(button.height) * scale,
                            .onRelease = [this, fn = b.onRelease] { (this->*fn)(); }});
         }
     }

@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr float kPictureSize = 360;
 constexpr double kShownMs = 3000;
 
 class MapPieces : public CutsceneFrame {
@@ -21,7 +20,8 @@ public:
 
     void create(const std::any&) override {
         m_piece = &mapPieceFor(context().state.currentLevel);
-        layPictures({{"mapPicture", m_piece->picture, kPictureSize, kPictureSize}});
+        const content::Picture& picture = m_piece->picture;
+        layPictures({{"mapPicture", picture.path, float(picture.width), float(picture.height)}});
         layBorders();
     }
 

@@ -8,20 +8,21 @@
 
 #include "engine/scene.hpp"
 #include "game/app/chain.hpp"
+#include "game/content/contentFiles.hpp"
 
 namespace game {
 
 struct GameContext;
 
 struct MapPiece {
-    int currentLevel;     // on entry: the level after the one just finished
-    const char* picture;  // 360 by 360 times imageMultiplier, centred
+    int currentLevel;          // on entry: the level after the one just finished
+    content::Picture picture;  // at its size times imageMultiplier, centred
 };
 
 inline constexpr std::array<MapPiece, 3> kMapPieces = {{
-    {10, "images/cutscenes/mapPieces/mapSplash2.jpg"},
-    {11, "images/cutscenes/mapPieces/mapSplash3.jpg"},
-    {12, "images/cutscenes/mapPieces/mapSplash4.jpg"},
+    {10, content::kMapPiece2},
+    {11, content::kMapPiece3},
+    {12, content::kMapPiece4},
 }};
 
 // The row for currentLevel; any level the table does not hold gets the last row. What

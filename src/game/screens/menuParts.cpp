@@ -3,11 +3,11 @@
 
 #include "game/app/app.hpp"
 #include "game/app/gameContext.hpp"
+#include "game/content/contentFiles.hpp"
 
 namespace game {
 
 namespace {
-
 
 constexpr float kBackButtonWidth = 155;
 constexpr float kBackButtonHeight = 56;
@@ -41,7 +41,7 @@ std::shared_ptr<engine::Button> addBackToMenuButton(GameContext& context, engine
     const float m = context.state.imageMultiplier;
     MenuButtonDef def;
     def.id = "mainMenu";
-    def.picture = kInactiveButtonPicture;
+    def.picture = content::kInactiveButton.path;
     def.labelKey = "back";
     def.width = kBackButtonWidth;
     def.height = kBackButtonHeight;
@@ -56,7 +56,7 @@ std::shared_ptr<engine::Button> addBackToMenuButton(GameContext& context, engine
 void MenuMusic::start(engine::OwnerId owner) {
     if (m_stream) return;
     m_audio.setVolume(engine::kFullVolume);
-    m_stream = m_audio.loadStream(kMenuMusic);
+    m_stream = m_audio.loadStream(content::kMenuMusic.path);
     engine::PlayOptions options;
     options.loops = engine::kLoopForever;
     options.owner = owner;

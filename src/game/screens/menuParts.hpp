@@ -15,9 +15,6 @@ namespace game {
 
 struct GameContext;
 
-inline constexpr const char* kMenuMusic = "soundFiles/menu.mp3";
-inline constexpr const char* kInactiveButtonPicture = "images/menus/buttonInactive.png";
-
 struct MenuButtonDef {
     std::string id;
     std::string picture;
@@ -37,11 +34,11 @@ struct MenuButtonDef {
 // Lays a menu push button, named by its id, at the top of `parent`.
 std::shared_ptr<engine::Button> addMenuButton(GameContext& context, engine::Group& parent, const MenuButtonDef& def);
 
-// The "mainMenu" button of the how-to-play and credits screens: in the bottom-left corner,
-// labelled "back"; it goes back to the main menu with a fade of 500 ms.
+// The "mainMenu" button of the how-to-play and credits screens: a smaller text button in the
+// bottom-left corner, labelled "back"; it goes back to the main menu with a fade of 500 ms.
 std::shared_ptr<engine::Button> addBackToMenuButton(GameContext& context, engine::Group& parent);
 
-// The menus' music: "soundFiles/menu.mp3" streamed in an endless loop at full volume.
+// The menus' music (content::kMenuMusic) streamed in an endless loop at full volume.
 class MenuMusic {
 public:
     explicit MenuMusic(engine::Audio& audio) : m_audio(audio) {}

@@ -5,6 +5,7 @@
 
 #include "engine/services.hpp"
 #include "game/app/gameContext.hpp"
+#include "game/content/contentFiles.hpp"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void share(GameContext& context, const char* service, const char* messageKey, Ac
     engine::SocialPost post;
     post.service = service;
     post.message = context.strings.lookUp(messageKey);
-    post.images = {kSharePicture};
+    post.images = {content::kSharePicture.path};
     post.url = context.config.storePageUrl;
     context.engine.services().social().show(post, [&context, onSent](const std::string& action) {
         if (action == kSent) unlockAchievement(context, onSent);

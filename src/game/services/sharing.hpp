@@ -1,6 +1,7 @@
 // Recommending the game on the two social networks from the in-level menus: each button
 // opens the platform's compose dialog filled with a message from the string tables, the
-// game's picture and its store page, and the achievement follows only a post that was sent.
+// game's picture (content::kSharePicture) and its store page, and the achievement follows
+// only a post that was sent.
 #pragma once
 
 #include "engine/button.hpp"
@@ -8,8 +9,6 @@
 namespace game {
 
 struct GameContext;
-
-inline constexpr const char* kSharePicture = "photoTwitter.jpg";  // in the content folder
 
 // Release handler of the "facebook" menu button; the event is ignored.
 void showDialog_onRelease(GameContext& context, const engine::ButtonEvent& event);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/app/gameContext.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/doorScenes.hpp"
 #include "game/toolkit/toolkitState.hpp"
@@ -17,8 +18,6 @@ constexpr double kCaptionHoldMs = 2000;
 constexpr double kCaptionFadeMs = 500;
 constexpr double kPopupFadeMs = 50;
 
-constexpr int kHintFrameSize = 217;
-constexpr int kHintFrames = 4;
 constexpr double kHintSequenceMs = 10000;
 constexpr double kHintFadeMs = 2500;
 constexpr float kHintScale = 0.75f;
@@ -106,10 +105,10 @@ void Actions::addHintCircle(const LevelObjectRef& targetRef, float) const {
     auto hintLayer = m_state->hintLayer.lock();
     if (!target || !target->view || !hintLayer) return;
     engine::Engine& e = m_context->engine;
-    auto sheet = engine::ImageSheet::grid(kHintCircleSheetFile, kHintFrameSize, kHintFrameSize, kHintFrames,
-                                          kHintFrameSize * kHintFrames);
+    const content::GridSheet& grid = content::kHintCircle;
+    auto sheet = engine::ImageSheet::grid(grid.path, grid.frameWidth, grid.frameHeight, grid.frames, grid.sheetWidth());
     auto circle = e.display().newSprite(hintLayer.get(), sheet,
-                                        {{.name = "circle", .start = 1, .count = kHintFrames,
+                                        {{.name = "circle", .start = 1, .count = grid.frames,
                                           .time = kHintSequenceMs, .loopCount = 1}});
     circle->name = "hintCircle";
     circle->setSequence("circle");

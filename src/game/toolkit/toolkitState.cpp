@@ -2,6 +2,7 @@
 #include "game/toolkit/toolkitState.hpp"
 
 #include "game/app/gameContext.hpp"
+#include "game/content/contentFiles.hpp"
 
 namespace game {
 
@@ -10,9 +11,9 @@ ToolkitState& toolkitState(GameContext& context) {
     auto state = std::make_shared<ToolkitState>();
     engine::Audio& audio = context.engine.audio();
     state->initialContentHeight = context.engine.contentHeight();
-    state->inventorySound = audio.loadSound(kInventorySoundFile);
-    state->popupOpenSound = audio.loadSound(kPopupOpenSoundFile);
-    state->popupCloseSound = audio.loadSound(kPopupCloseSoundFile);
+    state->inventorySound = audio.loadSound(content::kInventorySound.path);
+    state->popupOpenSound = audio.loadSound(content::kPopupOpenSound.path);
+    state->popupCloseSound = audio.loadSound(content::kPopupCloseSound.path);
     // No channel has been used yet, so this sets the master volume: with sound off, the
     // whole game stays silent until the sound switch is turned on again.
     const float volume = context.state.isSoundOn ? engine::kFullVolume : engine::kSilence;

@@ -23,11 +23,6 @@ namespace game {
 
 struct GameContext;
 
-inline constexpr const char* kInventorySoundFile = "soundFiles/inventory.mp3";
-inline constexpr const char* kPopupOpenSoundFile = "soundFiles/splash-open.mp3";
-inline constexpr const char* kPopupCloseSoundFile = "soundFiles/splash-close.mp3";
-inline constexpr const char* kHintCircleSheetFile = "images/common/hintAnimation.png";
-
 // Where the hint button stands; the inventory row starts right of it.
 struct HintButtonBox {
     float x = 0;

@@ -161,6 +161,11 @@ inline constexpr Sound kPopupCloseSound{"soundFiles/splash-close.mp3"};
 inline constexpr Sound kLevel1DripSound{"soundFiles/waterdrop.mp3"};
 inline constexpr Sound kLevel6FireSound{"soundFiles/fire.mp3"};
 
+// ---- The bottom bars (their pictures are named by the common setup record), as the loaders
+// show them on the 1280 by 800 area: full width, this high.
+inline constexpr int kInventoryBarHeight = 170;
+inline constexpr int kHiddenObjectBarHeight = 116;
+
 // ---- Close-ups (popup pictures), which the level records name.
 // The size at which the adventure loader shows a close-up.
 inline constexpr int kPopupPictureSize = 500;

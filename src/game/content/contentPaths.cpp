@@ -49,10 +49,6 @@ constexpr PopupSize kPopupSizes[] = {
     {"images/levels/level19/popupBackgrounds/ticket22.jpg", {360, 360}},
 };
 
-// The bottom bars as the loaders show them on the 1280 by 800 area.
-constexpr int kInventoryBarHeight = 170;
-constexpr int kHiddenObjectBarHeight = 116;
-
 int whole(const std::optional<float>& v) { return v ? int(std::lround(*v)) : 0; }
 
 // Collects files, keeping the first entry of each path.

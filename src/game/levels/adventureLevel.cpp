@@ -8,6 +8,7 @@
 
 #include "game/app/gameContext.hpp"
 #include "game/app/sceneKeys.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/setup/levelKinds.hpp"
 
@@ -212,13 +213,12 @@ void AdventureLevel::buildInterface() {
     m_inventoryBar->isVisible = true;
     m_inventoryBar->addTouchListener([](const engine::TouchEvent&) { return true; });
 
-    constexpr float kMenuButtonSide = 89;
     constexpr float kMenuButtonInset = 4;
-    const float side = kMenuButtonSide * im;
+    const float side = float(content::kMenuButtonOff.width) * im;
     engine::newButton(e.display(), e.touch(), &ui,
                       {.id = "buttonMenu",
-                       .defaultFile = "images/common/inventory/buttonMenuOff.png",
-                       .overFile = "images/common/inventory/buttonMenuOn.png",
+                       .defaultFile = content::kMenuButtonOff.path,
+                       .overFile = content::kMenuButtonOn.path,
                        .width = side,
                        .height = side,
                        .x = e.contentWidth() - (side / 2 - kMenuButtonInset),

@@ -38,11 +38,9 @@ namespace game {
 
 struct GameContext;
 
-inline constexpr const char* kClockPicture = "images/levels/level6/saat.png";
-inline constexpr const char* kClockHandSheet = "images/levels/level6/yelkovan.png";
-inline constexpr int kClockHandFrames = 13;
-inline constexpr int kClockHandFrameSize = 88;
-inline constexpr int kClockSteps = 14;  // sheet frames 1 to 13, then 13 again: the time is up
+// The clock's hand (content::kLevel6ClockHand) runs through its 13 frames, then shows the
+// last one again: the time is up.
+inline constexpr int kClockSteps = 14;
 
 // The countdown of a timed level.
 struct CountdownDef {

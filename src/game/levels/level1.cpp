@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "game/app/gameContext.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelScenes.hpp"
 #include "game/levels/levelTable.hpp"
@@ -25,30 +26,18 @@ namespace {
 
 constexpr int kLevel = 1;
 
-constexpr const char* kFanPicture = "images/levels/level1/fan.png";
-constexpr float kFanWidth = 50;
-constexpr float kFanHeight = 49;
 constexpr float kFanX = 954;
 constexpr float kFanY = 345;
 constexpr float kFanTurnPerFrame = -10;  // degrees, counter-clockwise
 
-constexpr const char* kDropPicture = "images/levels/level1/damla.png";
-constexpr float kDropWidth = 6;
-constexpr float kDropHeight = 16;
 constexpr float kDripX = 276;
 constexpr float kDropStartY = 120;
 constexpr float kDropFallPerFrame = 15;
 
-constexpr const char* kSplashSheet = "images/levels/level1/damlaSplash.png";
-constexpr int kSplashFrameWidth = 183;
-constexpr int kSplashFrameHeight = 66;
-constexpr int kSplashFrames = 4;
 constexpr const char* kSplashSequence = "splashing";
 constexpr double kSplashMs = 500;
 constexpr int kSplashLastStep = 5;  // sheet frames 1, 2, 3, 4, 4
 constexpr float kSplashY = 720;
-
-constexpr const char* kDripSound = "soundFiles/waterdrop.mp3";
 
 // On the 960 by 640 area the key would sit off its splash: it moves a little right and up.
 constexpr float kSmallAreaKeyShift = 10;
@@ -130,20 +119,23 @@ private:
         const float im = imageMultiplier();
         const float f = im < 1 ? kSmallAreaHeightFactor : 1;
 
-        m_fan = e.display().newImageRect(&room, kFanPicture, kFanWidth, kFanHeight);
+        m_fan = e.display().newImageRect(&room, content::kLevel1Fan.path, content::kLevel1Fan.width,
+                                        content::kLevel1Fan.height);
         m_fan->name = "fan";
         m_fan->xScale = m_fan->yScale = im;
         m_fan->x = kFanX * im;
         m_fan->y = kFanY * f;
 
-        m_drop = e.display().newImageRect(&room, kDropPicture, kDropWidth, kDropHeight);
+        m_drop = e.display().newImageRect(&room, content::kLevel1Drop.path, content::kLevel1Drop.width,
+                                         content::kLevel1Drop.height);
         m_drop->name = "drop";
         m_drop->xScale = m_drop->yScale = im;
         m_drop->x = kDripX * im;
         m_drop->y = kDropStartY * f;
 
-        auto sheet = engine::ImageSheet::grid(kSplashSheet, kSplashFrameWidth, kSplashFrameHeight, kSplashFrames,
-                                              kSplashFrameWidth * kSplashFrames);
+        const content::GridSheet& splash = content::kLevel1Splash;
+        auto sheet = engine::ImageSheet::grid(splash.path, splash.frameWidth, splash.frameHeight, splash.frames,
+                                              splash.sheetWidth());
         m_splash = e.display().newSprite(&room, sheet,
                                          {{.name = kSplashSequence, .frames = {1, 2, 3, 4, 4}, .time = kSplashMs,
                                            .loopCount = 1}});
@@ -154,7 +146,7 @@ private:
         m_splash->y = kSplashY * f;
         m_splash->isVisible = false;
 
-        m_drip = e.audio().loadSound(kDripSound);
+        m_drip = e.audio().loadSound(content::kLevel1DripSound.path);
         e.audio().setVolume(context().state.isSoundOn ? engine::kFullVolume : engine::kSilence, m_memory->dripChannel);
     }
 

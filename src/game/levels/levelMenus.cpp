@@ -5,19 +5,13 @@
 #include "game/app/app.hpp"
 #include "game/app/chain.hpp"
 #include "game/app/gameContext.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
 
 namespace game {
 
 namespace {
 
-
-constexpr const char* kMenuBackgroundPicture = "images/menus/menuBackground.png";
-constexpr const char* kMenuButtonPicture = "images/menus/buttonInactive.png";
-constexpr float kMenuBackgroundWidth = 938;
-constexpr float kMenuBackgroundHeight = 714;
-constexpr float kButtonWidth = 313;
-constexpr float kButtonHeight = 111;
 constexpr float kButtonGap = 5;
 constexpr float kMenuFontSize = 30;
 constexpr float kSocialSide = 70;
@@ -26,8 +20,6 @@ constexpr float kSocialGap = 5;
 constexpr float kShadeAlpha = 0.5f;
 constexpr double kMenuFadeMs = 50;
 
-constexpr float kClockWidth = 110;
-constexpr float kClockHeight = 252;
 constexpr float kClockLeftGap = 20;       // times imageMultiplier
 constexpr float kHandRightOfClock = 1;
 constexpr float kHandAboveClockCentre = 57;
@@ -57,8 +49,8 @@ std::shared_ptr<engine::Rectangle> AdventureLevel::addShade(engine::Group& paren
 std::shared_ptr<engine::Image> AdventureLevel::addMenuBackground(engine::Group& parent, const std::string& name) {
     engine::Engine& e = m_context.engine;
     const float im = imageMultiplier();
-    auto background = e.display().newImageRect(&parent, kMenuBackgroundPicture, kMenuBackgroundWidth * im,
-                                               kMenuBackgroundHeight * im);
+    auto background = e.display().newImageRect(&parent, content::kMenuBackground.path, float(content::kMenuBackground.width) * im,
+                                               float(content::kMenuBackground.height) * im);
     background->name = name;
     background->x = e.contentWidth() / 2;
     background->y = e.contentHeight() / 2;
@@ -68,7 +60,7 @@ std::shared_ptr<engine::Image> AdventureLevel::addMenuBackground(engine::Group& 
 void AdventureLevel::buildMenuButtons(engine::Group& parent, const std::vector<std::string>& ids, float fontSize) {
     engine::Engine& e = m_context.engine;
     const float im = imageMultiplier();
-    const float height = kButtonHeight * im;
+    const float height = float(content::kInactiveButton.height) * im;
     float y = e.contentHeight() / 2 - height;
     for (const std::string& id : ids) {
         // The exit button is left out where the platform offers no way to end the game.
@@ -77,11 +69,11 @@ void AdventureLevel::buildMenuButtons(engine::Group& parent, const std::vector<s
         auto button = engine::newButton(
             e.display(), e.touch(), &parent,
             {.id = id,
-             .defaultFile = kMenuButtonPicture,
+             .defaultFile = content::kInactiveButton.path,
              .label = labelKey.empty() ? std::string() : m_context.strings.lookUp(labelKey),
              .font = m_context.state.font_1,
              .fontSize = fontSize,
-             .width = kButtonWidth * im,
+             .width = float(content::kInactiveButton.width) * im,
              .height = height,
              .x = e.contentWidth() / 2,
              .y = y,
@@ -96,16 +88,16 @@ void AdventureLevel::buildSocialButtons(engine::Group& parent) {
     engine::Engine& e = m_context.engine;
     const float im = imageMultiplier();
     const float side = kSocialSide * im;
-    const float backgroundRight = e.contentWidth() / 2 + kMenuBackgroundWidth * im / 2;
-    const float backgroundBottom = e.contentHeight() / 2 + kMenuBackgroundHeight * im / 2;
+    const float backgroundRight = e.contentWidth() / 2 + float(content::kMenuBackground.width) * im / 2;
+    const float backgroundBottom = e.contentHeight() / 2 + float(content::kMenuBackground.height) * im / 2;
     const float twitterX = backgroundRight - side - kSocialInset;
     const float y = backgroundBottom - side - kSocialInset;
     engine::newButton(e.display(), e.touch(), &parent,
-                      {.id = "twitter", .defaultFile = "images/menus/mainMenu/twitter.png", .width = side,
+                      {.id = "twitter", .defaultFile = content::kTwitterButton.path, .width = side,
                        .height = side, .x = twitterX, .y = y,
                        .onRelease = [this](const engine::ButtonEvent& event) { m_actions->showTwitter_onRelease(event); }});
     engine::newButton(e.display(), e.touch(), &parent,
-                      {.id = "facebook", .defaultFile = "images/menus/mainMenu/facebook.png", .width = side,
+                      {.id = "facebook", .defaultFile = content::kFacebookButton.path, .width = side,
                        .height = side, .x = twitterX - side - kSocialGap, .y = y,
                        .onRelease = [this](const engine::ButtonEvent& event) { m_actions->showDialog_onRelease(event); }});
 }
@@ -155,16 +147,16 @@ void AdventureLevel::buildCountdown() {
     engine::Group& ui = *m_layers.interfaceLayer;
     const CountdownDef& countdown = *m_def.countdown;
 
-    auto clock = e.display().newImageRect(&ui, kClockPicture, kClockWidth, kClockHeight);
+    auto clock = e.display().newImageRect(&ui, content::kLevel6Clock.path, float(content::kLevel6Clock.width), float(content::kLevel6Clock.height));
     clock->name = "clock";
-    clock->x = kClockWidth / 2 + kClockLeftGap * imageMultiplier();
-    clock->y = -kClockHeight / 2;
+    clock->x = float(content::kLevel6Clock.width) / 2 + kClockLeftGap * imageMultiplier();
+    clock->y = -float(content::kLevel6Clock.height) / 2;
 
     engine::SequenceDef run{.name = "countdown", .time = countdown.timeMs, .loopCount = 1};
-    for (int frame = 1; frame <= kClockHandFrames; ++frame) run.frames.push_back(frame);
-    run.frames.push_back(kClockHandFrames);
-    auto sheet = engine::ImageSheet::grid(kClockHandSheet, kClockHandFrameSize, kClockHandFrameSize, kClockHandFrames,
-                                          kClockHandFrameSize * kClockHandFrames);
+    for (int frame = 1; frame <= content::kLevel6ClockHand.frames; ++frame) run.frames.push_back(frame);
+    run.frames.push_back(content::kLevel6ClockHand.frames);
+    auto sheet = engine::ImageSheet::grid(content::kLevel6ClockHand.path, content::kLevel6ClockHand.frameWidth, content::kLevel6ClockHand.frameHeight,
+                                          content::kLevel6ClockHand.frames, content::kLevel6ClockHand.sheetWidth());
     m_clockHand = e.display().newSprite(&ui, sheet, {run});
     m_clockHand->name = "clockHand";
     m_clockHand->setSequence(run.name);
@@ -175,10 +167,10 @@ void AdventureLevel::buildCountdown() {
     });
 
     engine::Runtime& runtime = e.runtime();
-    m_clockTweens.push_back(runtime.tweenTo(owner(), clock, {.time = countdown.slideMs, .y = kClockHeight / 2}));
+    m_clockTweens.push_back(runtime.tweenTo(owner(), clock, {.time = countdown.slideMs, .y = float(content::kLevel6Clock.height) / 2}));
     m_clockTweens.push_back(runtime.tweenTo(owner(), m_clockHand,
                                             {.time = countdown.slideMs,
-                                             .y = kClockHeight - kHandAboveClockBottom,
+                                             .y = float(content::kLevel6Clock.height) - kHandAboveClockBottom,
                                              .onComplete = [this] {
                                                  m_isClockRunning = true;
                                                  // An open menu holds the clock; closing it starts it.

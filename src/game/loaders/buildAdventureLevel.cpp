@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/app/gameContext.hpp"
+#include "game/content/contentPaths.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
 
@@ -19,14 +20,15 @@ namespace {
 constexpr float kLevelWidth = 1280;
 constexpr float kLevelHeight = 800;
 constexpr float kSmallAreaHeightFactor = 0.8f;
-constexpr float kPopupPictureSize = 500;
-constexpr float kInventoryHeight = 170;
 constexpr float kHintButtonBottomGap = 4;
 constexpr float kAreaAlpha = 0.01f;  // unseen, yet it takes touches
 constexpr const char* kObjectSequence = "object";
 constexpr const char* kHintSequence = "hint";
 
-std::string levelFolder(int level) { return "images/levels/level" + std::to_string(level) + "/"; }
+// The picture of an animated object's sheet, named by the object's key or a variant's id.
+std::string animatedSheetPath(int level, const std::string& keyOrVariant) {
+    return imagePathOf(content::animatedSheetName(level, keyOrVariant));
+}
 
 // The number of a variant: the engine's generator reseeded with the current second, so
 // that every draw within one second starts from the same seed.
@@ -81,11 +83,11 @@ Look lookOf(engine::Engine& engine, int level, const ObjectEntry& entry) {
     engine::Display& display = engine.display();
     switch (appearanceRule(entry)) {
         case Appearance::animated:
-            return {sheetLook(engine, level, entry.key, levelFolder(level) + entry.key + ".png", nullptr)};
+            return {sheetLook(engine, level, entry.key, animatedSheetPath(level, entry.key), nullptr)};
         case Appearance::animatedVariants: {
             const int variant = drawVariant(engine, 4);
             const std::string& sheet = byVariant(variant, entry.id1, entry.id2, entry.id3, entry.id4);
-            return {sheetLook(engine, level, entry.key, levelFolder(level) + sheet + ".png", nullptr), variant};
+            return {sheetLook(engine, level, entry.key, animatedSheetPath(level, sheet), nullptr), variant};
         }
         case Appearance::area: {
             auto area = display.newRect(nullptr, {0, 0, entry.width.value_or(0), entry.height.value_or(0)});
@@ -103,7 +105,7 @@ Look lookOf(engine::Engine& engine, int level, const ObjectEntry& entry) {
                     variant};
         }
         case Appearance::objectSheetFrame:
-            return {sheetLook(engine, level, entry.key, levelFolder(level) + "objeler.png", &entry.key)};
+            return {sheetLook(engine, level, entry.key, content::objectSheetPath(level), &entry.key)};
     }
     return {};
 }
@@ -179,12 +181,13 @@ std::shared_ptr<engine::Image> hiddenPicture(engine::Engine& engine, const std::
 std::shared_ptr<engine::Sprite> hintButton(engine::Engine& engine, float im) {
     engine::SequenceDef cooldown;
     cooldown.name = kHintSequence;
-    cooldown.frames.push_back(kHintButtonFrames);  // the ready picture, then the cool-down
-    for (int frame = 1; frame < kHintButtonFrames; ++frame) cooldown.frames.push_back(frame);
+    const content::GridSheet& picture = content::kHintButton;
+    cooldown.frames.push_back(picture.frames);  // the ready picture, then the cool-down
+    for (int frame = 1; frame < picture.frames; ++frame) cooldown.frames.push_back(frame);
     cooldown.time = kHintButtonCooldownMs;
     cooldown.loopCount = 1;
-    auto sheet = engine::ImageSheet::grid(kHintButtonSheet, kHintButtonFrameSize, kHintButtonFrameSize,
-                                          kHintButtonFrames, kHintButtonFrameSize * kHintButtonFrames);
+    auto sheet = engine::ImageSheet::grid(picture.path, picture.frameWidth, picture.frameHeight, picture.frames,
+                                          picture.sheetWidth());
     auto button = engine.display().newSprite(nullptr, sheet, {cooldown});
     button->name = "hintButton";
     button->xScale = im;
@@ -215,10 +218,10 @@ LevelBundle buildAdventureLevel(GameContext& context, int level) {
     for (const NamedPath& room : setup->backgrounds)
         bundle.var1[room.id] = hiddenPicture(engine, room.id, room.path, w, h, w / 2, h / 2);
     for (const NamedPath& popup : setup->popupBackgrounds)
-        bundle.var2[popup.id] = hiddenPicture(engine, popup.id, popup.path, kPopupPictureSize * im,
-                                              kPopupPictureSize * im, w / 2, h / 2);
+        bundle.var2[popup.id] = hiddenPicture(engine, popup.id, popup.path, content::kPopupPictureSize * im,
+                                              content::kPopupPictureSize * im, w / 2, h / 2);
 
-    const float barHeight = kInventoryHeight * im;
+    const float barHeight = content::kInventoryBarHeight * im;
     bundle.var3.userInterface.inventory = hiddenPicture(engine, "inventory", common.inventory, w, barHeight, w / 2,
                                                         h - barHeight / 2);
     bundle.var3.userInterface.buttonHint = hintButton(engine, im);

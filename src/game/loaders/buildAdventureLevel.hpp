@@ -10,10 +10,8 @@ namespace game {
 
 struct GameContext;
 
-inline constexpr const char* kHintButtonSheet = "images/common/inventory/hintButton.png";
-inline constexpr int kHintButtonFrames = 16;
-inline constexpr int kHintButtonFrameSize = 82;
-inline constexpr double kHintButtonCooldownMs = 60000;  // the whole sequence, played once
+// The hint button's cool-down: its whole sequence (content::kHintButton), played once.
+inline constexpr double kHintButtonCooldownMs = 60000;
 
 // Builds every object of adventure level `level`: room and popup pictures, inventory bar,
 // hint button, one hidden LevelObject per entry (variants drawn with the engine's Random,

@@ -7,6 +7,7 @@
 
 #include "game/app/chain.hpp"
 #include "game/app/gameContext.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/app/sceneKeys.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/loaders/picturePreload.hpp"
@@ -35,7 +36,7 @@ public:
         const float w = engine.contentWidth();
         const float h = engine.contentHeight();
         if (m_level == kLevelWithPicture) {
-            auto picture = engine.display().newImageRect(&view(), kLevel12LoadingPicture, w, h);
+            auto picture = engine.display().newImageRect(&view(), content::kLevel12Loading.path, w, h);
             picture->name = "loadingPicture";
             picture->x = w / 2;
             picture->y = h / 2;

@@ -22,7 +22,6 @@ struct GameContext;
 
 inline constexpr double kLevelNameFadeMs = 6000;   // the name fades out, then the hand-off
 inline constexpr double kLevelHandOffFadeMs = 1000;
-inline constexpr const char* kLevel12LoadingPicture = "images/cutscenes/loadingSpheres/kure-kirik.jpg";
 inline constexpr float kLevelNameFontSize = 25;
 
 // Makes the loader scene; registered under kLoadAdventureLevelScene.

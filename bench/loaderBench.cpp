@@ -22,8 +22,8 @@
 
 #include "engine/engine.hpp"
 #include "game/app/app.hpp"
-#include "game/app/chain.hpp"
-#include "game/app/savedState.hpp"
+#include "game/chain/chain.hpp"
+#include "game/state/savedState.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/loaders/loaders.hpp"
 #include "game/loaders/picturePreload.hpp"

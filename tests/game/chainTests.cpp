@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/app/chain.hpp"
-#include "game/app/savedState.hpp"
+#include "game/chain/chain.hpp"
+#include "game/state/savedState.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/screens/cutscenes.hpp"

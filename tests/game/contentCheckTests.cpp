@@ -21,7 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/app/gameState.hpp"
+#include "game/state/gameState.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/content/stringKeys.hpp"
 #include "game/setup/levelSetup.hpp"

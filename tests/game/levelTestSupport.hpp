@@ -13,7 +13,7 @@
 
 #include "gameTestSupport.hpp"
 #include "game/app/app.hpp"
-#include "game/app/chain.hpp"
+#include "game/chain/chain.hpp"
 #include "game/levels/levelScenes.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/toolkit/toolkitState.hpp"

@@ -4,7 +4,7 @@
 // the level scene, the back key while the name is shown, and the pictures it decodes ahead.
 #include <set>
 
-#include "game/app/chain.hpp"
+#include "game/chain/chain.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/loaders/loaders.hpp"
 #include "game/setup/levelSetup.hpp"

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/button.hpp"
-#include "game/app/chain.hpp"
+#include "game/chain/chain.hpp"
 #include "game/screens/menuScreens.hpp"
 #include "gameTestSupport.hpp"
 

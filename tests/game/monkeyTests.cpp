@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/app/chain.hpp"
-#include "game/app/savedState.hpp"
+#include "game/chain/chain.hpp"
+#include "game/state/savedState.hpp"
 #include "game/screens/cutscenes.hpp"
 #include "game/screens/menuScreens.hpp"
 #include "gameTestSupport.hpp"

@@ -1,6 +1,6 @@
 // The saved state: whole-file text store ("empty" for a missing file), the preference
 // store's one file, the settings record written whole, and what a failed write leaves.
-#include "game/app/savedState.hpp"
+#include "game/state/savedState.hpp"
 
 #include <nlohmann/json.hpp>
 

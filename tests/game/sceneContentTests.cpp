@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/particles.hpp"
-#include "game/app/chain.hpp"
-#include "game/app/savedState.hpp"
+#include "game/chain/chain.hpp"
+#include "game/state/savedState.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/screens/cutscenes.hpp"
 #include "game/screens/menuScreens.hpp"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/app/config.hpp"
+#include "game/state/config.hpp"
 #include "game/content/stringKeys.hpp"
 #include "game/services/achievements.hpp"
 #include "gameTestSupport.hpp"

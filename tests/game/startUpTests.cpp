@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/commandLine.hpp"
-#include "game/app/savedState.hpp"
+#include "game/state/savedState.hpp"
 #include "gameTestSupport.hpp"
 
 namespace gametest {

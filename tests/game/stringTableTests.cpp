@@ -1,6 +1,6 @@
 // The string tables: lookups in the selected language, the language list's default, tables
 // that are missing or are not JSON, and lookups before any language is selected.
-#include "game/app/stringTable.hpp"
+#include "game/state/stringTable.hpp"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.hpp"
-#include "game/app/gameState.hpp"
+#include "game/state/gameState.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
-#include "game/app/sceneKeys.hpp"
+#include "game/state/gameContext.hpp"
+#include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/setup/levelKinds.hpp"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
+#include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelScenes.hpp"

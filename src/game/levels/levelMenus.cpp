@@ -2,9 +2,9 @@
 // countdown clock of the timed levels and the time-out overlay that ends them.
 #include <utility>
 
-#include "game/app/app.hpp"
-#include "game/app/chain.hpp"
-#include "game/app/gameContext.hpp"
+#include "game/chain/sceneKeys.hpp"
+#include "game/chain/chain.hpp"
+#include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
 

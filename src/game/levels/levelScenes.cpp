@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/app/gameContext.hpp"
-#include "game/app/sceneKeys.hpp"
+#include "game/state/gameContext.hpp"
+#include "game/chain/sceneKeys.hpp"
 
 namespace game {
 

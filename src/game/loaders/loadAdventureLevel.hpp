@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "game/app/sceneKeys.hpp"
+#include "game/chain/sceneKeys.hpp"
 
 namespace game {
 

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/gameContext.hpp"
+#include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/screens/cutsceneEffects.hpp"
 #include "game/screens/mapPieces.hpp"

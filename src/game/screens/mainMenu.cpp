@@ -10,9 +10,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/app/app.hpp"
-#include "game/app/chain.hpp"
-#include "game/app/gameContext.hpp"
+#include "game/chain/sceneKeys.hpp"
+#include "game/chain/chain.hpp"
+#include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"

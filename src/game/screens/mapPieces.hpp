@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/scene.hpp"
-#include "game/app/chain.hpp"
+#include "game/chain/chain.hpp"
 #include "game/content/contentFiles.hpp"
 
 namespace game {

@@ -1,8 +1,8 @@
 // The menu screens' push buttons, back button and music.
 #include "game/screens/menuParts.hpp"
 
-#include "game/app/app.hpp"
-#include "game/app/gameContext.hpp"
+#include "game/chain/sceneKeys.hpp"
+#include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 
 namespace game {

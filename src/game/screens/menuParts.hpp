@@ -9,7 +9,7 @@
 
 #include "engine/audio.hpp"
 #include "engine/button.hpp"
-#include "game/app/sceneKeys.hpp"
+#include "game/chain/sceneKeys.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/scene.hpp"
-#include "game/app/sceneKeys.hpp"
+#include "game/chain/sceneKeys.hpp"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include "game/services/achievements.hpp"
 
 #include "engine/services.hpp"
-#include "game/app/gameContext.hpp"
+#include "game/state/gameContext.hpp"
 
 namespace game {
 

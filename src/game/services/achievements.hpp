@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engine/engine.hpp"
-#include "game/app/config.hpp"
+#include "game/state/config.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/services.hpp"
-#include "game/app/gameContext.hpp"
+#include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 
 namespace game {

@@ -1,7 +1,7 @@
 // The doors' answer, from the chain.
 #include "game/toolkit/doorScenes.hpp"
 
-#include "game/app/chain.hpp"
+#include "game/chain/chain.hpp"
 
 namespace game {
 

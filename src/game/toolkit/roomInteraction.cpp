@@ -3,7 +3,7 @@
 // and the clean-up when the level is left.
 #include <algorithm>
 
-#include "game/app/gameContext.hpp"
+#include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/doorScenes.hpp"

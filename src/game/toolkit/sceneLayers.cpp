@@ -3,7 +3,7 @@
 // the tween and sound helpers that every operation of the toolkit uses.
 #include <algorithm>
 
-#include "game/app/gameContext.hpp"
+#include "game/state/gameContext.hpp"
 #include "game/screens/borders.hpp"
 #include "game/services/sharing.hpp"
 #include "game/toolkit/actions.hpp"

@@ -1,7 +1,7 @@
 // Making the toolkit state once per run.
 #include "game/toolkit/toolkitState.hpp"
 
-#include "game/app/gameContext.hpp"
+#include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include <span>
 #include <string>
 
-#include "game/app/sceneKeys.hpp"
+#include "game/chain/sceneKeys.hpp"
 #include "game/setup/levelKinds.hpp"
 
 namespace game {

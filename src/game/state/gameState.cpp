@@ -1,5 +1,5 @@
 // The device class of a model name, and GameState's members read by name.
-#include "game/app/gameState.hpp"
+#include "game/state/gameState.hpp"
 
 #include <charconv>
 

@@ -1,5 +1,5 @@
 // Reading the configuration file.
-#include "game/app/config.hpp"
+#include "game/state/config.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,11 +1,8 @@
 // The chain's tables and the roads that read them.
-#include "game/app/chain.hpp"
+#include "game/chain/chain.hpp"
 
 #include <algorithm>
 
-#include "game/app/savedState.hpp"
-#include "game/screens/cutscenes.hpp"
-#include "game/screens/menuScreens.hpp"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // The preference store, the text-file store, the settings record and the level reached.
-#include "game/app/savedState.hpp"
+#include "game/state/savedState.hpp"
 
 #include <utility>
 
-#include "game/app/gameContext.hpp"
+#include "game/state/gameContext.hpp"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 // Loading the language list and its tables, selecting a language, looking keys up.
-#include "game/app/stringTable.hpp"
+#include "game/state/stringTable.hpp"
 
 #include <optional>
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "engine/engine.hpp"
-#include "game/app/config.hpp"
-#include "game/app/gameState.hpp"
-#include "game/app/savedState.hpp"
-#include "game/app/stringTable.hpp"
+#include "game/state/config.hpp"
+#include "game/state/gameState.hpp"
+#include "game/state/savedState.hpp"
+#include "game/state/stringTable.hpp"
 #include "game/services/achievements.hpp"
 
 namespace game {

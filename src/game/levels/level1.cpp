@@ -19,6 +19,7 @@
 #include "game/levels/levelScenes.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/toolkit/toolkitState.hpp"
+#include "game/content/contentViews.hpp"
 
 namespace game {
 
@@ -119,24 +120,19 @@ private:
         const float im = imageMultiplier();
         const float f = im < 1 ? kSmallAreaHeightFactor : 1;
 
-        m_fan = e.display().newImageRect(&room, content::kLevel1Fan.path, content::kLevel1Fan.width,
-                                        content::kLevel1Fan.height);
+        m_fan = content::newPicture(e.display(), &room, content::kLevel1Fan);
         m_fan->name = "fan";
         m_fan->xScale = m_fan->yScale = im;
         m_fan->x = kFanX * im;
         m_fan->y = kFanY * f;
 
-        m_drop = e.display().newImageRect(&room, content::kLevel1Drop.path, content::kLevel1Drop.width,
-                                         content::kLevel1Drop.height);
+        m_drop = content::newPicture(e.display(), &room, content::kLevel1Drop);
         m_drop->name = "drop";
         m_drop->xScale = m_drop->yScale = im;
         m_drop->x = kDripX * im;
         m_drop->y = kDropStartY * f;
 
-        const content::GridSheet& splash = content::kLevel1Splash;
-        auto sheet = engine::ImageSheet::grid(splash.path, splash.frameWidth, splash.frameHeight, splash.frames,
-                                              splash.sheetWidth());
-        m_splash = e.display().newSprite(&room, sheet,
+        m_splash = e.display().newSprite(&room, content::gridSheet(content::kLevel1Splash),
                                          {{.name = kSplashSequence, .frames = {1, 2, 3, 4, 4}, .time = kSplashMs,
                                            .loopCount = 1}});
         m_splash->setSequence(kSplashSequence);

@@ -7,6 +7,7 @@
 #include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
+#include "game/content/contentViews.hpp"
 
 namespace game {
 
@@ -49,8 +50,7 @@ std::shared_ptr<engine::Rectangle> AdventureLevel::addShade(engine::Group& paren
 std::shared_ptr<engine::Image> AdventureLevel::addMenuBackground(engine::Group& parent, const std::string& name) {
     engine::Engine& e = m_context.engine;
     const float im = imageMultiplier();
-    auto background = e.display().newImageRect(&parent, content::kMenuBackground.path, float(content::kMenuBackground.width) * im,
-                                               float(content::kMenuBackground.height) * im);
+    auto background = content::newPicture(e.display(), &parent, content::kMenuBackground, im);
     background->name = name;
     background->x = e.contentWidth() / 2;
     background->y = e.contentHeight() / 2;
@@ -147,7 +147,7 @@ void AdventureLevel::buildCountdown() {
     engine::Group& ui = *m_layers.interfaceLayer;
     const CountdownDef& countdown = *m_def.countdown;
 
-    auto clock = e.display().newImageRect(&ui, content::kLevel6Clock.path, float(content::kLevel6Clock.width), float(content::kLevel6Clock.height));
+    auto clock = content::newPicture(e.display(), &ui, content::kLevel6Clock);
     clock->name = "clock";
     clock->x = float(content::kLevel6Clock.width) / 2 + kClockLeftGap * imageMultiplier();
     clock->y = -float(content::kLevel6Clock.height) / 2;
@@ -155,8 +155,7 @@ void AdventureLevel::buildCountdown() {
     engine::SequenceDef run{.name = "countdown", .time = countdown.timeMs, .loopCount = 1};
     for (int frame = 1; frame <= content::kLevel6ClockHand.frames; ++frame) run.frames.push_back(frame);
     run.frames.push_back(content::kLevel6ClockHand.frames);
-    auto sheet = engine::ImageSheet::grid(content::kLevel6ClockHand.path, content::kLevel6ClockHand.frameWidth, content::kLevel6ClockHand.frameHeight,
-                                          content::kLevel6ClockHand.frames, content::kLevel6ClockHand.sheetWidth());
+    auto sheet = content::gridSheet(content::kLevel6ClockHand);
     m_clockHand = e.display().newSprite(&ui, sheet, {run});
     m_clockHand->name = "clockHand";
     m_clockHand->setSequence(run.name);

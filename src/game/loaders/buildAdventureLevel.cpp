@@ -10,6 +10,7 @@
 #include "game/content/contentPaths.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
+#include "game/content/contentViews.hpp"
 
 namespace game {
 
@@ -186,8 +187,7 @@ std::shared_ptr<engine::Sprite> hintButton(engine::Engine& engine, float im) {
     for (int frame = 1; frame < picture.frames; ++frame) cooldown.frames.push_back(frame);
     cooldown.time = kHintButtonCooldownMs;
     cooldown.loopCount = 1;
-    auto sheet = engine::ImageSheet::grid(picture.path, picture.frameWidth, picture.frameHeight, picture.frames,
-                                          picture.sheetWidth());
+    auto sheet = content::gridSheet(picture);
     auto button = engine.display().newSprite(nullptr, sheet, {cooldown});
     button->name = "hintButton";
     button->xScale = im;

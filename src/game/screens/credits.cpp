@@ -13,6 +13,7 @@
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"
+#include "game/content/contentViews.hpp"
 
 namespace game {
 
@@ -135,9 +136,7 @@ private:
             const Style style = styleOf(entry.kind);
             std::shared_ptr<engine::DisplayObject> object;
             if (entry.kind == Kind::makerLogo) {
-                const content::Picture& makerLogo = content::kCollectionLogo;
-                object = e.display().newImageRect(column.get(), makerLogo.path, float(makerLogo.width),
-                                                  float(makerLogo.height));
+                object = content::newPicture(e.display(), column.get(), content::kCollectionLogo);
                 object->name = "makerLogo";
             } else if (entry.kind == Kind::logo) {
                 object = e.display().newImageRect(column.get(), content::kLogo.path, kLogoWidth, kLogoHeight);

@@ -17,6 +17,7 @@
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"
+#include "game/content/contentViews.hpp"
 
 namespace game {
 
@@ -120,9 +121,7 @@ private:
             {"exit", content::kExitButton, 0, -6, 0, 0, 38, false, true, &MainMenu::onExit},
         };
         const float footOverrun = isApple() ? kApplePoleFootOverrun : kPoleFootOverrun;
-        const content::Picture& polePicture = content::kMainMenuPole;
-        auto pole = engine().display().newImageRect(&view(), polePicture.path, float(polePicture.width) * m(),
-                                                    float(polePicture.height) * m());
+        auto pole = content::newPicture(engine().display(), &view(), content::kMainMenuPole, m());
         pole->name = "pole";
         pole->x = kPoleX * m();
         pole->y = h() + footOverrun - pole->height / 2;
@@ -213,8 +212,7 @@ private:
     // A two-frame sprite on the bottom edge that acts when a touch on it ends or is cancelled.
     std::shared_ptr<engine::Sprite> addSwitch(const char* name, const content::GridSheet& grid, float x,
                                               std::function<void()> act) {
-        auto sheet = engine::ImageSheet::grid(grid.path, grid.frameWidth, grid.frameHeight, grid.frames,
-                                              grid.sheetWidth());
+        auto sheet = content::gridSheet(grid);
         auto sprite =
             engine().display().newSprite(&view(), sheet, {{.name = "frames", .start = 1, .count = grid.frames}});
         sprite->name = name;

@@ -8,6 +8,7 @@
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/doorScenes.hpp"
 #include "game/toolkit/toolkitState.hpp"
+#include "game/content/contentViews.hpp"
 
 namespace game {
 
@@ -106,7 +107,7 @@ void Actions::addHintCircle(const LevelObjectRef& targetRef, float) const {
     if (!target || !target->view || !hintLayer) return;
     engine::Engine& e = m_context->engine;
     const content::GridSheet& grid = content::kHintCircle;
-    auto sheet = engine::ImageSheet::grid(grid.path, grid.frameWidth, grid.frameHeight, grid.frames, grid.sheetWidth());
+    auto sheet = content::gridSheet(grid);
     auto circle = e.display().newSprite(hintLayer.get(), sheet,
                                         {{.name = "circle", .start = 1, .count = grid.frames,
                                           .time = kHintSequenceMs, .loopCount = 1}});

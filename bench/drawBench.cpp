@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "benchContent.hpp"
 #include "engine/engine.hpp"
 #include "platform/rawDrawBaseline.hpp"
 #include "platform/sdlPlatform.hpp"
-#include "benchContent.hpp"
 #include "summary.hpp"
 
 namespace {

@@ -20,16 +20,16 @@
 #include <memory>
 #include <optional>
 
+#include "benchContent.hpp"
 #include "engine/engine.hpp"
 #include "game/app/app.hpp"
 #include "game/chain/chain.hpp"
-#include "game/state/savedState.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/loaders/loaders.hpp"
 #include "game/loaders/picturePreload.hpp"
+#include "game/state/savedState.hpp"
 #include "platform/sdlAudio.hpp"
 #include "platform/sdlPlatform.hpp"
-#include "benchContent.hpp"
 #include "summary.hpp"
 
 namespace {
@@ -75,7 +75,8 @@ std::string documentsDir(bool markerSaved) {
 // The game on the headless SDL platform, with SDL_mixer decoding the sounds.
 struct Game {
     explicit Game(engine::Log& log, bool markerSaved = false)
-        : sdl(platform::PlatformDef{.headless = true, .contentDir = bench::contentDir(),
+        : sdl(platform::PlatformDef{.headless = true,
+                                    .contentDir = bench::contentDir(),
                                     .documentsDir = documentsDir(markerSaved)},
               log) {
         if (!sdl.isReady()) return;
@@ -164,7 +165,8 @@ std::pair<int, int> picturesPresent(int level, engine::Log& log) {
     if (bundle.var3.userInterface.inventory) pictures.add(*bundle.var3.userInterface.inventory);
     if (bundle.var3.userInterface.buttonHint) pictures.add(*bundle.var3.userInterface.buttonHint);
     int present = 0;
-    for (const std::string& path : pictures.paths()) present += std::filesystem::exists(bench::contentDir() + "/" + path);
+    for (const std::string& path : pictures.paths())
+        present += std::filesystem::exists(bench::contentDir() + "/" + path);
     game::releaseLevelBundle(engine, bundle);
     return {present, int(pictures.paths().size())};
 }

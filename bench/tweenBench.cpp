@@ -19,8 +19,7 @@ void BM_TweenFrame(benchmark::State& state) {
     double now = 0;
     auto restart = [&](engine::Rectangle& r, int i) {
         // Long tweens on three properties, so that the measured frames never run out of work.
-        runtime.tweenTo(engine::kRunOwner, r.ref(),
-                        {.time = 1e9, .x = float(i), .rotation = 360.0f, .alpha = 0.5f});
+        runtime.tweenTo(engine::kRunOwner, r.ref(), {.time = 1e9, .x = float(i), .rotation = 360.0f, .alpha = 0.5f});
     };
     for (int i = 0; i < kObjects; ++i) {
         objects.push_back(std::make_shared<engine::Rectangle>());

@@ -28,8 +28,8 @@ inline constexpr float kSilence = 0;
 inline constexpr int kLoopForever = -1;
 
 struct PlayOptions {
-    int channel = 0;   // 0: the first free channel
-    int loops = 0;     // 0: once; kLoopForever; n: n more times
+    int channel = 0;  // 0: the first free channel
+    int loops = 0;    // 0: once; kLoopForever; n: n more times
     int fadeInMs = 0;
     // Called once when the sound ends by itself (true) or is stopped (false).
     std::function<void(int channel, bool completed)> onComplete;
@@ -43,9 +43,9 @@ public:
     Audio(AudioDevice& device, Log& log);
     ~Audio();
 
-    SoundHandle loadSound(const std::string& path);   // content-relative path
+    SoundHandle loadSound(const std::string& path);  // content-relative path
     SoundHandle loadStream(const std::string& path);
-    void dispose(SoundHandle sound);                   // stops the channels that play it
+    void dispose(SoundHandle sound);  // stops the channels that play it
 
     // Returns the channel used, or 0 when nothing could be played.
     int play(SoundHandle sound, PlayOptions options = {});
@@ -54,7 +54,7 @@ public:
     void resume(std::optional<int> channel = std::nullopt);
     void setVolume(float level, std::optional<int> channel = std::nullopt);
     float volume(std::optional<int> channel = std::nullopt) const;
-    bool isPlaying(int channel) const;   // playing and not paused
+    bool isPlaying(int channel) const;  // playing and not paused
     bool isPaused(int channel) const;
     // Drops the completion callbacks of one owner (a scene that is left).
     void releaseOwner(OwnerId owner);

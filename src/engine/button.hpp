@@ -39,8 +39,8 @@ struct ButtonDef {
     float height = 0;
     float x = 0;
     float y = 0;
-    Color fillColorDefault{0.85f, 0.85f, 0.85f, 1};  // a rectangle face at rest
-    Color fillColorOver{0.65f, 0.65f, 0.65f, 1};     // ... while pressed
+    Color fillColorDefault{0.85f, 0.85f, 0.85f, 1};     // a rectangle face at rest
+    Color fillColorOver{0.65f, 0.65f, 0.65f, 1};        // ... while pressed
     std::function<void(const ButtonEvent&)> onRelease;  // the touch ended on the button
     std::function<void(const ButtonEvent&)> onPress;    // a touch began on it
 };
@@ -50,12 +50,11 @@ public:
     const std::string& id() const { return m_id; }  // also its name
     void setLabel(const std::string& text);         // the label stays centred where it was
     const std::string& label() const;
-    Text& labelText() { return *m_label; }          // to move or turn the label itself
+    Text& labelText() { return *m_label; }                      // to move or turn the label itself
     bool isPressed() const { return m_pressedBy.has_value(); }  // a touch holds it
 
 private:
-    friend std::shared_ptr<Button> newButton(Display& display, TouchRouter& touch, Group* parent,
-                                             const ButtonDef& def);
+    friend std::shared_ptr<Button> newButton(Display& display, TouchRouter& touch, Group* parent, const ButtonDef& def);
     Button(TouchRouter& touch, ButtonDef def);
     void build(Display& display);
     bool handleTouch(const TouchEvent& event);

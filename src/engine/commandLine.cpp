@@ -34,9 +34,9 @@ bool parseWindow(const std::string& text, int& width, int& height) {
 }  // namespace
 
 std::string languageFromLang(const std::string& lang) {
-    if (lang.size() >= 2 && std::islower(static_cast<unsigned char>(lang[0])) &&
-        std::islower(static_cast<unsigned char>(lang[1])) &&
-        (lang.size() == 2 || !std::isalpha(static_cast<unsigned char>(lang[2]))))
+    if (lang.size() >= 2 && std::islower(static_cast<unsigned char>(lang[0]))
+        && std::islower(static_cast<unsigned char>(lang[1]))
+        && (lang.size() == 2 || !std::isalpha(static_cast<unsigned char>(lang[2]))))
         return lang.substr(0, 2);
     return "en";
 }
@@ -98,8 +98,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const C
         } else if (option == "--window") {
             if (!value("a size WIDTHxHEIGHT", v)) return result;
             if (!parseWindow(v, o.windowWidth, o.windowHeight))
-                return fail("--window needs a size WIDTHxHEIGHT (1 to " + std::to_string(kMaxWindowSide) +
-                            " each), got " + v);
+                return fail("--window needs a size WIDTHxHEIGHT (1 to " + std::to_string(kMaxWindowSide)
+                            + " each), got " + v);
         } else if (option == "--fullscreen") {
             if (!flag(o.fullscreen)) return result;
         } else if (option == "--headless") {

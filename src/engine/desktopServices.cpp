@@ -78,8 +78,7 @@ public:
     }
 
     // A line (or a wrapped box, when width > 0) of text centred at y in the group.
-    std::shared_ptr<Text> text(Group& group, const std::string& s, float size, float y, Color color,
-                               float width = 0) {
+    std::shared_ptr<Text> text(Group& group, const std::string& s, float size, float y, Color color, float width = 0) {
         TextDef def;
         def.text = s;
         def.fontSize = size;
@@ -136,8 +135,7 @@ public:
         m_onResult = std::move(onResult);
         const float w = 700, h = 420;
         auto panel = m_overlay.panel("socialDialog", m_overlay.centred(w, h), true);
-        m_overlay.text(*panel, serviceTitle(post.service), kTitleSize, -h / 2 + kPadding + kTitleSize / 2,
-                       kTitleColor);
+        m_overlay.text(*panel, serviceTitle(post.service), kTitleSize, -h / 2 + kPadding + kTitleSize / 2, kTitleColor);
         m_overlay.text(*panel, post.message, kTextSize, -40, kTextColor, w - 2 * kPadding);
         std::string attached = post.url;
         for (const std::string& image : post.images) attached += (attached.empty() ? "" : "  ") + image;
@@ -267,8 +265,7 @@ public:
         std::vector<std::string> lines = m_unlocked;
         if (lines.empty()) lines.push_back("No achievement unlocked yet");
         auto [panel, buttonsY] = m_overlay.listPanel("achievementsView", "Achievements", lines, kTextSize * 1.4f);
-        m_overlay.button(*panel, "achievementsClose", "Close", {0, buttonsY},
-                         [this] { removePanel(m_view); });
+        m_overlay.button(*panel, "achievementsClose", "Close", {0, buttonsY}, [this] { removePanel(m_view); });
         m_view = panel;
     }
 

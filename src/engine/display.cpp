@@ -179,8 +179,8 @@ std::shared_ptr<const ImageSheet> ImageSheet::fromFrames(std::string path, std::
     return s;
 }
 
-std::shared_ptr<const ImageSheet> ImageSheet::grid(std::string path, int frameWidth, int frameHeight,
-                                                   int frameCount, int sheetWidth) {
+std::shared_ptr<const ImageSheet> ImageSheet::grid(std::string path, int frameWidth, int frameHeight, int frameCount,
+                                                   int sheetWidth) {
     auto s = std::make_shared<ImageSheet>();
     s->path = std::move(path);
     int columns = std::max(1, frameWidth > 0 ? sheetWidth / frameWidth : 1);
@@ -199,7 +199,8 @@ const SheetFrame* ImageSheet::frame(int number) const {
 
 // ---- Text ------------------------------------------------------------------------------
 
-Text::Text(Renderer* measurer, TextDef def) : DisplayObject(ObjectKind::text), m_measurer(measurer), m_def(std::move(def)) {
+Text::Text(Renderer* measurer, TextDef def)
+    : DisplayObject(ObjectKind::text), m_measurer(measurer), m_def(std::move(def)) {
     x = m_def.x;
     y = m_def.y;
     measure();
@@ -222,7 +223,10 @@ void Text::measure() {
 // ---- Sprite ----------------------------------------------------------------------------
 
 Sprite::Sprite(Animator* animator, SheetRef sheetRef, std::vector<SequenceDef> sequences)
-    : DisplayObject(ObjectKind::sprite), sheet(std::move(sheetRef)), m_animator(animator), m_sequences(std::move(sequences)) {
+    : DisplayObject(ObjectKind::sprite),
+      sheet(std::move(sheetRef)),
+      m_animator(animator),
+      m_sequences(std::move(sequences)) {
     if (m_sequences.empty() && sheet) m_sequences.push_back({"default", {}, 1, sheet->frameCount(), 0, 0});
     for (auto& s : m_sequences)
         if (s.frames.empty())

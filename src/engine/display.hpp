@@ -25,9 +25,9 @@ struct TouchEvent {
     enum class Phase { began, moved, ended, cancelled };
     Phase phase = Phase::began;
     int id = 0;
-    Vec2 position;      // content coordinates now
-    Vec2 start;         // content coordinates where the touch began
-    double timeMs = 0;  // engine time of the event
+    Vec2 position;              // content coordinates now
+    Vec2 start;                 // content coordinates where the touch began
+    double timeMs = 0;          // engine time of the event
     Ref<DisplayObject> target;  // the object whose listener is being called
 };
 
@@ -137,7 +137,7 @@ struct SheetFrame {
     int height = 0;
     int sourceX = 0;
     int sourceY = 0;
-    int sourceWidth = 0;   // 0 = not trimmed
+    int sourceWidth = 0;  // 0 = not trimmed
     int sourceHeight = 0;
     bool isTrimmed() const { return sourceWidth > 0 && sourceHeight > 0; }
     float untrimmedWidth() const { return float(isTrimmed() ? sourceWidth : width); }
@@ -155,8 +155,8 @@ struct ImageSheet {
     static std::shared_ptr<const ImageSheet> fromFrames(std::string path, std::vector<SheetFrame> frames,
                                                         int sheetContentWidth, int sheetContentHeight);
     // Frames of frameWidth by frameHeight, row by row across a sheet sheetWidth wide.
-    static std::shared_ptr<const ImageSheet> grid(std::string path, int frameWidth, int frameHeight,
-                                                  int frameCount, int sheetWidth);
+    static std::shared_ptr<const ImageSheet> grid(std::string path, int frameWidth, int frameHeight, int frameCount,
+                                                  int sheetWidth);
     int frameCount() const { return int(frames.size()); }
     const SheetFrame* frame(int number) const;  // nullptr when out of range
 };
@@ -166,8 +166,8 @@ using SheetRef = std::shared_ptr<const ImageSheet>;
 class Image : public DisplayObject {
 public:
     Image() : DisplayObject(ObjectKind::image) {}
-    std::string path;    // a picture file, or
-    SheetRef sheet;      // a frame of a sheet
+    std::string path;  // a picture file, or
+    SheetRef sheet;    // a frame of a sheet
     int frame = 1;
     BlendMode blend = BlendMode::normal;
     Color tint{1, 1, 1, 1};
@@ -177,8 +177,8 @@ struct TextDef {
     std::string text;
     std::string font;
     float fontSize = 20;
-    float width = 0;    // box width; 0 = one line as wide as the text
-    float height = 0;   // box height; 0 = as tall as the wrapped text
+    float width = 0;   // box width; 0 = one line as wide as the text
+    float height = 0;  // box height; 0 = as tall as the wrapped text
     TextAlign align = TextAlign::left;
     Color color{0, 0, 0, 1};
     float x = 0;
@@ -206,8 +206,8 @@ struct SequenceDef {
     std::vector<int> frames;  // sheet frame numbers in playing order, or
     int start = 1;            // a run of `count` sheet frames from `start`
     int count = 0;
-    double time = 0;          // of the whole sequence in ms; 0 = one frame per logic frame
-    int loopCount = 0;        // 0 = forever
+    double time = 0;    // of the whole sequence in ms; 0 = one frame per logic frame
+    int loopCount = 0;  // 0 = forever
 };
 
 struct SpriteEvent {
@@ -228,10 +228,10 @@ public:
     void play();
     void pause();
     bool isPlaying() const { return m_playing; }
-    void setFrame(int index);           // 1-based index within the sequence
+    void setFrame(int index);  // 1-based index within the sequence
     int frame() const { return m_index + 1; }
-    int numFrames() const;              // of the current sequence
-    int sheetFrame() const;             // sheet frame number shown now
+    int numFrames() const;   // of the current sequence
+    int sheetFrame() const;  // sheet frame number shown now
     void addSpriteListener(std::function<void(const SpriteEvent&)> listener);
     // Advances the animation; called by the Animator every logic frame while playing.
     void advance(double dtMs);
@@ -282,8 +282,7 @@ public:
     // A picture file shown at the given size.
     std::shared_ptr<Image> newImageRect(Group* parent, const std::string& path, float width, float height);
     // A sheet frame shown at the given size (0 by 0: its untrimmed size).
-    std::shared_ptr<Image> newImage(Group* parent, const SheetRef& sheet, int frame, float width = 0,
-                                    float height = 0);
+    std::shared_ptr<Image> newImage(Group* parent, const SheetRef& sheet, int frame, float width = 0, float height = 0);
     std::shared_ptr<Text> newText(Group* parent, const TextDef& def);
     std::shared_ptr<Sprite> newSprite(Group* parent, const SheetRef& sheet, std::vector<SequenceDef> sequences);
 

@@ -13,10 +13,10 @@ namespace engine {
 
 class TestDriver {
 public:
-    static constexpr int kMouseId = 0;        // tap and drag use the single touch of a mouse
+    static constexpr int kMouseId = 0;  // tap and drag use the single touch of a mouse
     static constexpr int kPinchIds[2] = {1, 2};
-    static constexpr int kDragSteps = 10;     // moved events of a drag, one frame each
-    static constexpr int kPinchSteps = 10;    // moved steps of a pinch, one frame each
+    static constexpr int kDragSteps = 10;   // moved events of a drag, one frame each
+    static constexpr int kPinchSteps = 10;  // moved steps of a pinch, one frame each
 
     explicit TestDriver(Engine& engine) : m_engine(engine) {}
 
@@ -25,7 +25,7 @@ public:
     void setFrameObserver(std::function<void()> observer) { m_observer = std::move(observer); }
 
     void frames(int count);
-    void wait(double ms);                    // whole 60 Hz frames, rounding up
+    void wait(double ms);  // whole 60 Hz frames, rounding up
     static int framesFor(double ms);
 
     // The first object of that name in the current scene (then the overlay), a visible one preferred.

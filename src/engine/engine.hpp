@@ -27,7 +27,7 @@ class Services;
 // What the game may ask about the device; on a desktop all of it comes from the command line.
 struct DeviceInfo {
     std::string model = "Desktop";
-    int screenHeightPx = 800;   // the screen's height in device pixels
+    int screenHeightPx = 800;  // the screen's height in device pixels
     std::string language = "en";
     std::string store = "google";
 };
@@ -37,7 +37,7 @@ struct EngineDef {
     float contentWidth = 1280;
     float contentHeight = 800;
     uint64_t seed = 1;
-    bool headless = false;  // virtual clock: logic time only moves with step()
+    bool headless = false;          // virtual clock: logic time only moves with step()
     int64_t startEpochSeconds = 0;  // headless: the virtual wall clock's start
 };
 
@@ -72,8 +72,8 @@ public:
     void setContentSize(float width, float height);  // fixed once at start-up
     Letterbox letterbox() const;
 
-    double timeMs() const { return m_runtime.timeMs(); }   // logic time since start
-    int64_t epochSeconds();                                // current time in whole seconds
+    double timeMs() const { return m_runtime.timeMs(); }  // logic time since start
+    int64_t epochSeconds();                               // current time in whole seconds
     uint64_t frameCount() const { return m_frames; }
 
     // Queues an input event; it is delivered at the start of the next step().
@@ -97,8 +97,8 @@ public:
 
 private:
     void deliver(const InputEvent& event);
-    void collect(DisplayObject& object, const Affine& parentToContent, float parentAlpha,
-                 const Letterbox& box, std::vector<DrawQuad>& out);
+    void collect(DisplayObject& object, const Affine& parentToContent, float parentAlpha, const Letterbox& box,
+                 std::vector<DrawQuad>& out);
 
     Platform& m_platform;
     EngineDef m_def;

@@ -25,8 +25,8 @@ Affine Affine::fromParts(float x, float y, float xScale, float yScale, float rot
 }
 
 Affine Affine::then(const Affine& o) const {
-    return {o.a * a + o.c * b,   o.b * a + o.d * b,   o.a * c + o.c * d,
-            o.b * c + o.d * d,   o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
+    return {o.a * a + o.c * b, o.b * a + o.d * b,          o.a * c + o.c * d,
+            o.b * c + o.d * d, o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
 }
 
 Affine Affine::inverse() const {

@@ -15,8 +15,8 @@ struct Letterbox {
     static Letterbox fit(float contentWidth, float contentHeight, float windowWidth, float windowHeight) {
         return {contentWidth, contentHeight, windowWidth, windowHeight};
     }
-    float scale() const;       // window pixels per content unit
-    Vec2 offset() const;       // window position of the content area's top left corner
+    float scale() const;  // window pixels per content unit
+    Vec2 offset() const;  // window position of the content area's top left corner
     Vec2 toContent(Vec2 windowPixel) const;
     Vec2 toWindow(Vec2 contentPoint) const;
     // The whole window in content coordinates (the content area plus the bars).

@@ -16,10 +16,10 @@ class Log {
 public:
     using Sink = std::function<void(const std::string&)>;
 
-    Log();                                   // writes to standard error
+    Log();  // writes to standard error
     explicit Log(Sink sink);
-    void line(const std::string& text);      // one console line
-    void fault(const std::string& text);     // one console line, counted as a fault
+    void line(const std::string& text);   // one console line
+    void fault(const std::string& text);  // one console line, counted as a fault
     int faultCount() const { return m_faultCount; }
     const std::string& lastFault() const { return m_lastFault; }  // "" before the first
     void setSink(Sink sink);

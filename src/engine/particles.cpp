@@ -14,9 +14,9 @@ namespace engine {
 namespace {
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
-constexpr double kTimeTolerance = 1e-6;     // ms, so that whole-frame times do not slip a frame
-constexpr float kAgeTolerance = 1e-4f;      // s
-constexpr float kMarkerSize = 8;            // of a drawn emitter's square
+constexpr double kTimeTolerance = 1e-6;                // ms, so that whole-frame times do not slip a frame
+constexpr float kAgeTolerance = 1e-4f;                 // s
+constexpr float kMarkerSize = 8;                       // of a drawn emitter's square
 constexpr uint64_t kSeedSalt = 0x9e3779b97f4a7c15ull;  // keeps the particles' draws apart from the game's
 
 float unitOf(Random& random) { return float(random.unit()); }
@@ -102,8 +102,8 @@ struct ParticleEmitter::Frame {
     float dt;  // s
     double dtMs;
     Random& random;
-    Rect screen;          // content coordinates
-    Affine toContent;     // the parent's coordinates to content coordinates
+    Rect screen;       // content coordinates
+    Affine toContent;  // the parent's coordinates to content coordinates
     const std::vector<Push>& pushes;
 };
 
@@ -227,8 +227,8 @@ void ParticleEmitter::update(const Frame& f) {
             if (cull) {
                 const Vec2 c = f.toContent.apply({p.x, p.y});
                 const float r = extent * scaleAt(t, p.scale0, p.age);
-                if (c.x + r < f.screen.x || c.x - r > f.screen.right() || c.y + r < f.screen.y ||
-                    c.y - r > f.screen.bottom())
+                if (c.x + r < f.screen.x || c.x - r > f.screen.right() || c.y + r < f.screen.y
+                    || c.y - r > f.screen.bottom())
                     continue;
             }
             s.particles[kept++] = p;
@@ -244,7 +244,7 @@ void ParticleEmitter::update(const Frame& f) {
                 if (t.shape != EmissionShape::point) {
                     const float angle = unitOf(rnd) * 2 * std::numbers::pi_v<float>;
                     const float r = t.shape == EmissionShape::circle ? t.emissionRadius
-                                                                    : t.emissionRadius * std::sqrt(unitOf(rnd));
+                                                                     : t.emissionRadius * std::sqrt(unitOf(rnd));
                     ox = r * std::sin(angle);
                     oy = -r * std::cos(angle);
                 }
@@ -391,7 +391,8 @@ void ParticleSystem::releaseOwner(OwnerId owner) {
 }
 
 size_t ParticleSystem::emitterCount() const {
-    return size_t(std::count_if(m_emitters.begin(), m_emitters.end(), [](const Entry& e) { return !e.emitter.expired(); }));
+    return size_t(
+        std::count_if(m_emitters.begin(), m_emitters.end(), [](const Entry& e) { return !e.emitter.expired(); }));
 }
 
 size_t ParticleSystem::particleCount() const {

@@ -51,7 +51,7 @@ enum class EmissionShape {
 struct ParticleTypeDef {
     std::string name;
     std::vector<std::string> pictures;  // each particle shows one of them, drawn at random
-    float width = 64;   // of the pictures at scale 1
+    float width = 64;                   // of the pictures at scale 1
     float height = 64;
     // The point of the picture, from its top, that sits on the particle's place and about which
     // it scales and turns; none: the picture's centre. A flame drawn from its foot grows upward.
@@ -74,14 +74,14 @@ struct ParticleTypeDef {
 
     float alpha = 1;  // at birth
     float alphaVariation = 0;
-    float fadeInSpeed = 0;    // per second, up to full opacity, until the fade-out begins
-    float fadeOutSpeed = 0;   // per second, negative to fade out; 0: no fade-out
+    float fadeInSpeed = 0;      // per second, up to full opacity, until the fade-out begins
+    float fadeOutSpeed = 0;     // per second, negative to fade out; 0: no fade-out
     double fadeOutDelayMs = 0;  // from birth
 
     float scale = 1;  // at birth
     float scaleVariation = 0;
-    float scaleInSpeed = 0;    // per second, until the scale-out begins
-    float scaleOutSpeed = 0;   // per second, negative to shrink; 0: no scale-out
+    float scaleInSpeed = 0;      // per second, until the scale-out begins
+    float scaleOutSpeed = 0;     // per second, negative to shrink; 0: no scale-out
     double scaleOutDelayMs = 0;  // from birth
 
     float rotationVariation = 0;  // start rotation, degrees
@@ -90,7 +90,7 @@ struct ParticleTypeDef {
     Rgb color{1, 1, 1};
     Rgb colorChange{0, 0, 0};  // per second; the colour stays within 0..1
 
-    double lifeMs = 1000;  // a particle also goes as soon as it has faded out
+    double lifeMs = 1000;               // a particle also goes as soon as it has faded out
     bool removedOutsideScreen = false;  // goes once wholly outside the visible area
     BlendMode blend = BlendMode::normal;
 };
@@ -128,7 +128,7 @@ enum class FieldKind {
 
 struct FieldDef {
     FieldKind kind = FieldKind::vortex;
-    Vec2 position;  // content coordinates
+    Vec2 position;       // content coordinates
     float strength = 0;  // per frame
     float radius = 0;    // content units
     float rotation = 0;  // degrees
@@ -164,8 +164,7 @@ public:
 
     // Appends one quad per particle; parentToPixels places the parent's coordinates in window
     // pixels and alpha is the opacity inherited down to the emitter.
-    void appendQuads(const Affine& parentToPixels, float alpha, Renderer& renderer,
-                     std::vector<DrawQuad>& out) const;
+    void appendQuads(const Affine& parentToPixels, float alpha, Renderer& renderer, std::vector<DrawQuad>& out) const;
 
 private:
     friend class ParticleSystem;
@@ -174,7 +173,7 @@ private:
     struct Push;  // a field in the parent's coordinates
     struct Frame;
     void update(const Frame& frame);
-    bool isSpent() const;  // auto-destroy is due
+    bool isSpent() const;                            // auto-destroy is due
     std::vector<std::unique_ptr<Stream>> m_streams;  // stable, for type()
     bool m_running = false;
 };

@@ -18,8 +18,8 @@ namespace engine {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual double nowMs() = 0;           // monotonic milliseconds
-    virtual int64_t epochSeconds() = 0;   // current time in whole seconds
+    virtual double nowMs() = 0;          // monotonic milliseconds
+    virtual int64_t epochSeconds() = 0;  // current time in whole seconds
 };
 
 using TextureId = uint32_t;  // 0 is "no texture"
@@ -28,9 +28,9 @@ enum class BlendMode { normal, add, screen };
 enum class TextAlign { left, center, right };
 
 struct TextStyle {
-    std::string font;      // a font name of the game, resolved through the font map
-    float size = 20;       // in pixels of the texture
-    float wrapWidth = 0;   // 0 = one line
+    std::string font;     // a font name of the game, resolved through the font map
+    float size = 20;      // in pixels of the texture
+    float wrapWidth = 0;  // 0 = one line
     TextAlign align = TextAlign::left;
 };
 
@@ -49,7 +49,7 @@ struct DrawQuad {
 
 struct TextureInfo {
     TextureId id = 0;
-    int width = 0;   // of the file actually loaded (an @2x file is twice the size)
+    int width = 0;  // of the file actually loaded (an @2x file is twice the size)
     int height = 0;
 };
 
@@ -99,8 +99,18 @@ public:
 
 // Input as the platform sees it, in window pixels.
 struct InputEvent {
-    enum class Type { touchBegan, touchMoved, touchEnded, touchCancelled, keyDown, keyUp,
-                      suspend, resume, exit, resize };
+    enum class Type {
+        touchBegan,
+        touchMoved,
+        touchEnded,
+        touchCancelled,
+        keyDown,
+        keyUp,
+        suspend,
+        resume,
+        exit,
+        resize
+    };
     Type type = Type::touchBegan;
     int touchId = 0;  // the mouse is 0, fingers have their own ids
     Vec2 position;
@@ -117,8 +127,8 @@ public:
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
-    virtual std::string contentPath(const std::string& relative) = 0;   // full path
-    virtual std::string documentsPath(const std::string& relative) = 0; // full path
+    virtual std::string contentPath(const std::string& relative) = 0;    // full path
+    virtual std::string documentsPath(const std::string& relative) = 0;  // full path
     virtual bool exists(const std::string& path) = 0;
     virtual std::optional<std::string> readFile(const std::string& path) = 0;
     // Atomic replace: temporary file, flush and fsync, rename, fsync of the folder.

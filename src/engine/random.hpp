@@ -11,8 +11,8 @@ public:
     explicit Random(uint64_t seed = 1) { reseed(seed); }
     void reseed(uint64_t seed);
     uint64_t next();
-    double unit();                  // in [0, 1)
-    int between(int low, int high); // in [low, high], both included
+    double unit();                   // in [0, 1)
+    int between(int low, int high);  // in [low, high], both included
 
 private:
     uint64_t m_s[4] = {};

@@ -71,7 +71,9 @@ void Runtime::releaseOwner(OwnerId owner) {
     const std::string who = m_owners.count(owner) ? m_owners[owner] : "owner " + std::to_string(owner);
     auto sweep = [&](auto& map, const char* what) {
         size_t n = std::erase_if(map, [&](auto& e) { return e.second.owner == owner; });
-        if (n) m_log.line("leak: " + who + " left " + std::to_string(n) + " " + what + (n > 1 ? "s" : "") + " behind; cancelled");
+        if (n)
+            m_log.line("leak: " + who + " left " + std::to_string(n) + " " + what + (n > 1 ? "s" : "")
+                       + " behind; cancelled");
     };
     sweep(m_timers, "timer");
     sweep(m_tweens, "tween");
@@ -84,8 +86,9 @@ void Runtime::releaseOwner(OwnerId owner) {
 }
 
 size_t Runtime::pendingCount(OwnerId owner) const {
-    return countOwned(m_timers, owner) + countOwned(m_tweens, owner) + countOwned(m_frameListeners, owner) +
-           countOwned(m_keyListeners, owner) + countOwned(m_systemListeners, owner) + countOwned(m_touchListeners, owner);
+    return countOwned(m_timers, owner) + countOwned(m_tweens, owner) + countOwned(m_frameListeners, owner)
+           + countOwned(m_keyListeners, owner) + countOwned(m_systemListeners, owner)
+           + countOwned(m_touchListeners, owner);
 }
 
 // ---- Timers ------------------------------------------------------------------------------

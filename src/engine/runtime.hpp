@@ -22,9 +22,15 @@ namespace engine {
 using OwnerId = uint32_t;
 constexpr OwnerId kRunOwner = 0;  // lives as long as the engine
 
-struct TimerHandle { uint64_t id = 0; };
-struct TweenHandle { uint64_t id = 0; };
-struct ListenerHandle { uint64_t id = 0; };
+struct TimerHandle {
+    uint64_t id = 0;
+};
+struct TweenHandle {
+    uint64_t id = 0;
+};
+struct ListenerHandle {
+    uint64_t id = 0;
+};
 
 struct TimerEvent {
     TimerHandle handle;
@@ -35,8 +41,8 @@ enum class Easing { linear, inQuad, outQuad, inOutQuad, outExpo };
 
 // Target values of a tween; the fields left empty are not touched.
 struct TweenDef {
-    double time = 500;   // ms
-    double delay = 0;    // ms before the tween starts (start values are read then)
+    double time = 500;  // ms
+    double delay = 0;   // ms before the tween starts (start values are read then)
     std::optional<float> x, y, xScale, yScale, rotation, alpha;
     Easing easing = Easing::linear;
     std::function<void()> onComplete;
@@ -58,7 +64,9 @@ public:
     void releaseOwner(OwnerId owner);
     size_t pendingCount(OwnerId owner) const;
     // Told of every released owner, so that other keepers of callbacks (audio) drop theirs.
-    void onOwnerReleased(std::function<void(OwnerId)> fn) { m_releaseObservers.push_back(std::move(fn)); }  // timers, tweens and listeners still held
+    void onOwnerReleased(std::function<void(OwnerId)> fn) {
+        m_releaseObservers.push_back(std::move(fn));
+    }  // timers, tweens and listeners still held
 
     // Calls `fn` after `delayMs`, `iterations` times (0 = forever), delayMs apart.
     TimerHandle performWithDelay(OwnerId owner, double delayMs, std::function<void(const TimerEvent&)> fn,

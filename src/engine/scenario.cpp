@@ -93,7 +93,10 @@ Lexed lex(const std::string& line) {
                         case 't': token.value += '\t'; break;
                         case '"': token.value += '"'; break;
                         case '\\': token.value += '\\'; break;
-                        default: token.value += '\\'; token.value += e; break;
+                        default:
+                            token.value += '\\';
+                            token.value += e;
+                            break;
                     }
                 } else if (c == '"') {
                     closed = true;
@@ -134,8 +137,8 @@ std::optional<double> parseNumber(const std::string& text) {
 }
 
 bool isCount(const std::string& text) {
-    return !text.empty() && text.size() < 10 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !text.empty() && text.size() < 10
+           && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 std::optional<TouchEvent::Phase> parsePhase(const std::string& text) {
@@ -195,7 +198,8 @@ std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed
                     return command.verb + ": \"" + value + "\" is not a whole number from 0 up (" + usage + ")";
                 break;
             case Arg::phase:
-                if (!parsePhase(value)) return command.verb + ": \"" + value + "\" is not a touch phase (" + usage + ")";
+                if (!parsePhase(value))
+                    return command.verb + ": \"" + value + "\" is not a touch phase (" + usage + ")";
                 break;
             default: break;
         }

@@ -10,7 +10,9 @@ SceneManager::SceneManager(Runtime& runtime, Display& display, Group& sceneRoot,
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::registerScene(const std::string& key, SceneFactory factory) { m_factories[key] = std::move(factory); }
+void SceneManager::registerScene(const std::string& key, SceneFactory factory) {
+    m_factories[key] = std::move(factory);
+}
 
 bool SceneManager::hasScene(const std::string& key) const { return m_factories.count(key) > 0; }
 

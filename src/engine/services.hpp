@@ -83,10 +83,10 @@ struct ServiceLog {
     std::vector<SocialPost> posts;
     std::vector<std::string> socialResults;  // outcomes delivered, in order
     std::vector<StoreIds> storePages;
-    std::vector<std::string> webViews;  // addresses shown
-    int webViewCloses = 0;              // closes asked by the game
-    std::vector<std::string> openedUrls;   // addresses handed to the browser
-    std::vector<std::string> networkInits; // provider names
+    std::vector<std::string> webViews;      // addresses shown
+    int webViewCloses = 0;                  // closes asked by the game
+    std::vector<std::string> openedUrls;    // addresses handed to the browser
+    std::vector<std::string> networkInits;  // provider names
     int logins = 0;
     std::vector<std::string> achievements;  // unlock requests, in order, repeats included
     int achievementViews = 0;

@@ -7,7 +7,8 @@
 namespace engine {
 
 namespace {
-void collectHits(const std::shared_ptr<DisplayObject>& object, Vec2 p, std::vector<std::shared_ptr<DisplayObject>>& out) {
+void collectHits(const std::shared_ptr<DisplayObject>& object, Vec2 p,
+                 std::vector<std::shared_ptr<DisplayObject>>& out) {
     if (!object->isVisible || object->alpha <= 0) return;
     if (object->kind() == ObjectKind::group) {
         auto& kids = static_cast<Group&>(*object).children();

@@ -1,6 +1,6 @@
 // Touch routing. A touch goes to the topmost effectively visible object under it, then to
-// the groups that hold it, then to the objects below, until a listener handles it, and last to the run-wide touch listeners of the Runtime. Focus
-// sends every later event of one touch id to one object until that touch ends. With
+// the groups that hold it, then to the objects below, until a listener handles it, and last to the run-wide touch
+// listeners of the Runtime. Focus sends every later event of one touch id to one object until that touch ends. With
 // multi-touch off, only one touch at a time is delivered; the others are dropped.
 #pragma once
 

@@ -13,13 +13,11 @@ namespace {
 uint8_t byteAt(std::string_view b, size_t i) { return static_cast<uint8_t>(b[i]); }
 
 uint32_t littleEndian32(std::string_view b, size_t i) {
-    return uint32_t(byteAt(b, i)) | uint32_t(byteAt(b, i + 1)) << 8 | uint32_t(byteAt(b, i + 2)) << 16 |
-           uint32_t(byteAt(b, i + 3)) << 24;
+    return uint32_t(byteAt(b, i)) | uint32_t(byteAt(b, i + 1)) << 8 | uint32_t(byteAt(b, i + 2)) << 16
+           | uint32_t(byteAt(b, i + 3)) << 24;
 }
 
-uint16_t littleEndian16(std::string_view b, size_t i) {
-    return uint16_t(byteAt(b, i) | byteAt(b, i + 1) << 8);
-}
+uint16_t littleEndian16(std::string_view b, size_t i) { return uint16_t(byteAt(b, i) | byteAt(b, i + 1) << 8); }
 
 // Bytes taken by the ID3v2 tags at the start, if any (there may be several in a row).
 size_t id3v2Length(std::string_view b) {
@@ -39,16 +37,16 @@ struct Mp3Frame {
     MpegVersion version;
     bool mono;
     int sampleRate;
-    int samples;  // per frame
+    int samples;    // per frame
     size_t length;  // bytes, header included
 };
 
 // The layer III frame whose header starts at `at`, if the four bytes there are one.
 std::optional<Mp3Frame> frameAt(std::string_view b, size_t at) {
-    static constexpr std::array<int, 16> kBitratesV1 = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224,
-                                                        256, 320, 0};
-    static constexpr std::array<int, 16> kBitratesV2 = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128,
-                                                        144, 160, 0};
+    static constexpr std::array<int, 16> kBitratesV1 = {0,   32,  40,  48,  56,  64,  80,  96,
+                                                        112, 128, 160, 192, 224, 256, 320, 0};
+    static constexpr std::array<int, 16> kBitratesV2 = {0,  8,  16, 24,  32,  40,  48,  56,
+                                                        64, 80, 96, 112, 128, 144, 160, 0};
     static constexpr std::array<int, 4> kRatesV1 = {44100, 48000, 32000, 0};
 
     if (at + 4 > b.size()) return std::nullopt;

@@ -57,9 +57,7 @@ PosixFileSystem::PosixFileSystem(std::string contentDir, std::string documentsDi
 
 std::string PosixFileSystem::contentPath(const std::string& relative) { return joinPath(m_contentDir, relative); }
 
-std::string PosixFileSystem::documentsPath(const std::string& relative) {
-    return joinPath(m_documentsDir, relative);
-}
+std::string PosixFileSystem::documentsPath(const std::string& relative) { return joinPath(m_documentsDir, relative); }
 
 bool PosixFileSystem::exists(const std::string& path) {
     struct stat info {};
@@ -99,8 +97,6 @@ bool PosixFileSystem::writeFileAtomic(const std::string& path, const std::string
     return syncFolder(folderOf(path));
 }
 
-bool PosixFileSystem::removeFile(const std::string& path) {
-    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
-}
+bool PosixFileSystem::removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
 
 }  // namespace platform

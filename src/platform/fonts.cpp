@@ -42,9 +42,9 @@ TTF_Font* FontLibrary::font(const std::string& name, int pixelSize) {
     }
     // "" asks for the default font on purpose (the engine's own panels); anything else unknown is told once.
     if (!name.empty() && m_reported.insert(name).second) {
-        m_log.line(mapped == m_files.end() ? "fonts: no font for " + name + ", using DejaVu Sans"
-                                           : "fonts: cannot open " + mapped->second + " for " + name +
-                                                 ", using DejaVu Sans");
+        m_log.line(mapped == m_files.end()
+                       ? "fonts: no font for " + name + ", using DejaVu Sans"
+                       : "fonts: cannot open " + mapped->second + " for " + name + ", using DejaVu Sans");
     }
     return open(fallbackFile(), pixelSize);
 }

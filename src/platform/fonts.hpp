@@ -36,7 +36,7 @@ private:
 
     std::string m_contentDir;
     engine::Log& m_log;
-    std::unordered_map<std::string, std::string> m_files;  // font name to full file path
+    std::unordered_map<std::string, std::string> m_files;     // font name to full file path
     std::map<std::pair<std::string, int>, TTF_Font*> m_open;  // (file, size); null: failed
     std::set<std::string> m_reported;
 };

@@ -27,7 +27,8 @@ SdlAudioDevice::SdlAudioDevice(std::string contentDir, engine::Log& log)
         m_openError = SDL_GetError();
         return;
     }
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) m_log.line(std::string("audio: no MP3 decoder: ") + Mix_GetError());
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
+        m_log.line(std::string("audio: no MP3 decoder: ") + Mix_GetError());
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
         m_openError = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -153,4 +153,3 @@ int SdlEventSource::fingerTouchId(int64_t finger) {
 }
 
 }  // namespace platform
-

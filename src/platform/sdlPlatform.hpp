@@ -34,10 +34,10 @@ public:
     bool isHeadless() const;
     // The interfaces the engine takes; only to be asked for when isReady() (throws otherwise).
     engine::Platform& platform();
-    int screenHeightPixels() const;  // the display's height in device pixels (headless: window height)
-    void toggleFullscreen();         // also bound to F11 in the event source
+    int screenHeightPixels() const;           // the display's height in device pixels (headless: window height)
+    void toggleFullscreen();                  // also bound to F11 in the event source
     const std::string& documentsDir() const;  // as resolved, default included
-    SdlRenderer& sdlRenderer();      // the renderer with its SDL handles, for the draw benchmark
+    SdlRenderer& sdlRenderer();               // the renderer with its SDL handles, for the draw benchmark
 
 private:
     struct Impl;

@@ -144,8 +144,8 @@ bool SdlRenderer::writeWindowFrame(const std::string& pngPath) {
     engine::Vec2 size = outputSize();
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_RGBA32);
     if (!frame) return false;
-    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0 &&
-              IMG_SavePNG(frame, pngPath.c_str()) == 0;
+    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0
+              && IMG_SavePNG(frame, pngPath.c_str()) == 0;
     SDL_FreeSurface(frame);
     return ok;
 }

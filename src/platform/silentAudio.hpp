@@ -21,7 +21,7 @@ public:
     explicit SilentAudioDevice(std::string contentDir);
 
     int load(const std::string& path, bool stream) override;  // 0 when the file cannot be read
-    void release(int sound) override;                        // channels playing it stop, unreported
+    void release(int sound) override;                         // channels playing it stop, unreported
     double durationMs(int sound) override;
     bool play(int sound, int channel, int loops, int fadeInMs) override;
     void stop(int channel) override;

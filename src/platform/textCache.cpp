@@ -70,8 +70,8 @@ engine::TextureInfo TextCache::render(const KeyView& key) {
     if (!font) return {};
     TTF_SetFontWrappedAlign(font, wrappedAlign(key.align));
     const std::string text(key.text);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(key.wrap));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          Uint32(key.wrap));
     if (!surface) return {};
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
     engine::TextureInfo info{0, surface->w, surface->h};

@@ -56,8 +56,7 @@ private:
     struct Equal {
         using is_transparent = void;
         bool operator()(const KeyView& a, const KeyView& b) const {
-            return a.size == b.size && a.wrap == b.wrap && a.align == b.align && a.text == b.text &&
-                   a.font == b.font;
+            return a.size == b.size && a.wrap == b.wrap && a.align == b.align && a.text == b.text && a.font == b.font;
         }
     };
     engine::TextureInfo render(const KeyView& key);

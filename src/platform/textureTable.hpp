@@ -21,7 +21,7 @@ public:
 
     // Takes ownership; 0 (with the texture destroyed) only when every slot is taken.
     engine::TextureId add(SDL_Texture* texture);
-    void remove(engine::TextureId id);            // destroys the texture; a stale id is ignored
+    void remove(engine::TextureId id);              // destroys the texture; a stale id is ignored
     SDL_Texture* find(engine::TextureId id) const;  // null for 0 or a stale id
     // find(), also noting that the texture is used in frame `frame`.
     SDL_Texture* use(engine::TextureId id, uint64_t frame) {

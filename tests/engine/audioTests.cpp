@@ -94,9 +94,7 @@ class AudioTest : public ::testing::Test {
 public:
     AudioTest() {
         log.setRecording(true);
-        device.durations = {{"soundFiles/door.mp3", 100},
-                            {"soundFiles/key.mp3", 50},
-                            {"soundFiles/level1.mp3", 1000}};
+        device.durations = {{"soundFiles/door.mp3", 100}, {"soundFiles/key.mp3", 50}, {"soundFiles/level1.mp3", 1000}};
     }
     // Plays with a callback that records into `completions`.
     int playRecorded(SoundHandle sound, PlayOptions options = {}) {
@@ -142,27 +140,31 @@ TEST_P(AudioCompletionTest, CallsBackOnceWithHowTheSoundEnded) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AudioCompletionTest,
     ::testing::Values(
-        CompletionCase{"endsByItself", {},
+        CompletionCase{"endsByItself",
+                       {},
                        [](AudioTest& t, SoundHandle) {
                            t.runFor(90);
                            EXPECT_TRUE(t.completions.empty());
                            t.runFor(20);
                        },
                        {{3, true}}},
-        CompletionCase{"loopedOnceMore", options(3, 1),
+        CompletionCase{"loopedOnceMore",
+                       options(3, 1),
                        [](AudioTest& t, SoundHandle) {
                            t.runFor(150);
                            EXPECT_TRUE(t.completions.empty());
                            t.runFor(60);
                        },
                        {{3, true}}},
-        CompletionCase{"loopsForever", options(3, -1),
+        CompletionCase{"loopsForever",
+                       options(3, -1),
                        [](AudioTest& t, SoundHandle) {
                            t.runFor(10000);
                            EXPECT_TRUE(t.audio.isPlaying(3));
                        },
                        {}},
-        CompletionCase{"pausedDoesNotRunOut", {},
+        CompletionCase{"pausedDoesNotRunOut",
+                       {},
                        [](AudioTest& t, SoundHandle) {
                            t.audio.pause(3);
                            t.runFor(500);
@@ -171,15 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
                            t.runFor(110);
                        },
                        {{3, true}}},
-        CompletionCase{"stoppedOnItsChannel", {}, [](AudioTest& t, SoundHandle) { t.audio.stop(3); },
-                       {{3, false}}},
-        CompletionCase{"stoppedWithEveryChannel", {}, [](AudioTest& t, SoundHandle) { t.audio.stop(); },
-                       {{3, false}}},
-        CompletionCase{"stopOfAnotherChannelLeavesIt", {}, [](AudioTest& t, SoundHandle) { t.audio.stop(4); },
-                       {}},
-        CompletionCase{"itsSoundDisposed", {}, [](AudioTest& t, SoundHandle door) { t.audio.dispose(door); },
-                       {{3, false}}},
-        CompletionCase{"replacedOnItsChannel", {},
+        CompletionCase{"stoppedOnItsChannel", {}, [](AudioTest& t, SoundHandle) { t.audio.stop(3); }, {{3, false}}},
+        CompletionCase{"stoppedWithEveryChannel", {}, [](AudioTest& t, SoundHandle) { t.audio.stop(); }, {{3, false}}},
+        CompletionCase{"stopOfAnotherChannelLeavesIt", {}, [](AudioTest& t, SoundHandle) { t.audio.stop(4); }, {}},
+        CompletionCase{
+            "itsSoundDisposed", {}, [](AudioTest& t, SoundHandle door) { t.audio.dispose(door); }, {{3, false}}},
+        CompletionCase{"replacedOnItsChannel",
+                       {},
                        [](AudioTest& t, SoundHandle) {
                            t.audio.play(t.audio.loadSound("soundFiles/key.mp3"), options(3));
                        },

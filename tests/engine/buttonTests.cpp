@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"releasedOutside",
                  {{Phase::began, kCentre}, {Phase::moved, kOutside}, {Phase::ended, kOutside}},
                  {"press play"}},
-        PathCase{"slidOffAndBack",
-                 {{Phase::began, kCentre}, {Phase::moved, kOutside}, {Phase::moved, {450, 320}},
-                  {Phase::ended, {450, 320}}},
-                 {"press play", "release play"}},
+        PathCase{
+            "slidOffAndBack",
+            {{Phase::began, kCentre}, {Phase::moved, kOutside}, {Phase::moved, {450, 320}}, {Phase::ended, {450, 320}}},
+            {"press play", "release play"}},
         PathCase{"cancelled", {{Phase::began, kCentre}, {Phase::cancelled, kCentre}}, {"press play"}},
         // The area below takes a touch that began off the button; the button never sees it.
         PathCase{"begunElsewhere",

@@ -40,16 +40,41 @@ TEST(CommandLine, GoodArgumentsSetTheirOptionsAndNothingElse) {
     };
     const Case cases[] = {
         {{}, [](auto&) {}},
-        {{"--content", "c", "--documents", "d"}, [](auto& o) { o.contentDir = "c"; o.documentsDir = "d"; }},
+        {{"--content", "c", "--documents", "d"},
+         [](auto& o) {
+             o.contentDir = "c";
+             o.documentsDir = "d";
+         }},
         {{"--device", "iPad"}, [](auto& o) { o.device = "iPad"; }},
-        {{"--language", "de", "--store", "amazon"}, [](auto& o) { o.language = "de"; o.store = "amazon"; }},
-        {{"--window", "1600x800"}, [](auto& o) { o.windowWidth = 1600; o.windowHeight = 800; }},
-        {{"--fullscreen", "--headless"}, [](auto& o) { o.fullscreen = true; o.headless = true; }},
-        {{"--script", "a b.txt", "--screenshot-dir", "out"}, [](auto& o) { o.scriptFile = "a b.txt"; o.screenshotDir = "out"; }},
+        {{"--language", "de", "--store", "amazon"},
+         [](auto& o) {
+             o.language = "de";
+             o.store = "amazon";
+         }},
+        {{"--window", "1600x800"},
+         [](auto& o) {
+             o.windowWidth = 1600;
+             o.windowHeight = 800;
+         }},
+        {{"--fullscreen", "--headless"},
+         [](auto& o) {
+             o.fullscreen = true;
+             o.headless = true;
+         }},
+        {{"--script", "a b.txt", "--screenshot-dir", "out"},
+         [](auto& o) {
+             o.scriptFile = "a b.txt";
+             o.screenshotDir = "out";
+         }},
         {{"--seed", "0"}, [](auto& o) { o.seed = 0; }},
         {{"--seed", "18446744073709551615"}, [](auto& o) { o.seed = 18446744073709551615ull; }},
         {{"--help"}, [](auto& o) { o.help = true; }},
-        {{"--window=800x600", "--store=apple"}, [](auto& o) { o.windowWidth = 800; o.windowHeight = 600; o.store = "apple"; }},
+        {{"--window=800x600", "--store=apple"},
+         [](auto& o) {
+             o.windowWidth = 800;
+             o.windowHeight = 600;
+             o.store = "apple";
+         }},
         {{"--device", "A", "--device", "B"}, [](auto& o) { o.device = "B"; }},  // the last one wins
     };
     for (const auto& c : cases) {
@@ -100,8 +125,8 @@ TEST(CommandLine, ArgcArgvSkipsTheProgramName) {
 
 TEST(CommandLine, LanguageComesFromTheFirstTwoLettersOfLang) {
     const std::pair<std::string, std::string> cases[] = {
-        {"tr_TR.UTF-8", "tr"}, {"de", "de"}, {"fr_FR", "fr"}, {"", "en"},
-        {"C", "en"}, {"C.UTF-8", "en"}, {"POSIX", "en"}, {"deu", "en"},
+        {"tr_TR.UTF-8", "tr"}, {"de", "de"},      {"fr_FR", "fr"}, {"", "en"},
+        {"C", "en"},           {"C.UTF-8", "en"}, {"POSIX", "en"}, {"deu", "en"},
     };
     for (const auto& [lang, language] : cases) EXPECT_EQ(languageFromLang(lang), language) << lang;
 }

@@ -16,14 +16,14 @@ TEST(Letterbox, MapsWindowPixelsToContentForManyWindows) {
         Vec2 content;
     };
     const Case cases[] = {
-        {1280, 800, 1280, 800, {640, 400}, {640, 400}},     // exact fit
-        {1280, 800, 2560, 1600, {2560, 0}, {1280, 0}},      // high-DPI, corner
-        {1280, 800, 1600, 800, {160, 400}, {0, 400}},       // bars left and right: the left edge
-        {1280, 800, 1600, 800, {80, 400}, {-80, 400}},      // a tap in the left bar
-        {1280, 800, 1600, 800, {1560, 10}, {1400, 10}},     // a tap in the right bar
-        {1280, 800, 1280, 1000, {640, 50}, {640, -50}},     // bars top and bottom: a tap in the top bar
-        {960, 640, 1136, 640, {1048, 320}, {960, 320}},     // a phone-shaped window, right edge
-        {960, 640, 2048, 1536, {1024, 768}, {480, 320}},    // a tablet: centre
+        {1280, 800, 1280, 800, {640, 400}, {640, 400}},   // exact fit
+        {1280, 800, 2560, 1600, {2560, 0}, {1280, 0}},    // high-DPI, corner
+        {1280, 800, 1600, 800, {160, 400}, {0, 400}},     // bars left and right: the left edge
+        {1280, 800, 1600, 800, {80, 400}, {-80, 400}},    // a tap in the left bar
+        {1280, 800, 1600, 800, {1560, 10}, {1400, 10}},   // a tap in the right bar
+        {1280, 800, 1280, 1000, {640, 50}, {640, -50}},   // bars top and bottom: a tap in the top bar
+        {960, 640, 1136, 640, {1048, 320}, {960, 320}},   // a phone-shaped window, right edge
+        {960, 640, 2048, 1536, {1024, 768}, {480, 320}},  // a tablet: centre
     };
     for (const Case& c : cases) {
         Letterbox box = Letterbox::fit(c.contentW, c.contentH, c.windowW, c.windowH);

@@ -105,7 +105,7 @@ TEST(Particles, FadeInThenOutAfterTheDelay) {
     t.fadeOutDelayMs = 500;
     t.lifeMs = 2000;
     struct Point {
-        int age;  // frames
+        int age;                     // frames
         std::optional<float> alpha;  // none: gone
     };
     const Point curve[] = {{6, 0.3f}, {15, 0.75f}, {24, 1.0f}, {36, 0.7f}, {48, 0.1f}, {51, std::nullopt}};
@@ -238,7 +238,10 @@ TEST(Particles, ColoursInEitherScale) {
     const Case cases[] = {
         {"start colour in 0..255", {255, 255, 150}, {0, 0, 0}, {1, 1, 150 / 255.0f, 1}},
         {"start colour in 0..1", {1, 1, 150 / 255.0f}, {0, 0, 0}, {1, 1, 150 / 255.0f, 1}},
-        {"change in 0..255 a second", {1, 1, 1}, {-20, -75, -75}, {1 - 20 / 255.0f, 1 - 75 / 255.0f, 1 - 75 / 255.0f, 1}},
+        {"change in 0..255 a second",
+         {1, 1, 1},
+         {-20, -75, -75},
+         {1 - 20 / 255.0f, 1 - 75 / 255.0f, 1 - 75 / 255.0f, 1}},
         {"change in 0..1 a second", {1, 0.5f, 0.1f}, {-0.02f, -0.01f, -0.01f}, {0.98f, 0.49f, 0.09f, 1}},
         {"kept within 0..1", {1, 0.5f, 0.1f}, {-0.5f, 0.8f, -0.5f}, {0.5f, 1, 0, 1}},
     };
@@ -307,7 +310,8 @@ TEST(Particles, AutoDestroyedOnceTheDurationIsOverAndTheLastParticleGone) {
         Effects f;
         ParticleTypeDef t = dot();
         t.lifeMs = 300;
-        auto e = f.emitter(t, {.rate = 10, .durationMs = 500}, {.x = kX, .y = kY, .looping = looping, .autoDestroy = true});
+        auto e = f.emitter(t, {.rate = 10, .durationMs = 500},
+                           {.x = kX, .y = kY, .looping = looping, .autoDestroy = true});
         std::weak_ptr<ParticleEmitter> watched = e;
         e.reset();
         f.t.frames(40);  // emission over, particles still out
@@ -340,11 +344,14 @@ public:
         : m_engine(engine), m_held(held), m_inView(inView) {}
     void create(const std::any&) override {
         for (Group* parent : {&view(), &m_engine.overlay()}) {
-            auto e = m_engine.particles().newEmitter(parent, owner(), {.name = "E1", .x = kX, .y = kY, .looping = true});
+            auto e = m_engine.particles().newEmitter(parent, owner(),
+                                                     {.name = "E1", .x = kX, .y = kY, .looping = true});
             e->attach(dot(), {.rate = 30, .durationMs = 99999});
             e->start();
-            if (parent == &view()) m_inView = e;
-            else m_held = e;
+            if (parent == &view())
+                m_inView = e;
+            else
+                m_held = e;
         }
     }
 
@@ -398,7 +405,8 @@ TEST(Particles, SameSeedSameEffect) {
         f.emitter(t, {.rate = 20});
         f.t.frames(90);
         std::vector<float> seen;
-        for (auto& q : f.quads()) seen.insert(seen.end(), {float(q.texture), q.dst.x, q.dst.y, q.dst.width, q.angleDeg, q.tint.a});
+        for (auto& q : f.quads())
+            seen.insert(seen.end(), {float(q.texture), q.dst.x, q.dst.y, q.dst.width, q.angleDeg, q.tint.a});
         return seen;
     };
     EXPECT_EQ(run(7), run(7));

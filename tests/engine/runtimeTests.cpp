@@ -32,7 +32,8 @@ struct Clocked {
 TEST(Timers, FireAfterTheirDelayForTheirIterations) {
     Clocked c;
     std::vector<int> counts;
-    c.runtime.performWithDelay(kRunOwner, 100, [&](const TimerEvent& e) { counts.push_back(e.count); }, 3);
+    c.runtime.performWithDelay(
+        kRunOwner, 100, [&](const TimerEvent& e) { counts.push_back(e.count); }, 3);
     c.waitMs(80);
     EXPECT_TRUE(counts.empty());
     c.waitMs(250);
@@ -45,10 +46,13 @@ TEST(Timers, CancelInsideItsOwnCallbackAndPauseResume) {
     Clocked c;
     int fired = 0;
     TimerHandle h;
-    h = c.runtime.performWithDelay(kRunOwner, 50, [&](const TimerEvent&) {
-        ++fired;
-        c.runtime.cancel(h);
-    }, 0);
+    h = c.runtime.performWithDelay(
+        kRunOwner, 50,
+        [&](const TimerEvent&) {
+            ++fired;
+            c.runtime.cancel(h);
+        },
+        0);
     c.waitMs(500);
     EXPECT_EQ(fired, 1);
 
@@ -97,10 +101,11 @@ TEST(Tweens, CancellingAnotherInsideACompletionOfTheSameFrame) {
     std::vector<std::string> order;
     TweenHandle second;
     c.runtime.tweenTo(kRunOwner, a, {.time = 100, .x = 1.0f, .onComplete = [&] {
-                                          order.push_back("first");
-                                          c.runtime.cancel(second);
-                                      }});
-    second = c.runtime.tweenTo(kRunOwner, a, {.time = 100, .y = 1.0f, .onComplete = [&] { order.push_back("second"); }});
+                                         order.push_back("first");
+                                         c.runtime.cancel(second);
+                                     }});
+    second = c.runtime.tweenTo(kRunOwner, a,
+                               {.time = 100, .y = 1.0f, .onComplete = [&] { order.push_back("second"); }});
     c.waitMs(200);
     EXPECT_EQ(order, (std::vector<std::string>{"first"}));
 }
@@ -148,8 +153,14 @@ TEST(Owners, ReleasingDuringAFrameStopsTheRestOfThatFrame) {
 TEST(Keys, NewestListenerFirstUntilHandled) {
     Clocked c;
     std::vector<std::string> seen;
-    c.runtime.addKeyListener(kRunOwner, [&](const KeyEvent&) { seen.push_back("old"); return true; });
-    auto h = c.runtime.addKeyListener(kRunOwner, [&](const KeyEvent& e) { seen.push_back("new"); return e.key == "back"; });
+    c.runtime.addKeyListener(kRunOwner, [&](const KeyEvent&) {
+        seen.push_back("old");
+        return true;
+    });
+    auto h = c.runtime.addKeyListener(kRunOwner, [&](const KeyEvent& e) {
+        seen.push_back("new");
+        return e.key == "back";
+    });
     EXPECT_TRUE(c.runtime.dispatchKey({"back", false}));
     EXPECT_TRUE(c.runtime.dispatchKey({"a", false}));
     c.runtime.removeListener(h);

@@ -61,7 +61,8 @@ struct Room : TestEngine {
             });
             auto crack = d.newRect(&view(), {800, 500, 50, 50, {1, 1, 1, 1}, "crack"});
             crack->addTouchListener([this](const TouchEvent& event) {
-                if (event.phase == TouchEvent::Phase::ended) m_room.engine.log().fault("room: the crack has no picture");
+                if (event.phase == TouchEvent::Phase::ended)
+                    m_room.engine.log().fault("room: the crack has no picture");
                 return true;
             });
             d.newRect(&view(), {900, 300, 50, 50, {1, 1, 1, 1}, "ghost"})->isVisible = false;
@@ -273,8 +274,9 @@ expect played sounds/click.mp3
 
 TEST(ScenarioRun, GameHooksAnswerStateInventoryAndAchievements) {
     ScenarioHooks hooks;
-    const std::map<std::string, std::string> state = {
-        {"currentLevel", "2"}, {"musicOn", "true"}, {"playerName", "Ayşe Kaya"}};
+    const std::map<std::string, std::string> state = {{"currentLevel", "2"},
+                                                      {"musicOn", "true"},
+                                                      {"playerName", "Ayşe Kaya"}};
     hooks.state = [&](const std::string& field) -> std::optional<std::string> {
         auto it = state.find(field);
         return it == state.end() ? std::nullopt : std::optional(it->second);

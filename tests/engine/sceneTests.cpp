@@ -29,9 +29,8 @@ public:
     void enter() override {
         m_journal.push_back(m_name + " enter");
         // Work that a careless scene never cancels: it must not outlive the scene.
-        m_engine.runtime().performWithDelay(owner(), 5000, [this](const TimerEvent&) {
-            m_journal.push_back(m_name + " timer");
-        });
+        m_engine.runtime().performWithDelay(owner(), 5000,
+                                            [this](const TimerEvent&) { m_journal.push_back(m_name + " timer"); });
     }
     void exit() override { m_journal.push_back(m_name + " exit"); }
     void destroy() override { m_journal.push_back(m_name + " destroy"); }
@@ -94,7 +93,8 @@ TEST(Scenes, UnknownKeyIsLoggedAndTheSceneStays) {
     f.t.frames(60);
     EXPECT_EQ(f.scenes().currentKey(), "a");
     EXPECT_EQ(f.scenes().lastRequested(), "scripts.levels.level99");
-    EXPECT_EQ(f.t.log.recorded().back(), "scene: no scene is registered under \"scripts.levels.level99\"; staying where we are");
+    EXPECT_EQ(f.t.log.recorded().back(),
+              "scene: no scene is registered under \"scripts.levels.level99\"; staying where we are");
 }
 
 TEST(Scenes, ChangeAskedForDuringAFadeLeavesNoSceneHalfAlive) {

@@ -114,14 +114,15 @@ TEST_P(StoreAddressTest, NamesThePageOfTheStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, StoreAddressTest,
-    ::testing::Values(AddressCase{"apple", {"987", {}}, "https://apps.apple.com/app/id987"},
-                      AddressCase{"apple", {"", {{"google", "com.example"}}}, ""},
-                      AddressCase{"google", {"987", {{"google", "com.example.game"}}},
-                                  "https://play.google.com/store/apps/details?id=com.example.game"},
-                      AddressCase{"google", {"987", {{"google", ""}}}, ""},
-                      AddressCase{"amazon", {"", {{"google", "a"}, {"amazon", "b"}}},
-                                  "https://www.amazon.com/gp/mas/dl/android?p=b"},
-                      AddressCase{"samsung", {"987", {{"samsung", "x"}}}, ""}));
+    ::testing::Values(
+        AddressCase{"apple", {"987", {}}, "https://apps.apple.com/app/id987"},
+        AddressCase{"apple", {"", {{"google", "com.example"}}}, ""},
+        AddressCase{"google",
+                    {"987", {{"google", "com.example.game"}}},
+                    "https://play.google.com/store/apps/details?id=com.example.game"},
+        AddressCase{"google", {"987", {{"google", ""}}}, ""},
+        AddressCase{"amazon", {"", {{"google", "a"}, {"amazon", "b"}}}, "https://www.amazon.com/gp/mas/dl/android?p=b"},
+        AddressCase{"samsung", {"987", {{"samsung", "x"}}}, ""}));
 
 // ---- Desktop services ----------------------------------------------------------------
 

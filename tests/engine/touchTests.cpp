@@ -103,8 +103,8 @@ TEST(TouchRouting, OnlyEffectivelyVisibleObjectsReceive) {
 TEST(TouchRouting, HitTestFollowsScaleAndRotation) {
     Scene s;
     auto a = s.area("a", 200, 200);
-    a->xScale = 2;        // now 200 wide
-    a->rotation = 90;     // and, turned, 200 tall
+    a->xScale = 2;     // now 200 wide
+    a->rotation = 90;  // and, turned, 200 tall
     s.tap(200, 290);
     s.tap(290, 200);
     EXPECT_EQ(s.calls, (std::vector<std::string>{"a:began", "a:ended"}));
@@ -155,8 +155,8 @@ TEST(TouchRouting, MultitouchSwitch) {
         s.send(Phase::ended, 2, 60, 60);
         s.send(Phase::ended, 1, 50, 50);
         std::vector<std::string> expected = multitouch
-            ? std::vector<std::string>{"a:began", "a:began", "a:ended", "a:ended"}
-            : std::vector<std::string>{"a:began", "a:ended"};
+                                                ? std::vector<std::string>{"a:began", "a:began", "a:ended", "a:ended"}
+                                                : std::vector<std::string>{"a:began", "a:ended"};
         EXPECT_EQ(s.calls, expected) << "multitouch " << multitouch;
         // With the first finger up, a new one is delivered again.
         s.calls.clear();

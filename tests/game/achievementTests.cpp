@@ -30,12 +30,12 @@ TEST(Achievements, AppleSendsTheApplicationIdentifierAndTheName) {
     TestGame game(device("iPhone", "apple"));
     game.app.start();
     const std::vector<std::string> expected = {
-        "com.example.game.paintingIAP",          "com.example.game.fireproofIAP",
-        "com.example.game.memoriesIAP",          "com.example.game.supermanIAP",
-        "com.example.game.finishedTheGameIAP",   "com.example.game.howToPlayIAP",
-        "com.example.game.screenCreditsIAP",     "com.example.game.startedLostLevelsIAP",
-        "com.example.game.rateappIAP",           "com.example.game.checkedoutthegameIAP",
-        "com.example.game.sharedOnFacebookIAP",  "com.example.game.sharedOnTwitterIAP",
+        "com.example.game.paintingIAP",         "com.example.game.fireproofIAP",
+        "com.example.game.memoriesIAP",         "com.example.game.supermanIAP",
+        "com.example.game.finishedTheGameIAP",  "com.example.game.howToPlayIAP",
+        "com.example.game.screenCreditsIAP",    "com.example.game.startedLostLevelsIAP",
+        "com.example.game.rateappIAP",          "com.example.game.checkedoutthegameIAP",
+        "com.example.game.sharedOnFacebookIAP", "com.example.game.sharedOnTwitterIAP",
     };
     EXPECT_EQ(unlockEveryAchievementOnce(game), expected);
 }
@@ -44,8 +44,8 @@ TEST(Achievements, GoogleSendsTheIdentifiersOfTheTable) {
     TestGame game(device("Pixel Tablet", "google"));
     game.app.start();
     const std::vector<std::string> expected = {
-        "g.painting", "g.fireproof", "g.memories",   "g.superman", "g.finished", "g.howToPlay",
-        "g.credits",  "g.lostLevels", "g.rate",      "g.otherGame", "g.facebook", "g.twitter",
+        "g.painting", "g.fireproof",  "g.memories", "g.superman",  "g.finished", "g.howToPlay",
+        "g.credits",  "g.lostLevels", "g.rate",     "g.otherGame", "g.facebook", "g.twitter",
     };
     EXPECT_EQ(unlockEveryAchievementOnce(game), expected);
 }
@@ -103,7 +103,7 @@ TEST(GameNetwork, InitialisedAtStartAndOnEveryResume) {
     };
     const Case cases[] = {
         {"google", true, {"google", "google", "google"}, 3},
-        {"google", false, {"google", "google", "google"}, 0},  // no sign-in into a service that is down
+        {"google", false, {"google", "google", "google"}, 0},            // no sign-in into a service that is down
         {"apple", true, {"gamecenter", "gamecenter", "gamecenter"}, 0},  // Game Center offers its own
         {"amazon", true, {}, 0},
     };

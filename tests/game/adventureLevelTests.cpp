@@ -73,7 +73,8 @@ struct FrameGame : LevelGame {
 
 // A timed level of 14 seconds: one step of the hand a second.
 LevelFrameDef timedFrame(bool multitouch = true) {
-    return {.level = 6, .switchesMultitouchOn = multitouch,
+    return {.level = 6,
+            .switchesMultitouchOn = multitouch,
             .countdown = CountdownDef{.timeMs = 14000, .slideMs = 1500, .retryFadeMs = 2000}};
 }
 

@@ -50,8 +50,8 @@ TEST(BackKey, OtherKeysAndTheDownPhaseChangeNothing) {
         const char* currentScene;
     };
     const Case cases[] = {
-        {"back", true, "main"}, {"back", true, "mainMenu"}, {"a", false, "main"},
-        {"a", false, "mainMenu"}, {"escape", false, ""}, {"Back", false, "main"},
+        {"back", true, "main"},   {"back", true, "mainMenu"}, {"a", false, "main"},
+        {"a", false, "mainMenu"}, {"escape", false, ""},      {"Back", false, "main"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + (c.down ? " down in " : " up in ") + c.currentScene);

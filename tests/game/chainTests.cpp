@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "game/chain/chain.hpp"
-#include "game/state/savedState.hpp"
 #include "game/levels/adventureLevel.hpp"
-#include "game/setup/levelSetup.hpp"
 #include "game/screens/cutscenes.hpp"
 #include "game/screens/mapPieces.hpp"
+#include "game/setup/levelSetup.hpp"
+#include "game/state/savedState.hpp"
 #include "game/toolkit/doorScenes.hpp"
 
 namespace game {
@@ -93,8 +93,8 @@ TEST(ChainAgreement, EveryLevelsKindAgreesWithItsRecordItsFrameAndTheEventThatEn
             case game::LevelKind::adventure:
                 EXPECT_TRUE(game::adventureSetup(level));
                 EXPECT_TRUE(game::levelFrameDef(level));
-                EXPECT_TRUE(row->end == keyOnDoor || row->end == doorTouched || row->end == objectPlaced ||
-                            row->end == ownEnding);
+                EXPECT_TRUE(row->end == keyOnDoor || row->end == doorTouched || row->end == objectPlaced
+                            || row->end == ownEnding);
                 break;
             case game::LevelKind::hiddenObjects:
                 EXPECT_TRUE(game::hiddenObjectSetup(level));
@@ -214,8 +214,9 @@ TEST(ChainAgreement, EveryCutsceneGoesOnAtEveryLevel) {
 }
 
 TEST(ChainAgreement, TheMapPiecesGoOnToTheLoaderOfTheLevelAfterThem) {
-    const std::pair<int, const char*> expected[] = {
-        {10, game::kLoadHiddenObjectsLevelScene}, {11, game::kLoadHiddenObjectsLevelScene}, {12, game::kLoadAdventureLevelScene}};
+    const std::pair<int, const char*> expected[] = {{10, game::kLoadHiddenObjectsLevelScene},
+                                                    {11, game::kLoadHiddenObjectsLevelScene},
+                                                    {12, game::kLoadAdventureLevelScene}};
     for (const auto& [level, loader] : expected) {
         SCOPED_TRACE(level);
         EXPECT_EQ(game::afterCutscene(game::kMapPiecesScene, level), (Road{loader, 1000}));

@@ -21,11 +21,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/state/gameState.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/content/stringKeys.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
+#include "game/state/gameState.hpp"
 
 namespace {
 
@@ -113,8 +113,8 @@ std::optional<size_t> mp3FrameLength(const std::string& b, size_t at) {
 bool startsWithMp3Frame(const std::string& b) {
     size_t at = 0;
     if (b.compare(0, 3, "ID3") == 0 && b.size() >= 10) {
-        const size_t tagSize = (size_t(b[6] & 0x7F) << 21) | (size_t(b[7] & 0x7F) << 14) | (size_t(b[8] & 0x7F) << 7) |
-                               size_t(b[9] & 0x7F);
+        const size_t tagSize = (size_t(b[6] & 0x7F) << 21) | (size_t(b[7] & 0x7F) << 14) | (size_t(b[8] & 0x7F) << 7)
+                               | size_t(b[9] & 0x7F);
         at = 10 + tagSize + ((b[5] & 0x10) ? 10 : 0);
     }
     std::optional<size_t> length = mp3FrameLength(b, at);
@@ -193,8 +193,8 @@ TEST(ContentCheckReaders, pictureSizesComeFromTheHeaders) {
         {"png cut before its size", pngHeader(1280, 800).substr(0, 20), std::nullopt},
         // JFIF and quantisation tables come before the frame; fill bytes may stand before a marker.
         {"baseline jpeg",
-         soi + jpegSegment(0xE0, "JFIF\0...") + "\xFF" + jpegSegment(0xDB, std::string(65, '\0')) +
-             jpegSegment(0xC0, sofPayload(500, 360)),
+         soi + jpegSegment(0xE0, "JFIF\0...") + "\xFF" + jpegSegment(0xDB, std::string(65, '\0'))
+             + jpegSegment(0xC0, sofPayload(500, 360)),
          PictureSize{500, 360}},
         {"progressive jpeg", soi + jpegSegment(0xC2, sofPayload(360, 500)), PictureSize{360, 500}},
         // A Huffman table (0xC4) lies in the frame markers' range but is none of them.
@@ -242,8 +242,8 @@ TEST(ContentCheck, fontMapGivesAFontFileForBothFontsOfTheGame) {
     for (const std::string& font : {state.font_1, state.font_2}) {
         SCOPED_TRACE(font);
         ASSERT_TRUE(map.contains(font) && map[font].is_string());
-        const std::optional<std::string> bytes =
-            readFile(std::filesystem::path(kContent) / map[font].get<std::string>());
+        const std::optional<std::string> bytes = readFile(std::filesystem::path(kContent)
+                                                          / map[font].get<std::string>());
         ASSERT_TRUE(bytes) << map[font];
         EXPECT_EQ(bytes->substr(0, 4), std::string("\0\1\0\0", 4)) << "not a TrueType font";
     }

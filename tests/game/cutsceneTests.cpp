@@ -5,8 +5,8 @@
 #include <functional>
 #include <map>
 
-#include "gameTestSupport.hpp"
 #include "game/screens/cutscenes.hpp"
+#include "gameTestSupport.hpp"
 
 namespace gametest {
 namespace {
@@ -27,8 +27,8 @@ struct CutsceneGame : TestGame {
     explicit CutsceneGame(engine::DeviceInfo info = device()) : TestGame(std::move(info)) {
         content("translations/english.txt", kStrings);
         game::registerCutscenes(context());
-        for (const char* key : {game::kLogoScene, game::kMainMenuScene, kAdventureLoader, kHiddenObjectsLoader,
-                                game::kCreditsScene})
+        for (const char* key :
+             {game::kLogoScene, game::kMainMenuScene, kAdventureLoader, kHiddenObjectsLoader, game::kCreditsScene})
             stubs[key] = &stub(key);
         fake.audio.durations["soundFiles/intro.mp3"] = 60000;  // still playing when the comic ends
         app.start();
@@ -337,8 +337,8 @@ TEST(OpeningComic, SkippingAndTouchingAgain) {
 
 TEST(PictureSequences, TheFlipBookAndTheKitchenIgnoreTouches) {
     for (const Untouched& row : kUntouched) {
-        if (row.key != std::string_view("screens.storySceneSpider") &&
-            row.key != std::string_view("screens.storySceneBeforeFire"))
+        if (row.key != std::string_view("screens.storySceneSpider")
+            && row.key != std::string_view("screens.storySceneBeforeFire"))
             continue;
         SCOPED_TRACE(row.key);
         CutsceneGame game;
@@ -366,10 +366,12 @@ TEST(Cutscenes, TheBackKeyAtAnyMomentLeadsToTheMainMenuAndNothingFollows) {
         int currentLevel;
     };
     const Scene scenes[] = {
-        {"screens.storyScene1", 1},          {"screens.act1Intro", 1},         {"screens.snowyFlying", 15},
-        {"screens.snowyLake", 15},           {"screens.beforePark", 16},       {"screens.afterPark", 20},
-        {"screens.storySceneAfterFire", 7},  {"screens.storyAscension", 24},   {"screens.storyLighthouse", 24},
-        {"screens.storySceneSpider", 3},     {"screens.storySceneBeforeFire", 6}, {"screens.sceneMapPieces", 11},
+        {"screens.storyScene1", 1},          {"screens.act1Intro", 1},
+        {"screens.snowyFlying", 15},         {"screens.snowyLake", 15},
+        {"screens.beforePark", 16},          {"screens.afterPark", 20},
+        {"screens.storySceneAfterFire", 7},  {"screens.storyAscension", 24},
+        {"screens.storyLighthouse", 24},     {"screens.storySceneSpider", 3},
+        {"screens.storySceneBeforeFire", 6}, {"screens.sceneMapPieces", 11},
     };
     for (const Scene& scene : scenes) {
         const int total = untouchedFrames(scene.key, scene.currentLevel);

@@ -18,9 +18,10 @@
 namespace gametest {
 
 // The string tables and configuration that most cases start from.
-inline constexpr const char* kLanguageList = R"({"languages": ["translations/english"], "default": "translations/english"})";
-inline constexpr const char* kEnglishTable =
-    R"({"play": "Play", "textFacebook": "Share on Facebook", "textTwitter": "Share on Twitter"})";
+inline constexpr const char* kLanguageList
+    = R"({"languages": ["translations/english"], "default": "translations/english"})";
+inline constexpr const char* kEnglishTable
+    = R"({"play": "Play", "textFacebook": "Share on Facebook", "textTwitter": "Share on Twitter"})";
 inline constexpr const char* kConfig = R"({
   "storePageUrl": "https://example.com/store",
   "appleApplicationId": "com.example.game",

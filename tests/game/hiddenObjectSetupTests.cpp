@@ -149,8 +149,8 @@ TEST_P(HiddenObjectLevel, TimeRequiredIsMinutesAndSeconds) {
     const std::string& time = m_setup.timeRequired;
     auto digit = [](char c, char highest) { return c >= '0' && c <= highest; };
     ASSERT_EQ(time.size(), 5u) << time;
-    EXPECT_TRUE(digit(time[0], '9') && digit(time[1], '9') && time[2] == ':' && digit(time[3], '5') &&
-                digit(time[4], '9'))
+    EXPECT_TRUE(digit(time[0], '9') && digit(time[1], '9') && time[2] == ':' && digit(time[3], '5')
+                && digit(time[4], '9'))
         << time;
 }
 
@@ -223,7 +223,8 @@ TEST(HiddenObjectSetup, EntriesThatTheLevelDesignPlacesKeepTheirPlaceAndSize) {
         SCOPED_TRACE(std::to_string(t.level) + " " + t.id);
         auto setup = game::hiddenObjectSetup(t.level);
         ASSERT_TRUE(setup.has_value());
-        auto it = std::find_if(setup->objects.begin(), setup->objects.end(), [&](const auto& e) { return e.id == t.id; });
+        auto it = std::find_if(setup->objects.begin(), setup->objects.end(),
+                               [&](const auto& e) { return e.id == t.id; });
         ASSERT_NE(it, setup->objects.end());
         EXPECT_EQ(it->x, t.x);
         EXPECT_EQ(it->y, t.y);

@@ -37,14 +37,17 @@ TEST(LevelTables, LayOutAndWireEachObjectOnceAndGiveEveryPopupAreaItsCloseUp) {
         const game::LevelTable& table = *entry.table;
         std::set<std::string> laidOut, closeUps, wired;
         for (const game::Placement& step : table.layout) {
-            if (step.object.empty())
+            if (step.object.empty()) {
                 EXPECT_TRUE(closeUps.insert(step.closeUp).second) << step.closeUp << " laid out twice";
-            else
+            } else {
                 EXPECT_TRUE(laidOut.insert(step.object).second) << step.object << " laid out twice";
+            }
         }
-        for (const game::Placement& step : table.layout)
-            if (!step.object.empty() && !step.closeUp.empty())
+        for (const game::Placement& step : table.layout) {
+            if (!step.object.empty() && !step.closeUp.empty()) {
                 EXPECT_TRUE(closeUps.count(step.closeUp)) << step.object << " lies on a close-up that is not laid out";
+            }
+        }
         for (const game::Wiring& wiring : table.wiring) {
             EXPECT_TRUE(wired.insert(wiring.object).second) << wiring.object << " wired twice";
             if (wiring.handler != game::Handler::openPopup) continue;

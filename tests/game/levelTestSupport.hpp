@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "gameTestSupport.hpp"
 #include "game/app/app.hpp"
 #include "game/chain/chain.hpp"
 #include "game/levels/levelScenes.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/toolkit/toolkitState.hpp"
+#include "gameTestSupport.hpp"
 
 namespace leveltest {
 

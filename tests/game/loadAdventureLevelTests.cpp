@@ -321,7 +321,8 @@ TEST(AdventureLoaderBuild, HintButtonRunsItsCooldownOnceOverAMinute) {
     EXPECT_EQ(button->sheet->frame(1)->height, 82);
     EXPECT_FALSE(button->isPlaying());
     int ended = 0;
-    button->addSpriteListener([&](const engine::SpriteEvent& e) { ended += e.phase == engine::SpriteEvent::Phase::ended; });
+    button->addSpriteListener(
+        [&](const engine::SpriteEvent& e) { ended += e.phase == engine::SpriteEvent::Phase::ended; });
 
     std::vector<int> shown{button->sheetFrame()};
     button->play();
@@ -365,10 +366,8 @@ TEST(AdventureLoaderScreen, ShowsTheNameAtTheCentreOrBelowLevel12sPicture) {
         bool hasPicture;
     };
     const Case cases[] = {
-        {1, "Desktop", "The Cellar", false},
-        {6, "iPhone", "The Kitchen", false},
-        {12, "Desktop", "The Workshop", true},
-        {12, "iPhone", "The Workshop", true},
+        {1, "Desktop", "The Cellar", false},   {6, "iPhone", "The Kitchen", false},
+        {12, "Desktop", "The Workshop", true}, {12, "iPhone", "The Workshop", true},
         {2, "Desktop", "NO STRING", false},  // a level name that the table lacks
     };
     for (const Case& c : cases) {

@@ -139,12 +139,14 @@ TEST(MainMenu, PlayPastLevelOneOpensTheSubMenuAndATouchOnItsShadeClosesIt) {
     game.startIn(game::kMainMenuScene);
     game.driver.tap("play");
     EXPECT_EQ(game.requested(), game::kMainMenuScene);  // no level is started by "play" itself
-    for (const char* name : {"subMenuShade", "newGame", "continue", "lostLevels"}) EXPECT_TRUE(game.shown(name)) << name;
+    for (const char* name : {"subMenuShade", "newGame", "continue", "lostLevels"})
+        EXPECT_TRUE(game.shown(name)) << name;
     EXPECT_NEAR(game.find("subMenuShade")->alpha, 0.8f, 1e-6);
     EXPECT_FALSE(game.find("buttonYes"));
 
     game.driver.tapAt({100, 100});  // the shade lies over the whole menu
-    for (const char* name : {"subMenuShade", "newGame", "continue", "lostLevels"}) EXPECT_FALSE(game.find(name)) << name;
+    for (const char* name : {"subMenuShade", "newGame", "continue", "lostLevels"})
+        EXPECT_FALSE(game.find(name)) << name;
     EXPECT_EQ(game.requested(), game::kMainMenuScene);
 
     game.driver.tap("play");  // opens again
@@ -195,20 +197,31 @@ TEST(MainMenu, ContinueResumesEverySavedLevelAtItsScene) {
     const std::string adventure = "scripts.utilities.loadAdventureLevel";
     const std::string hiddenObjects = "scripts.utilities.loadHiddenObjectsLevel";
     const std::map<int, std::string> expected = {
-        {2, adventure},        {3, "screens.storySceneSpider"},
-        {4, adventure},        {5, adventure},
+        {2, adventure},
+        {3, "screens.storySceneSpider"},
+        {4, adventure},
+        {5, adventure},
         {6, "screens.storySceneBeforeFire"},
         {7, "screens.storySceneAfterFire"},
-        {8, adventure},        {9, hiddenObjects},
-        {10, hiddenObjects},   {11, hiddenObjects},
-        {12, adventure},       {13, adventure},
-        {14, adventure},       {15, "screens.snowyFlying"},
+        {8, adventure},
+        {9, hiddenObjects},
+        {10, hiddenObjects},
+        {11, hiddenObjects},
+        {12, adventure},
+        {13, adventure},
+        {14, adventure},
+        {15, "screens.snowyFlying"},
         {16, "screens.beforePark"},
-        {17, adventure},       {18, hiddenObjects},
-        {19, adventure},       {20, "screens.afterPark"},
-        {21, hiddenObjects},   {22, adventure},
-        {23, adventure},       {24, "screens.storyAscension"},
-        {25, hiddenObjects},   {26, "screens.storyHell"},
+        {17, adventure},
+        {18, hiddenObjects},
+        {19, adventure},
+        {20, "screens.afterPark"},
+        {21, hiddenObjects},
+        {22, adventure},
+        {23, adventure},
+        {24, "screens.storyAscension"},
+        {25, hiddenObjects},
+        {26, "screens.storyHell"},
     };
     for (const auto& [level, scene] : expected) {
         SCOPED_TRACE(level);
@@ -275,7 +288,8 @@ TEST(MainMenu, TheSoundSwitchStopsEverySoundAndSavesTheWholeRecord) {
     game.driver.tap("soundButton");
     EXPECT_FALSE(game.state().isSoundOn);
     EXPECT_EQ(game.soundFrame(), 2);
-    for (int channel = 1; channel <= engine::Audio::kChannels; ++channel) EXPECT_FALSE(audio.isPlaying(channel)) << channel;
+    for (int channel = 1; channel <= engine::Audio::kChannels; ++channel)
+        EXPECT_FALSE(audio.isPlaying(channel)) << channel;
     EXPECT_EQ(game.savedRecord(), nlohmann::json::parse(R"([false, false, "tr", true])"));
 
     game.driver.tap("soundButton");
@@ -315,8 +329,8 @@ TEST(MainMenu, SocialButtonsOpenTheMakersPages) {
     game.startIn(game::kMainMenuScene);
     game.driver.tap("facebook");
     game.driver.tap("twitter");
-    EXPECT_EQ(game.services().openedUrls, (std::vector<std::string>{game.context().config.facebookPageUrl,
-                                                                    game.context().config.twitterPageUrl}));
+    EXPECT_EQ(game.services().openedUrls,
+              (std::vector<std::string>{game.context().config.facebookPageUrl, game.context().config.twitterPageUrl}));
 }
 
 TEST(MainMenu, KeepsOneWalkthroughViewAtMostAndTheBackgroundClosesIt) {
@@ -350,7 +364,8 @@ TEST(MainMenu, LeavingStopsTheAudioClosesTheViewAndClearsTheSignal) {
     EXPECT_EQ(story.created, 1);
     EXPECT_EQ(game.state().currentScene, "");
     EXPECT_FALSE(game.engine().services().webView().isOpen());
-    for (int channel = 1; channel <= engine::Audio::kChannels; ++channel) EXPECT_FALSE(audio.isPlaying(channel)) << channel;
+    for (int channel = 1; channel <= engine::Audio::kChannels; ++channel)
+        EXPECT_FALSE(audio.isPlaying(channel)) << channel;
 }
 
 TEST(MainMenu, DeviceClassDecidesBetweenExitAndGameCenter) {
@@ -383,13 +398,28 @@ TEST(MainMenu, LaysTheSignpostAndTheCornersForEachDeviceClass) {
     };
     const Case cases[] = {
         {"Desktop",
-         {{"pole", 180, 489.5f}, {"play", 180, 267}, {"howToPlay", 190, 405}, {"credits", 190, 561.5f},
-          {"exit", 190, 690.5f}, {"facebook", 1225, 55}, {"twitter", 1115, 55}, {"buttonQuessa", 1217.5f, 725},
-          {"soundButton", 1107.5f, 745}, {"rateButton", 987.5f, 745}, {"walkthrough", -1, 405}}},
+         {{"pole", 180, 489.5f},
+          {"play", 180, 267},
+          {"howToPlay", 190, 405},
+          {"credits", 190, 561.5f},
+          {"exit", 190, 690.5f},
+          {"facebook", 1225, 55},
+          {"twitter", 1115, 55},
+          {"buttonQuessa", 1217.5f, 725},
+          {"soundButton", 1107.5f, 745},
+          {"rateButton", 987.5f, 745},
+          {"walkthrough", -1, 405}}},
         {"iPad mini",
-         {{"pole", 135, 519.625f}, {"play", 135, 352.75f}, {"howToPlay", 145, 456.25f}, {"credits", 145, 573.625f},
-          {"facebook", 918.75f, 41.25f}, {"twitter", 836.25f, 41.25f}, {"buttonQuessa", 918.125f, 583.75f},
-          {"gameCenter", 805.625f, 590.5f}, {"soundButton", 734.375f, 598.75f}, {"rateButton", 641.875f, 598.75f},
+         {{"pole", 135, 519.625f},
+          {"play", 135, 352.75f},
+          {"howToPlay", 145, 456.25f},
+          {"credits", 145, 573.625f},
+          {"facebook", 918.75f, 41.25f},
+          {"twitter", 836.25f, 41.25f},
+          {"buttonQuessa", 918.125f, 583.75f},
+          {"gameCenter", 805.625f, 590.5f},
+          {"soundButton", 734.375f, 598.75f},
+          {"rateButton", 641.875f, 598.75f},
           {"walkthrough", -1, 342.1875f}}},
     };
     for (const Case& c : cases) {
@@ -522,9 +552,9 @@ TEST(Credits, LinksOpenTheirPages) {
     EXPECT_EQ(std::static_pointer_cast<engine::Text>(game.find("bySomeone"))->text(), "by the makers");
     for (const char* link : {"creditsThanks1", "makerLogo", "textFollowUsFacebook", "creditsThanks2", "producer"})
         ASSERT_TRUE(game.driver.tap(link)) << link;
-    EXPECT_EQ(game.services().openedUrls, (std::vector<std::string>{"https://example.com/thanks",
-                                                                    "https://example.com/maker",
-                                                                    "https://example.com/fb"}));
+    EXPECT_EQ(game.services().openedUrls,
+              (std::vector<std::string>{"https://example.com/thanks", "https://example.com/maker",
+                                        "https://example.com/fb"}));
 }
 
 TEST(Credits, EveryVisitSendsTheAchievementAgain) {

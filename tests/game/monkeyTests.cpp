@@ -19,24 +19,24 @@
 #include <vector>
 
 #include "game/chain/chain.hpp"
-#include "game/state/savedState.hpp"
 #include "game/screens/cutscenes.hpp"
 #include "game/screens/menuScreens.hpp"
+#include "game/state/savedState.hpp"
 #include "gameTestSupport.hpp"
 
 namespace gametest {
 namespace {
 
-constexpr int kRunFrames = 3000;            // monkey frames of one run, over all its games
+constexpr int kRunFrames = 3000;  // monkey frames of one run, over all its games
 constexpr uint64_t kSeeds[] = {1, 2, 3};
 constexpr double kActionChance = 1.0 / 12;  // that a frame sends one action
 constexpr float kBeyondX = 200;             // how far taps reach into the bars, each side
 constexpr float kBeyondY = 100;
-constexpr int kReachFrames = 60 * 30;       // the longest road to a start: the menu, a cutscene, the loader
-constexpr int kSettleFrames = 60 * 10;      // past the longest fade and the gaps between changes
+constexpr int kReachFrames = 60 * 30;   // the longest road to a start: the menu, a cutscene, the loader
+constexpr int kSettleFrames = 60 * 10;  // past the longest fade and the gaps between changes
 constexpr int kMaxSuspendFrames = 60;
 constexpr int kMaxDragSteps = 15;
-constexpr float kMinPinch = 20;             // distance between the two fingers
+constexpr float kMinPinch = 20;  // distance between the two fingers
 constexpr float kMaxPinch = 600;
 constexpr double kCancelledDragChance = 0.1;  // a drag that the system takes away
 constexpr const char* kLevel1Scene = "scripts.levels.level1";
@@ -164,7 +164,9 @@ bool chance(std::mt19937_64& random, double p) { return std::bernoulli_distribut
 float between(std::mt19937_64& random, float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(random);
 }
-int between(std::mt19937_64& random, int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+int between(std::mt19937_64& random, int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
 
 // A point of the whole window in content coordinates, the bars around the content included.
 engine::Vec2 anyPoint(MonkeyGame& game, std::mt19937_64& random) {
@@ -258,8 +260,8 @@ void checkGame(MonkeyGame& game, const std::string& where) {
         game.driver.frames(1);
         if (!game.scenes().isChanging()) break;
     }
-    EXPECT_FALSE(game.scenes().isChanging()) << where << ": the change to " << game.scenes().currentKey()
-                                             << " never ended";
+    EXPECT_FALSE(game.scenes().isChanging())
+        << where << ": the change to " << game.scenes().currentKey() << " never ended";
     EXPECT_TRUE(game.scenes().hasScene(game.scenes().currentKey()))
         << where << ": on \"" << game.scenes().currentKey() << "\", which is no registered scene";
 
@@ -267,12 +269,12 @@ void checkGame(MonkeyGame& game, const std::string& where) {
         if (game.scenes().currentKey() != game::kMainMenuScene) {
             const std::string left = game.scenes().currentKey();
             game.driver.key("back");
-            EXPECT_TRUE(game.reach(game::kMainMenuScene)) << where << ": the back key led from " << left << " to "
-                                                          << game.scenes().currentKey();
+            EXPECT_TRUE(game.reach(game::kMainMenuScene))
+                << where << ": the back key led from " << left << " to " << game.scenes().currentKey();
         }
         game.driver.key("back");
-        EXPECT_TRUE(game.engine().exitRequested()) << where << ": the back key did not end the game from "
-                                                   << game.scenes().currentKey();
+        EXPECT_TRUE(game.engine().exitRequested())
+            << where << ": the back key did not end the game from " << game.scenes().currentKey();
     }
 
     const engine::Scene* current = game.scenes().current();
@@ -295,11 +297,10 @@ void monkeyRun(const Start& start, uint64_t seed) {
     uint64_t played = 0;
     while (played < uint64_t(kRunFrames)) {
         auto game = std::make_unique<MonkeyGame>(start);
-        ASSERT_TRUE(game->reachStart(start)) << where << ": the start never reached " << start.scene << ", on "
-                                             << game->scenes().currentKey();
+        ASSERT_TRUE(game->reachStart(start))
+            << where << ": the start never reached " << start.scene << ", on " << game->scenes().currentKey();
         const uint64_t begun = game->engine().frameCount();
-        while (played + (game->engine().frameCount() - begun) < uint64_t(kRunFrames) &&
-               !game->engine().exitRequested())
+        while (played + (game->engine().frameCount() - begun) < uint64_t(kRunFrames) && !game->engine().exitRequested())
             monkeyFrame(*game, random);
         played += game->engine().frameCount() - begun;
         checkGame(*game, where + (game->engine().exitRequested() ? " (the game was asked to end)" : ""));

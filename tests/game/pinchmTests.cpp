@@ -39,8 +39,8 @@ struct Room {
         layer = display.newGroup(container.get());
         hint = display.newGroup(container.get());
         const engine::Rect& a = backgroundArea;
-        background =
-            display.newRect(layer.get(), {a.x + a.width / 2, a.y + a.height / 2, a.width, a.height, {}, "background"});
+        background = display.newRect(layer.get(),
+                                     {a.x + a.width / 2, a.y + a.height / 2, a.width, a.height, {}, "background"});
         if (!bar) {
             bar = display.newRect(&t.engine.sceneRoot(), {640, 50, 1280, 100, {}, "bar"});
             bar->addTouchListener([this](const engine::TouchEvent&) {
@@ -152,8 +152,8 @@ TEST(PinchPan, AtScaleOneTheRoomMovesOnlyUpAndAtMost80) {
         float x, y;
     };
     const Case cases[] = {
-        {100, 0, 0, 0},   {-100, 0, 0, 0},   {0, 50, 0, 0},    {0, -50, 0, -50},
-        {0, -80, 0, -80}, {0, -81, 0, -80},  {0, -300, 0, -80}, {-60, -30, 0, -30},
+        {100, 0, 0, 0},   {-100, 0, 0, 0},  {0, 50, 0, 0},     {0, -50, 0, -50},
+        {0, -80, 0, -80}, {0, -81, 0, -80}, {0, -300, 0, -80}, {-60, -30, 0, -30},
     };
     for (const Case& c : cases) {
         Room room;
@@ -170,8 +170,8 @@ TEST(PinchPan, AtScaleTwoNoStripOutsideTheRoomShows) {
     // From (-640, -400) the room may go right and down to 0, left to 1280 - 2560 and up to
     // 720 - 1600.
     const Case cases[] = {
-        {2000, 0, 0, -400},  {-2000, 0, -1280, -400},     {0, 2000, -640, 0},     {0, -2000, -640, -880},
-        {2000, 2000, 0, 0},  {-2000, -2000, -1280, -880}, {300, -300, -340, -700},
+        {2000, 0, 0, -400}, {-2000, 0, -1280, -400},     {0, 2000, -640, 0},      {0, -2000, -640, -880},
+        {2000, 2000, 0, 0}, {-2000, -2000, -1280, -880}, {300, -300, -340, -700},
     };
     for (const Case& c : cases) {
         Room room;
@@ -232,9 +232,9 @@ TEST(PinchTaps, ATouchThatEndsWithinNineUnitsOnBothAxesIsATap) {
         bool isTap;
     };
     const Case cases[] = {
-        {0, 0, Phase::ended, true},     {9, 9, Phase::ended, true},     {-9, -9, Phase::ended, true},
-        {10, 0, Phase::ended, false},   {0, 10, Phase::ended, false},   {-10, 0, Phase::ended, false},
-        {0, -10, Phase::ended, false},  {9.5f, 0, Phase::ended, true},  {3, 3, Phase::cancelled, true},
+        {0, 0, Phase::ended, true},       {9, 9, Phase::ended, true},    {-9, -9, Phase::ended, true},
+        {10, 0, Phase::ended, false},     {0, 10, Phase::ended, false},  {-10, 0, Phase::ended, false},
+        {0, -10, Phase::ended, false},    {9.5f, 0, Phase::ended, true}, {3, 3, Phase::cancelled, true},
         {0, 12, Phase::cancelled, false},
     };
     for (const Case& c : cases) {
@@ -243,8 +243,9 @@ TEST(PinchTaps, ATouchThatEndsWithinNineUnitsOnBothAxesIsATap) {
         room.touch(Phase::began, 1, 640, 400);
         room.touch(Phase::moved, 1, 640 + c.dx, 400 + c.dy);
         room.touch(c.end, 1, 640 + c.dx, 400 + c.dy);
-        const std::vector<std::string> want =
-            c.isTap ? std::vector<std::string>{"ball " + point(640 + c.dx, 400 + c.dy)} : std::vector<std::string>{};
+        const std::vector<std::string> want = c.isTap
+                                                  ? std::vector<std::string>{"ball " + point(640 + c.dx, 400 + c.dy)}
+                                                  : std::vector<std::string>{};
         EXPECT_EQ(room.taps, want) << "moved " << c.dx << "," << c.dy;
     }
 }

@@ -11,11 +11,20 @@ TEST(ScenarioHooks, ReadEveryStateMember) {
     game.app.start();
     game.state().currentScene = "";
     const std::pair<const char*, const char*> expected[] = {
-        {"isiPhone", "false"},       {"isiPad", "true"},          {"imageMultiplier", "0.75"},
-        {"isMusicOn", "true"},       {"isSoundOn", "true"},       {"shownLanguage", "tr"},
-        {"font_1", "BernardMT-Condensed"}, {"font_2", "RoundStyleBasic"}, {"currentLevel", "7"},
-        {"currentLostLevel", "1"},   {"fontSize", "15"},          {"currentScene", ""},
-        {"isGameFinished", "false"}, {"isCleanedUp", "false"},
+        {"isiPhone", "false"},
+        {"isiPad", "true"},
+        {"imageMultiplier", "0.75"},
+        {"isMusicOn", "true"},
+        {"isSoundOn", "true"},
+        {"shownLanguage", "tr"},
+        {"font_1", "BernardMT-Condensed"},
+        {"font_2", "RoundStyleBasic"},
+        {"currentLevel", "7"},
+        {"currentLostLevel", "1"},
+        {"fontSize", "15"},
+        {"currentScene", ""},
+        {"isGameFinished", "false"},
+        {"isCleanedUp", "false"},
     };
     engine::ScenarioHooks hooks = game.app.scenarioHooks();
     nlohmann::json dumped = hooks.dumpGame()["state"];

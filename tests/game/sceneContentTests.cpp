@@ -16,10 +16,10 @@
 
 #include "engine/particles.hpp"
 #include "game/chain/chain.hpp"
-#include "game/state/savedState.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/screens/cutscenes.hpp"
 #include "game/screens/menuScreens.hpp"
+#include "game/state/savedState.hpp"
 #include "gameTestSupport.hpp"
 
 namespace gametest {
@@ -42,9 +42,9 @@ const std::set<std::string> kShownAtSeveralSizes = {
 
 struct SceneCase {
     const char* label;
-    const char* scene;          // checked once it is entered and at rest
-    int currentLevel = 1;       // saved before start-up
-    const char* via = nullptr;  // the scene asked for, when it is not `scene`
+    const char* scene;                   // checked once it is entered and at rest
+    int currentLevel = 1;                // saved before start-up
+    const char* via = nullptr;           // the scene asked for, when it is not `scene`
     std::vector<const char*> taps = {};  // then tapped in this order
 };
 
@@ -148,8 +148,10 @@ private:
         const bool fits = kShownAtSeveralSizes.count(f->path)
                               ? image.width <= float(f->width) && image.height <= float(f->height)
                               : image.width == float(f->width) && image.height == float(f->height);
-        if (!fits) problem(image, f->path, "is shown at " + size(image.width, image.height) + ", listed at " +
-                                               size(float(f->width), float(f->height)));
+        if (!fits)
+            problem(image, f->path,
+                    "is shown at " + size(image.width, image.height) + ", listed at "
+                        + size(float(f->width), float(f->height)));
     }
 
     void sheet(const engine::DisplayObject& object, const engine::ImageSheet& sheet) {
@@ -161,15 +163,15 @@ private:
                 problem(object, f->path, "is cut from " + cutFrom + ", listed at " + size(f->width, f->height));
             return;
         }
-        const bool framesFit = sheet.frameCount() == f->frames && sheet.sheetContentWidth == f->width * f->frames &&
-                               sheet.sheetContentHeight == f->height &&
-                               std::ranges::all_of(sheet.frames, [f](const engine::SheetFrame& frame) {
-                                   return frame.width == f->width && frame.height == f->height;
-                               });
+        const bool framesFit = sheet.frameCount() == f->frames && sheet.sheetContentWidth == f->width * f->frames
+                               && sheet.sheetContentHeight == f->height
+                               && std::ranges::all_of(sheet.frames, [f](const engine::SheetFrame& frame) {
+                                      return frame.width == f->width && frame.height == f->height;
+                                  });
         if (!framesFit)
-            problem(object, f->path, "is cut into " + std::to_string(sheet.frameCount()) + " frames from " + cutFrom +
-                                         ", listed as " + std::to_string(f->frames) + " frames of " +
-                                         size(f->width, f->height));
+            problem(object, f->path,
+                    "is cut into " + std::to_string(sheet.frameCount()) + " frames from " + cutFrom + ", listed as "
+                        + std::to_string(f->frames) + " frames of " + size(f->width, f->height));
     }
 
     template <class N>
@@ -180,8 +182,8 @@ private:
     }
 
     void problem(const engine::DisplayObject& object, const std::string& path, const std::string& what) {
-        m_problems.push_back((object.name.empty() ? std::string("an unnamed object") : object.name) + ": " + path +
-                             " " + what);
+        m_problems.push_back((object.name.empty() ? std::string("an unnamed object") : object.name) + ": " + path + " "
+                             + what);
     }
 
     bool m_checksSizes;

@@ -144,8 +144,7 @@ TEST(AdventureSheets, exampleFramesAsStored) {
     const engine::SheetFrame& box = objeler->frames[1].frame;
     EXPECT_EQ(objeler->frames[1].name, "kolakutusu");
     EXPECT_EQ((std::vector{box.x, box.y, box.width, box.height}), (std::vector{176, 2, 66, 50}));
-    EXPECT_EQ((std::vector{box.sourceX, box.sourceY, box.sourceWidth, box.sourceHeight}),
-              (std::vector{5, 2, 84, 52}));
+    EXPECT_EQ((std::vector{box.sourceX, box.sourceY, box.sourceWidth, box.sourceHeight}), (std::vector{5, 2, 84, 52}));
 
     std::optional<SheetDescriptor> key = sheetDescriptor("images.levels.level1.anahtar");
     ASSERT_TRUE(key);
@@ -253,20 +252,15 @@ TEST(SheetDescriptorCoverage, everySheetObjectOfAnAdventureLevelHasItsSheetAndFr
             SCOPED_TRACE("level " + std::to_string(level) + " " + e.key);
             std::vector<std::string> sheetsOfEntry;
             switch (appearanceRule(e)) {
-            case Appearance::animated:
-                sheetsOfEntry = {e.key};
-                break;
-            case Appearance::animatedVariants:
-                sheetsOfEntry = {e.id1, e.id2, e.id3, e.id4};
-                break;
-            case Appearance::objectSheetFrame: {
-                std::optional<SheetDescriptor> objeler = sheetDescriptor(folder + "objeler");
-                ASSERT_TRUE(objeler);
-                EXPECT_TRUE(objeler->getFrameIndex(e.key));
-                break;
-            }
-            default:
-                break;
+                case Appearance::animated: sheetsOfEntry = {e.key}; break;
+                case Appearance::animatedVariants: sheetsOfEntry = {e.id1, e.id2, e.id3, e.id4}; break;
+                case Appearance::objectSheetFrame: {
+                    std::optional<SheetDescriptor> objeler = sheetDescriptor(folder + "objeler");
+                    ASSERT_TRUE(objeler);
+                    EXPECT_TRUE(objeler->getFrameIndex(e.key));
+                    break;
+                }
+                default: break;
             }
             for (const std::string& sheet : sheetsOfEntry) {
                 std::optional<SheetDescriptor> d = sheetDescriptor(folder + sheet);

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/state/config.hpp"
 #include "game/content/stringKeys.hpp"
 #include "game/services/achievements.hpp"
+#include "game/state/config.hpp"
 #include "gameTestSupport.hpp"
 
 namespace gametest {
@@ -21,7 +21,8 @@ std::string shipped(const std::string& relative) {
 
 TEST(ShippedContent, EnglishHoldsEveryKeyTheScenesAskFor) {
     TestGame game;
-    for (const char* file : {"language.txt", "translations/english.txt", "config.json"}) game.content(file, shipped(file));
+    for (const char* file : {"language.txt", "translations/english.txt", "config.json"})
+        game.content(file, shipped(file));
     game.app.start();
     const game::StringTable& strings = game.context().strings;
     EXPECT_EQ(strings.currentLanguageName(), "translations/english");
@@ -41,9 +42,9 @@ TEST(ShippedContent, ConfigurationNamesEveryAchievementAndAddress) {
         EXPECT_FALSE(game::achievementIdentifier(a, "google", *config).empty()) << game::achievementName(a);
         EXPECT_FALSE(game::achievementIdentifier(a, "apple", *config).empty()) << game::achievementName(a);
     }
-    for (const std::string* value : {&config->walkthroughUrl, &config->facebookPageUrl, &config->twitterPageUrl,
-                                     &config->storePageUrl, &config->facebookAppId, &config->thisGame.appleId,
-                                     &config->otherGame.appleId})
+    for (const std::string* value :
+         {&config->walkthroughUrl, &config->facebookPageUrl, &config->twitterPageUrl, &config->storePageUrl,
+          &config->facebookAppId, &config->thisGame.appleId, &config->otherGame.appleId})
         EXPECT_FALSE(value->empty());
     ASSERT_EQ(config->thisGame.androidStores.size(), 1u);
     EXPECT_EQ(config->thisGame.androidStores[0].store, "google");

@@ -113,7 +113,10 @@ TEST(StartUp, LevelReachedIsRestoredAndDamagedFilesLeaveLevelOne) {
         {" 12", 1, true},
         {"12\n", 1, true},  // the game never writes a line end
         {"99999999999999999999999", 1, true},
-        {std::string("1\0" "2", 3), 1, true},
+        {std::string("1\0"
+                     "2",
+                     3),
+         1, true},
         {"\x89PNG\r\n\x1a\n", 1, true},
     };
     for (const Case& c : cases) {
@@ -183,8 +186,10 @@ TEST(StartUp, MissingLanguageListLeavesTheGameRunningWithoutTexts) {
     for (const char* list : lists) {
         SCOPED_TRACE(list ? list : "no file");
         TestGame game;
-        if (list) game.content("language.txt", list);
-        else game.noContent("language.txt");
+        if (list)
+            game.content("language.txt", list);
+        else
+            game.noContent("language.txt");
         game.app.start();
         EXPECT_EQ(game.context().strings.lookUp("play"), "NO STRING");
         EXPECT_EQ(game.saidCount("strings: error"), 1);
@@ -201,8 +206,10 @@ TEST(StartUp, ConfigurationIsReadAndAMissingOneLeavesItEmpty) {
     for (const char* text : {static_cast<const char*>(nullptr), "{ broken", "[]"}) {
         SCOPED_TRACE(text ? text : "no file");
         TestGame game;
-        if (text) game.content("config.json", text);
-        else game.noContent("config.json");
+        if (text)
+            game.content("config.json", text);
+        else
+            game.noContent("config.json");
         game.app.start();
         EXPECT_TRUE(game.context().config.storePageUrl.empty());
         EXPECT_TRUE(game.context().config.googleAchievementIds.empty());

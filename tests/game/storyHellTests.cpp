@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "gameTestSupport.hpp"
 #include "engine/particles.hpp"
 #include "game/screens/cutscenes.hpp"
+#include "gameTestSupport.hpp"
 
 namespace gametest {
 namespace {
@@ -97,8 +97,10 @@ TEST(StoryHell, UntouchedItPlaysItsTimetableAndHandsOverToTheCreditsWithTheAchie
                 if (times.opaqueMs >= 0 && times.goneMs < 0 && a <= 0) times.goneMs = game.sinceEntry();
             }
             if (musicAt < 0 && !game.engine().audio().playLog().empty()) musicAt = game.sinceEntry();
-            if (game.requested() == game::kCreditsScene) handOverAt = game.sinceEntry();
-            else viewsBefore = game.achievementViews();
+            if (game.requested() == game::kCreditsScene)
+                handOverAt = game.sinceEntry();
+            else
+                viewsBefore = game.achievementViews();
             game.driver.frames(1);
         }
         for (const Fade& row : kFades) {
@@ -229,8 +231,7 @@ TEST(CutsceneEffects, SmokeAndSnowShowWhileTheirSceneRunsAndGoWithIt) {
         const char* successor;
     };
     const Case cases[] = {
-        {"screens.act1Intro", kIntroSmoke, engine::BlendMode::screen, false, 440, true,
-         game::kLoadAdventureLevelScene},
+        {"screens.act1Intro", kIntroSmoke, engine::BlendMode::screen, false, 440, true, game::kLoadAdventureLevelScene},
         {"screens.snowyFlying", kSnow, engine::BlendMode::add, true, 50, false, "screens.snowyLake"},
     };
     for (const Case& c : cases) {

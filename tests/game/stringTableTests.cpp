@@ -33,9 +33,8 @@ TEST_F(StringTableTest, LooksKeysUpInTheSelectedLanguage) {
         const char* text;
     };
     const Case cases[] = {
-        {"play", "Play"}, {"credits", "Credits"}, {"ünlü", "çay"},
-        {"nameLevel1", "NO STRING"}, {"", "NO STRING"}, {"Play", "NO STRING"},
-        {"count", "NO STRING"},  // only texts count
+        {"play", "Play"},  {"credits", "Credits"}, {"ünlü", "çay"},        {"nameLevel1", "NO STRING"},
+        {"", "NO STRING"}, {"Play", "NO STRING"},  {"count", "NO STRING"},  // only texts count
     };
     for (const Case& c : cases) EXPECT_EQ(strings.lookUp(c.key), c.text) << '"' << c.key << '"';
     EXPECT_TRUE(log.recorded().empty());

@@ -58,9 +58,10 @@ struct Level1Room {
             t["hookstickIcon"].isUsable = true;
             t["hookstickIcon"].objText = "A hook on a stick";
             t["torchlightIcon"].view->addTouchListener(
-                a.dragDropListener(t.objects["torchlightIcon"],
-                                   {.target = t.objects["popupCrack"], .product = t.objects["popupCrackLighted"],
-                                    .shade = s.shade, .popupBackground = popup2}));
+                a.dragDropListener(t.objects["torchlightIcon"], {.target = t.objects["popupCrack"],
+                                                                 .product = t.objects["popupCrackLighted"],
+                                                                 .shade = s.shade,
+                                                                 .popupBackground = popup2}));
             t["popupCrack"].view->addTouchListener(a.openPopupListener(s.shade, popup2, t.objects["popupCrack"]));
 
             for (const char* id : {"bicak", "pil", "sopa", "fener", "anahtar"})
@@ -70,9 +71,12 @@ struct Level1Room {
             a.placeItemToInventory(t.objects["bicak"], {.target = t.objects["kanca"],
                                                         .product = t.objects["hookstickIcon"],
                                                         .nextTarget = t.objects["sopa"]});
-            a.placeItemToInventory(t.objects["pil"], {.target = t.objects["fener"], .product = t.objects["torchlightIcon"]});
-            a.placeItemToInventory(t.objects["sopa"], {.target = t.objects["kanca"], .product = t.objects["hookstickIcon"]});
-            a.placeItemToInventory(t.objects["fener"], {.target = t.objects["pil"], .product = t.objects["torchlightIcon"]});
+            a.placeItemToInventory(t.objects["pil"],
+                                   {.target = t.objects["fener"], .product = t.objects["torchlightIcon"]});
+            a.placeItemToInventory(t.objects["sopa"],
+                                   {.target = t.objects["kanca"], .product = t.objects["hookstickIcon"]});
+            a.placeItemToInventory(t.objects["fener"],
+                                   {.target = t.objects["pil"], .product = t.objects["torchlightIcon"]});
             a.placeItemToInventory(t.objects["anahtar"], {.target = t.objects["doorArea"]});
         });
     }
@@ -81,8 +85,10 @@ struct Level1Room {
     void lightTheCrack() {
         t.drop("pil", "fener");
         t.drop("torchlightIcon", "popupCrack");
-        prepareInInventory(t, "hookstickIcon", {.target = t.objects["levye"], .nextTarget = t.objects["tahta"],
-                                                .popupArea = t.objects["popupCrackLighted"]});
+        prepareInInventory(t, "hookstickIcon",
+                           {.target = t.objects["levye"],
+                            .nextTarget = t.objects["tahta"],
+                            .popupArea = t.objects["popupCrackLighted"]});
     }
 
     ToolkitGame t;
@@ -175,9 +181,11 @@ TEST(ToolkitDropPopupProduct, AnItemThatIsUsedUpLeavesItsPlaceEmptyUntilTheNextR
     ToolkitGame& t = r.t;
     t["bicak"].willBeRemoved = true;
     t["bicak"].view->clearTouchListeners();
-    t["bicak"].view->addTouchListener(t.actions().dragDropListener(
-        t.objects["bicak"], {.target = t.objects["popupCrack"], .product = t.objects["popupCrackLighted"],
-                             .shade = t.scene->shade, .popupBackground = r.popup2}));
+    t["bicak"].view->addTouchListener(
+        t.actions().dragDropListener(t.objects["bicak"], {.target = t.objects["popupCrack"],
+                                                          .product = t.objects["popupCrackLighted"],
+                                                          .shade = t.scene->shade,
+                                                          .popupBackground = r.popup2}));
     const float pilX = t["pil"].view->x;
     t.drop("bicak", "popupCrack");
     EXPECT_EQ(0, t["bicak"].view->alpha);
@@ -422,9 +430,9 @@ TEST(ToolkitDropZoomedRoom, ATargetIsHitWhereItIsSeen) {
         bool hits;
     };
     const Case cases[] = {
-        {{500, 400}, true},  {{590, 480}, true},  {{400, 300}, true},  {{600, 500}, true},
-        {{395, 400}, false}, {{605, 400}, false}, {{500, 295}, false},
-        {{360, 300}, false},  // would lie in the target's box if room and screen units were mixed
+        {{500, 400}, true},  {{590, 480}, true},  {{400, 300}, true},  {{600, 500}, true}, {{395, 400}, false},
+        {{605, 400}, false}, {{500, 295}, false}, {{360, 300}, false},  // would lie in the target's box if room and
+                                                                        // screen units were mixed
     };
     ToolkitGame t;
     t.enterLevel(1, [&](LevelScene& s) { t.area("target", 400, 300, 100, 100, *s.layers.roomLayer); });

@@ -91,8 +91,8 @@ struct TakingRoom {
         t.enterLevel(1, [this](LevelScene& s) {
             t.area("pil", 550, 495, 80, 60, *s.layers.roomLayer);
             t["pil"].objText = "A battery";
-            auto sheet = engine::ImageSheet::fromFrames("images/test/fener.png",
-                                                        {{0, 0, 80, 120}, {80, 0, 130, 80}}, 210, 120);
+            auto sheet = engine::ImageSheet::fromFrames("images/test/fener.png", {{0, 0, 80, 120}, {80, 0, 130, 80}},
+                                                        210, 120);
             auto sprite = t.engine().display().newSprite(s.layers.roomLayer.get(), sheet,
                                                          {{.name = "object", .frames = {1, 2}}});
             sprite->name = "fener";

@@ -101,7 +101,7 @@ TEST(ToolkitMakeObjectAppearOnClick, TheTouchedObjectGivesWay) {
         t["a"].activatesDoor = true;
         s.layers.roomLayer->findByName("touched")->addTouchListener([&](const engine::TouchEvent& e) {
             return t.actions().makeObjectAppearOnClick(e, t.objects["a"], t.objects["b"], t.objects["c"],
-                                                      t.objects["d"]);
+                                                       t.objects["d"]);
         });
     });
     t.tap("touched");
@@ -256,7 +256,10 @@ TEST(ToolkitCleanUp, RunsOnEveryWayOutAndLeavesNothingToFire) {
          }},
         {"main menu button",
          [](ToolkitGame& t) { t.engine().scenes().gotoScene("screens.mainMenu", {.fadeMs = 2000}); }},
-        {"back key", [](ToolkitGame& t) { game::backKeyRule(t.context(), {"back", false}); }},
+        {"back key",
+         [](ToolkitGame& t) {
+             game::backKeyRule(t.context(), {"back", false});
+         }},
     };
     for (const WayOut& way : ways) {
         SCOPED_TRACE(way.name);

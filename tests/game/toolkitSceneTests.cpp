@@ -251,11 +251,10 @@ TEST(ToolkitPointInRect, EdgesCountAsInside) {
         bool inside;
     };
     const Case cases[] = {
-        {10, 20, true}, {110, 70, true}, {60, 45, true}, {10, 70, true},
+        {10, 20, true},    {110, 70, true},     {60, 45, true},     {10, 70, true},
         {9.9f, 45, false}, {110.1f, 45, false}, {60, 19.9f, false}, {60, 70.1f, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.inside, game::pointInRect(c.x, c.y, 10, 20, 100, 50)) << c.x << "," << c.y;
+    for (const Case& c : cases) EXPECT_EQ(c.inside, game::pointInRect(c.x, c.y, 10, 20, 100, 50)) << c.x << "," << c.y;
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "gameTestSupport.hpp"
 #include "game/app/app.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/toolkitState.hpp"
+#include "gameTestSupport.hpp"
 
 namespace toolkittest {
 
@@ -84,10 +84,10 @@ struct ToolkitGame {
         game.content("translations/english.txt", kStrings);
         context().strings.loadAll(game.fake.files);
         context().strings.selectLanguage(game::kEnglish);
-        for (const char* key : {"screens.mainMenu", "scripts.utilities.loadAdventureLevel",
-                                "scripts.utilities.loadHiddenObjectsLevel", "screens.storySceneSpider",
-                                "screens.storySceneBeforeFire", "screens.storySceneAfterFire", "screens.snowyFlying",
-                                "screens.beforePark"})
+        for (const char* key :
+             {"screens.mainMenu", "scripts.utilities.loadAdventureLevel", "scripts.utilities.loadHiddenObjectsLevel",
+              "screens.storySceneSpider", "screens.storySceneBeforeFire", "screens.storySceneAfterFire",
+              "screens.snowyFlying", "screens.beforePark"})
             game.stub(key);
     }
 
@@ -147,7 +147,9 @@ struct ToolkitGame {
         game.driver.dragBetween(centreOf(id), to);
         game.driver.wait(settleMs);
     }
-    void drop(const std::string& id, const std::string& onto, double settleMs = 400) { drop(id, centreOf(onto), settleMs); }
+    void drop(const std::string& id, const std::string& onto, double settleMs = 400) {
+        drop(id, centreOf(onto), settleMs);
+    }
     void wait(double ms) { game.driver.wait(ms); }
 
     std::vector<std::string> inventory() {

@@ -19,10 +19,10 @@ std::string frames(const std::string& header, size_t length, int count) {
     return out;
 }
 
-const std::string kMpeg1("\xff\xfb\x90\x00", 4);      // 128 kbit/s, 44.1 kHz: 417 bytes, 1152 samples
+const std::string kMpeg1("\xff\xfb\x90\x00", 4);        // 128 kbit/s, 44.1 kHz: 417 bytes, 1152 samples
 const std::string kMpeg1Padded("\xff\xfb\x92\x00", 4);  // the same with a padding byte: 418
-const std::string kMpeg2("\xff\xf3\x80\x00", 4);      // 64 kbit/s, 22.05 kHz: 208 bytes, 576 samples
-const std::string kMpeg25("\xff\xe3\x40\x00", 4);     // 32 kbit/s, 11.025 kHz: 208 bytes, 576 samples
+const std::string kMpeg2("\xff\xf3\x80\x00", 4);        // 64 kbit/s, 22.05 kHz: 208 bytes, 576 samples
+const std::string kMpeg25("\xff\xe3\x40\x00", 4);       // 32 kbit/s, 11.025 kHz: 208 bytes, 576 samples
 
 TEST(Mp3Duration, CountsFramesOfEveryMpegVersion) {
     struct Case {

@@ -50,10 +50,8 @@ struct PagedCloseUp {
 };
 
 inline constexpr PagedCloseUp kPagedCloseUps[] = {
-    {13, "popupRobot", "popup2", 1.0f / 4},
-    {16, "oldmanArea", "popup4", 1.0f / 6},
-    {16, "slideArea", "popup2", 1.0f / 6},
-    {19, "oldmanArea", "popup4", 1.0f / 6},
+    {13, "popupRobot", "popup2", 1.0f / 4}, {16, "oldmanArea", "popup4", 1.0f / 6},
+    {16, "slideArea", "popup2", 1.0f / 6},  {19, "oldmanArea", "popup4", 1.0f / 6},
     {19, "slideArea", "popup2", 1.0f / 6},
 };
 

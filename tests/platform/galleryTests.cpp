@@ -12,19 +12,19 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "closeUps.hpp"
 #include "engine/engine.hpp"
-#include "game/state/gameState.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
+#include "game/state/gameState.hpp"
 #include "platform/sdlPlatform.hpp"
-#include "closeUps.hpp"
 #include "platformTestSupport.hpp"
 
 namespace platformtest {
@@ -41,7 +41,7 @@ constexpr float kHintSize = float(kHintSheet.frameWidth);
 constexpr float kHintBottomGap = 4;
 constexpr const game::content::Picture& kMenuButton = game::content::kMenuButtonOff;
 constexpr float kMenuButtonSize = float(kMenuButton.width);
-constexpr float kMenuButtonInset = 4;  // moved right and up out of the corner
+constexpr float kMenuButtonInset = 4;     // moved right and up out of the corner
 constexpr float kIconWidthShare = 0.75f;  // an animated object's icon in the inventory
 constexpr float kIconHeightShare = 0.8f;
 constexpr float kIconBottomGap = 10;
@@ -73,7 +73,8 @@ const T& byVariant(int variant, const T& first, const T& second, const T& third,
 class Gallery : public testing::Test {
 protected:
     Gallery()
-        : sdl(platform::PlatformDef{.headless = true, .contentDir = WYLDMERE_CONTENT_BUILD,
+        : sdl(platform::PlatformDef{.headless = true,
+                                    .contentDir = WYLDMERE_CONTENT_BUILD,
                                     .documentsDir = dir.path("documents")},
               log) {
         log.setRecording(true);
@@ -151,8 +152,9 @@ protected:
                 return o;
             }
             case game::Appearance::area:
-                return display().newRect(
-                    &parent, {.width = e.width.value_or(0), .height = e.height.value_or(0), .fillColor = kAreaTint});
+                return display().newRect(&parent, {.width = e.width.value_or(0),
+                                                   .height = e.height.value_or(0),
+                                                   .fillColor = kAreaTint});
             case game::Appearance::picture:
                 return display().newImageRect(&parent, e.src, e.width.value_or(0), e.height.value_or(0));
             case game::Appearance::pictureVariants:
@@ -188,7 +190,8 @@ protected:
     void inventoryBar(engine::Group& parent, int level, const game::AdventureSetup& setup) {
         picture(parent, game::commonSetup().inventory, kWidth, kInventoryHeight, kWidth / 2,
                 kHeight - kInventoryHeight / 2)
-            ->alpha = kSeeThroughBar;
+            ->alpha
+            = kSeeThroughBar;
         hintButton(parent);
         float left = kHintSize;
         for (const ObjectEntry& e : setup.objects) {

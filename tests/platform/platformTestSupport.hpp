@@ -27,8 +27,8 @@ public:
         for (char& c : name)
             if (c == '/') c = '_';
         // The process id keeps test runs of several build folders apart.
-        m_path = std::filesystem::temp_directory_path() /
-                 ("wyldmere-platform-tests-" + std::to_string(getpid())) / name;
+        m_path = std::filesystem::temp_directory_path() / ("wyldmere-platform-tests-" + std::to_string(getpid()))
+                 / name;
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }

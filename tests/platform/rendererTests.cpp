@@ -113,8 +113,7 @@ TEST_F(HeadlessRendererTest, MissingOrBrokenPictureIsAPlaceholderReportedOncePer
 TEST_F(HeadlessRendererTest, SavedFrameShowsTintedQuadsWhereTheyWereDrawn) {
     const engine::TextureId white = renderer().whiteTexture();
     auto frame = frameOf({
-        quad(white, {20, 20, 100, 100}, {1, 0, 0, 1}),
-        quad(white, {200, 20, 100, 100}, {0, 1, 0, 1}),
+        quad(white, {20, 20, 100, 100}, {1, 0, 0, 1}), quad(white, {200, 20, 100, 100}, {0, 1, 0, 1}),
         quad(white, {70, 140, 100, 40}, {0, 0, 1, 0.5f}),  // half-transparent blue on black
     });
     ASSERT_TRUE(frame->isLoaded());
@@ -140,7 +139,7 @@ TEST_F(HeadlessRendererTest, SourcePartFlipAndRotationPlaceTexturePixels) {
     engine::DrawQuad flipped = quad(halves, {0, 100, 100, 50});
     flipped.flipX = true;
     engine::DrawQuad turned = quad(halves, {160, 100, 120, 40});  // centre (220, 120)
-    turned.angleDeg = 90;  // clockwise: the left (red) half ends up on top
+    turned.angleDeg = 90;                                         // clockwise: the left (red) half ends up on top
     auto frame = frameOf({rightHalf, flipped, turned});
     EXPECT_EQ(frame->at(10, 25), "0,0,255");
     EXPECT_EQ(frame->at(20, 125), "0,0,255");

@@ -55,7 +55,7 @@ TEST_F(SilentAudioTest, LoadsByContentPathAndKnowsDurations) {
 TEST_F(SilentAudioTest, ReportsTheEndOfEachPassOnceAfterItsLoops) {
     int tick = audio.load("sounds/tick.wav", false);
     ASSERT_TRUE(audio.play(tick, 1, 0, 0));
-    ASSERT_TRUE(audio.play(tick, 2, 2, 0));   // three passes
+    ASSERT_TRUE(audio.play(tick, 2, 2, 0));    // three passes
     ASSERT_TRUE(audio.play(tick, 32, 0, 50));  // a fade-in changes no timing
     EXPECT_EQ(run(1000), (std::vector<Finish>{{1, 100}, {32, 100}, {2, 300}}));
 }

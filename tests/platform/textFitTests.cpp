@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "closeUps.hpp"
 #include "engine/engine.hpp"
 #include "game/app/app.hpp"
 #include "game/content/contentPaths.hpp"
@@ -23,7 +24,6 @@
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/toolkitState.hpp"
 #include "platform/sdlPlatform.hpp"
-#include "closeUps.hpp"
 #include "platformTestSupport.hpp"
 
 namespace platformtest {
@@ -39,7 +39,8 @@ constexpr double kCutsceneWatchMs = 40000;
 class TextFit : public testing::Test {
 protected:
     TextFit()
-        : sdl(platform::PlatformDef{.headless = true, .contentDir = WYLDMERE_CONTENT_BUILD,
+        : sdl(platform::PlatformDef{.headless = true,
+                                    .contentDir = WYLDMERE_CONTENT_BUILD,
                                     .documentsDir = dir.path("documents")},
               log) {
         if (!sdl.isReady()) return;

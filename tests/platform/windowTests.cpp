@@ -129,7 +129,8 @@ TEST_F(WindowTest, MouseIsTouchZeroWhileTheLeftButtonIsDown) {
     EXPECT_EQ(after({mouseMotion(5, 5), mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), mouseMotion(30, 40),
                      mouseButton(SDL_MOUSEBUTTONDOWN, 30, 40, 0, SDL_BUTTON_RIGHT),
                      mouseButton(SDL_MOUSEBUTTONUP, 50, 60), mouseMotion(70, 80)}),
-              (std::vector<Seen>{{Type::touchBegan, 0, 10, 20}, {Type::touchMoved, 0, 30, 40},
+              (std::vector<Seen>{{Type::touchBegan, 0, 10, 20},
+                                 {Type::touchMoved, 0, 30, 40},
                                  {Type::touchEnded, 0, 50, 60}}));
 }
 
@@ -182,13 +183,12 @@ TEST_F(WindowTest, CtrlWheelIsAPinchAroundThePointer) {
 }
 
 TEST(WheelPinch, TwoFingersMoveApartForNotchesUpAndTogetherForNotchesDown) {
-    EXPECT_EQ(seen(platform::wheelPinch({300, 200}, 1)),
-              (std::vector<Seen>{{Type::touchBegan, 1000, 200, 200},
-                                 {Type::touchBegan, 1001, 400, 200},
-                                 {Type::touchMoved, 1000, 190, 200},
-                                 {Type::touchMoved, 1001, 410, 200},
-                                 {Type::touchEnded, 1000, 190, 200},
-                                 {Type::touchEnded, 1001, 410, 200}}));
+    EXPECT_EQ(seen(platform::wheelPinch({300, 200}, 1)), (std::vector<Seen>{{Type::touchBegan, 1000, 200, 200},
+                                                                            {Type::touchBegan, 1001, 400, 200},
+                                                                            {Type::touchMoved, 1000, 190, 200},
+                                                                            {Type::touchMoved, 1001, 410, 200},
+                                                                            {Type::touchEnded, 1000, 190, 200},
+                                                                            {Type::touchEnded, 1001, 410, 200}}));
     auto apart = platform::wheelPinch({0, 0}, 2);
     EXPECT_NEAR(apart[3].position.x, 121, 0.01);
     auto together = platform::wheelPinch({0, 0}, -1);

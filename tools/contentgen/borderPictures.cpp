@@ -11,7 +11,7 @@ namespace {
 
 enum class Lip { top, bottom, left, right };  // the edge next to the game's picture
 
-constexpr int kPlank = 32;   // plank width across the bar
+constexpr int kPlank = 32;  // plank width across the bar
 constexpr int kLipWidth = 6;
 
 // Planks lie along the longer side; grain streaks wave along each plank.

@@ -154,7 +154,8 @@ void Canvas::fillRect(int x, int y, int width, int height, Rgba colour) {
 }
 
 void Canvas::fill(const DistanceField& shape, Rgba colour, float x, float y, float width, float height) {
-    fillWith(shape, [colour](int, int) { return colour; }, x, y, width, height);
+    fillWith(
+        shape, [colour](int, int) { return colour; }, x, y, width, height);
 }
 
 void Canvas::fillWith(const DistanceField& shape, const Paint& paint, float x, float y, float width, float height) {

@@ -76,7 +76,9 @@ Canvas scenePicture(const ContentFile& f, const Lettering& l) {
         }
     if (f.path.find("ending/1") != std::string::npos || f.path.find("ending/2") != std::string::npos) {
         const float x = w * 0.6f, base = h * 0.62f;  // a lighthouse and its beam
-        c.fill(polygonShape({{x - w * 0.03f, base}, {x - w * 0.018f, base - h * 0.35f}, {x + w * 0.018f, base - h * 0.35f},
+        c.fill(polygonShape({{x - w * 0.03f, base},
+                             {x - w * 0.018f, base - h * 0.35f},
+                             {x + w * 0.018f, base - h * 0.35f},
                              {x + w * 0.03f, base}}),
                {230, 225, 215});
         c.fill(polygonShape({{x, base - h * 0.33f}, {0, base - h * 0.5f}, {0, base - h * 0.2f}}), {255, 250, 200, 70});
@@ -101,7 +103,9 @@ void spider(Canvas& c, Point centre, float size) {
         }
     c.fill(circleShape({centre.x, centre.y + size * 0.5f}, size * 0.7f), body);
     c.fill(circleShape({centre.x, centre.y - size * 0.3f}, size * 0.42f), body);
-    for (int side : {-1, 1}) c.fill(circleShape({centre.x + float(side) * size * 0.16f, centre.y - size * 0.4f}, size * 0.08f), {220, 30, 30});
+    for (int side : {-1, 1})
+        c.fill(circleShape({centre.x + float(side) * size * 0.16f, centre.y - size * 0.4f}, size * 0.08f),
+               {220, 30, 30});
 }
 
 // The flip-book: frame n of 7 shows the spider a little larger and nearer; the last flashes red.
@@ -148,14 +152,18 @@ Canvas mapPieces(const ContentFile& f, const Lettering& l) {
     const int found = f.path[f.path.size() - 5] - '0';
     const float w = float(f.width), h = float(f.height);
     Canvas c(f.width, f.height, {36, 24, 14});
-    const Box pieces[] = {{w * 0.1f, h * 0.14f, w * 0.4f, h * 0.36f}, {w * 0.5f, h * 0.14f, w * 0.4f, h * 0.36f},
-                          {w * 0.1f, h * 0.5f, w * 0.4f, h * 0.36f},  {w * 0.5f, h * 0.5f, w * 0.4f, h * 0.36f}};
+    const Box pieces[] = {{w * 0.1f, h * 0.14f, w * 0.4f, h * 0.36f},
+                          {w * 0.5f, h * 0.14f, w * 0.4f, h * 0.36f},
+                          {w * 0.1f, h * 0.5f, w * 0.4f, h * 0.36f},
+                          {w * 0.5f, h * 0.5f, w * 0.4f, h * 0.36f}};
     for (int i = 0; i < 4; ++i) {
         const Box& b = pieces[i];
         if (i < found) {
-            c.fillWith(roundedRectShape(b.x, b.y, b.width, b.height, 4),
-                       [&](int x, int y) { return shade({226, 200, 150}, (hashNoise(x / 3, y / 3, 101) - 0.5f) * 0.12f); });
-            c.fill(lineShape({b.x + b.width * 0.2f, b.y + b.height * 0.7f}, {b.x + b.width * 0.8f, b.y + b.height * 0.3f}, 3),
+            c.fillWith(roundedRectShape(b.x, b.y, b.width, b.height, 4), [&](int x, int y) {
+                return shade({226, 200, 150}, (hashNoise(x / 3, y / 3, 101) - 0.5f) * 0.12f);
+            });
+            c.fill(lineShape({b.x + b.width * 0.2f, b.y + b.height * 0.7f},
+                             {b.x + b.width * 0.8f, b.y + b.height * 0.3f}, 3),
                    {150, 60, 40, 200});
         } else {
             c.fill(outlineOf(roundedRectShape(b.x, b.y, b.width, b.height, 4), 2), {200, 180, 140, 140});

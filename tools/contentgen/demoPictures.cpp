@@ -37,8 +37,12 @@ Canvas picture() {
     constexpr int kSize = 256;
     Canvas c(kSize, kSize);
     const float s = kSize;
-    c.fillWith(roundedRectShape(0, 0, s, s, 28),
-               [](int x, int y) { return mix({120, 180, 235}, {205, 230, 250}, float(y) / 180.0f); }, 0, 0, s, s);
+    c.fillWith(
+        roundedRectShape(0, 0, s, s, 28),
+        [](int x, int y) {
+            return mix({120, 180, 235}, {205, 230, 250}, float(y) / 180.0f);
+        },
+        0, 0, s, s);
     c.fill(circleShape({196, 62}, 30), {250, 210, 60});
     for (int i = 0; i < 8; ++i) {
         float a = float(i) * kPi / 4;
@@ -49,12 +53,12 @@ Canvas picture() {
     auto card = roundedRectShape(0, 0, s, s, 28);
     auto hill = circleShape({128, 420}, 230);
     c.fill([&](float x, float y) { return std::max(card(x, y), hill(x, y)); }, {80, 160, 70});
-    c.fill(roundedRectShape(144, 80, 14, 30, 1), {150, 70, 55});                     // chimney
-    c.fill(roundedRectShape(62, 118, 112, 92, 4), {235, 215, 175});                 // walls
-    c.fill(polygonShape({{50, 124}, {118, 66}, {186, 124}}), {190, 60, 50});        // roof
-    c.fill(roundedRectShape(100, 154, 34, 56, 3), {120, 75, 40});                    // door
-    c.fill(circleShape({126, 184}, 2.5f), {240, 200, 80});                           // door knob
-    c.fill(roundedRectShape(142, 136, 24, 24, 2), {90, 140, 210});                   // window
+    c.fill(roundedRectShape(144, 80, 14, 30, 1), {150, 70, 55});              // chimney
+    c.fill(roundedRectShape(62, 118, 112, 92, 4), {235, 215, 175});           // walls
+    c.fill(polygonShape({{50, 124}, {118, 66}, {186, 124}}), {190, 60, 50});  // roof
+    c.fill(roundedRectShape(100, 154, 34, 56, 3), {120, 75, 40});             // door
+    c.fill(circleShape({126, 184}, 2.5f), {240, 200, 80});                    // door knob
+    c.fill(roundedRectShape(142, 136, 24, 24, 2), {90, 140, 210});            // window
     c.fill(lineShape({154, 136}, {154, 160}, 2), {255, 255, 255});
     c.fill(lineShape({142, 148}, {166, 148}, 2), {255, 255, 255});
     return c;
@@ -73,8 +77,8 @@ Canvas sheet() {
     Canvas c(kFrame * kFrames, kFrame);
     for (int i = 0; i < kFrames; ++i) {
         const float left = float(i * kFrame);
-        c.fill(roundedRectShape(left + 6, 6, kFrame - 12, kFrame - 12, 18), shade(colours[i], -0.35f),
-               left, 0, kFrame, kFrame);
+        c.fill(roundedRectShape(left + 6, 6, kFrame - 12, kFrame - 12, 18), shade(colours[i], -0.35f), left, 0, kFrame,
+               kFrame);
         c.fill(roundedRectShape(left + 10, 10, kFrame - 20, kFrame - 20, 14), colours[i], left, 0, kFrame, kFrame);
         for (Point p : pips[i]) c.fill(circleShape({left + p.x, p.y}, 11), {255, 255, 255}, left, 0, kFrame, kFrame);
     }
@@ -90,10 +94,10 @@ Canvas button(bool pressed) {
     c.fill(roundedRectShape(2, 1 + drop, kWidth - 4, kHeight - 6, kRadius), {96, 54, 20});
     const Rgba light = pressed ? Rgba{196, 128, 36} : Rgba{252, 208, 96};
     const Rgba dark = pressed ? Rgba{228, 168, 64} : Rgba{212, 140, 40};
-    c.fillWith(roundedRectShape(6, 5 + drop, kWidth - 12, kHeight - 14, kRadius - 4),
-               [&](int, int y) { return mix(light, dark, (float(y) - drop) / kHeight); }, 0, 0, kWidth, kHeight);
-    if (!pressed)
-        c.fill(roundedRectShape(18, 9, kWidth - 36, 18, 9), {255, 255, 255, 70});  // gloss
+    c.fillWith(
+        roundedRectShape(6, 5 + drop, kWidth - 12, kHeight - 14, kRadius - 4),
+        [&](int, int y) { return mix(light, dark, (float(y) - drop) / kHeight); }, 0, 0, kWidth, kHeight);
+    if (!pressed) c.fill(roundedRectShape(18, 9, kWidth - 36, 18, 9), {255, 255, 255, 70});  // gloss
     return c;
 }
 

@@ -51,8 +51,10 @@ DistanceField roundMotif(uint32_t kind, float x, float y, float s) {
                                circleShape({c.x + r * 0.45f, y + r * 0.6f}, r * 0.52f)),
                          polygonShape({{x + s * 0.04f, y + r * 0.8f}, {x + s * 0.96f, y + r * 0.8f}, {c.x, y + s}}));
         case 12:  // a bell
-            return unite(polygonShape({{c.x - r * 0.35f, y + s * 0.18f}, {c.x + r * 0.35f, y + s * 0.18f},
-                                       {x + s, y + s * 0.86f}, {x, y + s * 0.86f}}),
+            return unite(polygonShape({{c.x - r * 0.35f, y + s * 0.18f},
+                                       {c.x + r * 0.35f, y + s * 0.18f},
+                                       {x + s, y + s * 0.86f},
+                                       {x, y + s * 0.86f}}),
                          circleShape({c.x, y + s * 0.9f}, r * 0.14f));
         default: return ringShape(c, r * 0.72f, r * 0.5f);
     }
@@ -69,11 +71,10 @@ DistanceField longMotif(uint32_t kind, Box b) {
     };
     switch (kind % 6) {
         case 0: return lineShape(at(0, 0), at(1, 0), thick * 0.9f);  // a capsule (ends rounded in)
-        case 1:  // a handle with a head
+        case 1:                                                      // a handle with a head
             return unite(lineShape(at(0.08f, 0), at(0.72f, 0), thick * 0.38f),
                          roundedRectShape(across ? b.x + len * 0.68f : b.x, across ? b.y : b.y + len * 0.68f,
-                                          across ? len * 0.32f : thick, across ? thick : len * 0.32f,
-                                          thick * 0.18f));
+                                          across ? len * 0.32f : thick, across ? thick : len * 0.32f, thick * 0.18f));
         case 2:  // an arrow
             return unite(lineShape(at(0.04f, 0), at(0.7f, 0), thick * 0.34f),
                          polygonShape({at(0.62f, -0.5f), at(1, 0), at(0.62f, 0.5f)}));
@@ -153,8 +154,7 @@ void drawMotif(Canvas& canvas, const std::string& name, Box box, Rgba colour) {
         box.x, box.y, box.width, box.height);
 }
 
-void drawThing(Canvas& canvas, const Lettering& lettering, const std::string& name, Box box,
-               const std::string& label) {
+void drawThing(Canvas& canvas, const Lettering& lettering, const std::string& name, Box box, const std::string& label) {
     drawMotif(canvas, name, box, nameColour(name));
     if (label.empty()) return;
     const float bandHeight = std::max(std::min(box.height * 0.42f, 30.0f), std::min(box.height, 9.0f));
@@ -172,14 +172,16 @@ Box drawCard(Canvas& canvas, const std::string& name, Box box) {
                 box.width, box.height);
     canvas.fillWith(
         roundedRectShape(box.x + 2, box.y + 2, box.width - 4, box.height - 4, r - 2),
-        [&](int, int y) { return mix({250, 240, 215}, {222, 205, 170}, (float(y) - box.y) / box.height); },
+        [&](int, int y) {
+            return mix({250, 240, 215}, {222, 205, 170}, (float(y) - box.y) / box.height);
+        },
         box.x, box.y, box.width, box.height);
     const float labelHeight = std::min(22.0f, box.height * 0.3f);
     return {box.x + 6, box.y + 4, box.width - 12, box.height - labelHeight - 6};
 }
 
-void drawIcon(Canvas& canvas, const Lettering& lettering, const std::string& name, Box box,
-              const std::string& label, float aspect) {
+void drawIcon(Canvas& canvas, const Lettering& lettering, const std::string& name, Box box, const std::string& label,
+              float aspect) {
     const Box room = drawCard(canvas, name, box);
     // The object's own shape, as large as it fits above the label.
     const float width = std::min(room.width, room.height * aspect), height = width / aspect;
@@ -209,7 +211,8 @@ Canvas placeholderPicture(const Lettering& lettering, int width, int height, con
     const Box drawn = drawLabel(c, lettering, title, {w * 0.08f, h * 0.3f, w * 0.84f, h * 0.26f},
                                 {.largest = 72, .smallest = 6});
     if (!subtitle.empty())
-        drawLabel(c, lettering, subtitle, {w * 0.1f, std::max(drawn.y + drawn.height, h * 0.5f) + 4, w * 0.8f, h * 0.12f},
+        drawLabel(c, lettering, subtitle,
+                  {w * 0.1f, std::max(drawn.y + drawn.height, h * 0.5f) + 4, w * 0.8f, h * 0.12f},
                   {.colour = {235, 228, 210, 230}, .largest = 28, .smallest = 6});
     return c;
 }

@@ -45,7 +45,8 @@ void addFixedPictures(Jobs& jobs, const Lettering& lettering) {
     for (const ContentFile& file : game::content::allContentFiles()) {
         if (file.kind != FileKind::picture && file.kind != FileKind::grid) continue;
         if (PaintFile paint = painterFor(file.path))
-            jobs.add(file.path, [file, paint, &lettering](Output& out) { out.picture(file.path, paint(file, lettering)); });
+            jobs.add(file.path,
+                     [file, paint, &lettering](Output& out) { out.picture(file.path, paint(file, lettering)); });
     }
 }
 

@@ -25,7 +25,8 @@ public:
     bool add(const std::string& path, Write write);
     // Adds one job that writes several files (the paths that have a job already are left
     // out of `paths`, and the job is told which are left); false when none is left.
-    bool add(const std::vector<std::string>& paths, std::function<void(Output&, const std::vector<std::string>&)> write);
+    bool add(const std::vector<std::string>& paths,
+             std::function<void(Output&, const std::vector<std::string>&)> write);
     bool has(const std::string& path) const { return m_paths.count(path) > 0; }
     size_t size() const { return m_jobs.size(); }
     // Runs every job, on up to `threads` threads at once.
@@ -44,23 +45,23 @@ struct Painter {
 };
 
 // The painters of the fixed pictures, by the file that holds them.
-std::span<const Painter> borderPainters();     // borderPictures.cpp: letterbox borders
-std::span<const Painter> interfacePainters();  // interfacePictures.cpp: hint button, hint circle, bars, marks
-std::span<const Painter> menuPainters();       // menus.cpp: logo, main menu, menus, lost-level selection
-std::span<const Painter> levelExtraPainters(); // levelExtras.cpp: fan, drip, clocks, shining stone
-std::span<const Painter> particlePainters();   // particles.cpp: flames, smoke, clouds, stars
-std::span<const Painter> cutscenePainters();   // cutscenes.cpp: cutscenes, loading pictures, map pieces
+std::span<const Painter> borderPainters();      // borderPictures.cpp: letterbox borders
+std::span<const Painter> interfacePainters();   // interfacePictures.cpp: hint button, hint circle, bars, marks
+std::span<const Painter> menuPainters();        // menus.cpp: logo, main menu, menus, lost-level selection
+std::span<const Painter> levelExtraPainters();  // levelExtras.cpp: fan, drip, clocks, shining stone
+std::span<const Painter> particlePainters();    // particles.cpp: flames, smoke, clouds, stars
+std::span<const Painter> cutscenePainters();    // cutscenes.cpp: cutscenes, loading pictures, map pieces
 
 using Generate = void (*)(Jobs& jobs, const Lettering& lettering);
 
-void addDemoPictures(Jobs& jobs, const Lettering& lettering);         // demoPictures.cpp: images/demo/
-void addRooms(Jobs& jobs, const Lettering& lettering);                // rooms.cpp: rooms and close-ups
-void addHiddenObjectPictures(Jobs& jobs, const Lettering& lettering); // hiddenObjectPictures.cpp
-void addSheets(Jobs& jobs, const Lettering& lettering);               // sheets.cpp: descriptor sheets
-void addObjectPictures(Jobs& jobs, const Lettering& lettering);       // objectPictures.cpp: src pictures
-void addFixedPictures(Jobs& jobs, const Lettering& lettering);        // fixedPictures.cpp: the painters
-void addSounds(Jobs& jobs, const Lettering& lettering);               // sounds.cpp: music and effects
-void addPlaceholders(Jobs& jobs, const Lettering& lettering);         // fixedPictures.cpp: the rest
+void addDemoPictures(Jobs& jobs, const Lettering& lettering);          // demoPictures.cpp: images/demo/
+void addRooms(Jobs& jobs, const Lettering& lettering);                 // rooms.cpp: rooms and close-ups
+void addHiddenObjectPictures(Jobs& jobs, const Lettering& lettering);  // hiddenObjectPictures.cpp
+void addSheets(Jobs& jobs, const Lettering& lettering);                // sheets.cpp: descriptor sheets
+void addObjectPictures(Jobs& jobs, const Lettering& lettering);        // objectPictures.cpp: src pictures
+void addFixedPictures(Jobs& jobs, const Lettering& lettering);         // fixedPictures.cpp: the painters
+void addSounds(Jobs& jobs, const Lettering& lettering);                // sounds.cpp: music and effects
+void addPlaceholders(Jobs& jobs, const Lettering& lettering);          // fixedPictures.cpp: the rest
 
 struct Generator {
     const char* name;

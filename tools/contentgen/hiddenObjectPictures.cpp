@@ -19,9 +19,9 @@ struct LevelTheme {
 };
 
 const LevelTheme kThemes[] = {
-    {3, {"storeroom", false, 0.07f}},     {9, {"attic", false, 0.62f}},        {10, {"keeper's room", false, 0.52f}},
-    {11, {"toy room", false, 0.9f}},      {18, {"old man's room", false, 0.12f}}, {21, {"symbol wall", false, 0.75f}},
-    {24, {"beach shed", true, 0.13f}},    {25, {"junk cellar", false, 0.3f}},
+    {3, {"storeroom", false, 0.07f}},  {9, {"attic", false, 0.62f}},           {10, {"keeper's room", false, 0.52f}},
+    {11, {"toy room", false, 0.9f}},   {18, {"old man's room", false, 0.12f}}, {21, {"symbol wall", false, 0.75f}},
+    {24, {"beach shed", true, 0.13f}}, {25, {"junk cellar", false, 0.3f}},
 };
 
 constexpr int kBarHeight = 116;  // the bottom bar hides the picture below this much

@@ -32,15 +32,17 @@ Canvas hintButton(const ContentFile& f, const Lettering& lettering) {
         const Box box{left, 0, float(w), float(h)};
         sheet.fill(circleShape(c, s * 0.46f), {40, 26, 14, 230}, box.x, box.y, box.width, box.height);
         const Rgba face = ready ? Rgba{250, 200, 70} : Rgba{110, 96, 80};
-        sheet.fillWith(circleShape(c, s * 0.36f),
-                       [&](int, int y) { return mix(shade(face, 0.3f), shade(face, -0.2f), float(y) / float(h)); },
-                       box.x, box.y, box.width, box.height);
+        sheet.fillWith(
+            circleShape(c, s * 0.36f),
+            [&](int, int y) { return mix(shade(face, 0.3f), shade(face, -0.2f), float(y) / float(h)); }, box.x, box.y,
+            box.width, box.height);
         const float fraction = ready ? 1.0f : float(i) / float(f.frames);
         sheet.fill(ringShape(c, s * 0.41f, s * 0.06f), {70, 60, 50}, box.x, box.y, box.width, box.height);
-        sheet.fill(arcOf(c, s * 0.41f, s * 0.07f, fraction), ready ? Rgba{255, 240, 150} : Rgba{120, 200, 255},
-                   box.x, box.y, box.width, box.height);
+        sheet.fill(arcOf(c, s * 0.41f, s * 0.07f, fraction), ready ? Rgba{255, 240, 150} : Rgba{120, 200, 255}, box.x,
+                   box.y, box.width, box.height);
         drawLabel(sheet, lettering, "?", {c.x - s * 0.3f, c.y - s * 0.3f, s * 0.6f, s * 0.6f},
-                  {.colour = ready ? Rgba{90, 40, 10, 255} : Rgba{60, 50, 40, 200}, .halo = {0, 0, 0, 0},
+                  {.colour = ready ? Rgba{90, 40, 10, 255} : Rgba{60, 50, 40, 200},
+                   .halo = {0, 0, 0, 0},
                    .largest = int(s * 0.5f)});
     }
     return sheet;
@@ -54,7 +56,8 @@ Canvas hintCircle(const ContentFile& f, const Lettering&) {
         const Point c{left + float(w) / 2, float(h) / 2};
         const float glow = 0.7f + 0.3f * std::sin(float(i) * kPi / 2);
         for (int k = 0; k < 6; ++k)  // a soft halo, widest and faintest first
-            sheet.fill(ringShape(c, r, float(22 - k * 3)), {255, 230, 120, uint8_t(30 * glow)}, left, 0, float(w), float(h));
+            sheet.fill(ringShape(c, r, float(22 - k * 3)), {255, 230, 120, uint8_t(30 * glow)}, left, 0, float(w),
+                       float(h));
         sheet.fill(ringShape(c, r, 8), {230, 120, 20, uint8_t(200 * glow)}, left, 0, float(w), float(h));
         sheet.fill(ringShape(c, r, 4), {255, 245, 190, uint8_t(240 * glow)}, left, 0, float(w), float(h));
         for (int k = 0; k < 8; ++k) {  // sparks that move on from frame to frame
@@ -101,8 +104,10 @@ Canvas bar(const ContentFile& f, const Lettering&) {
     Canvas c(w, h);
     c.paint([&](int x, int y) {
         const int plank = y * 3 / h;
-        const float grain = 0.5f + 0.5f * std::sin(float(x) * 0.05f + std::sin(float(x) * 0.011f + float(plank)) * 3 +
-                                                   float(y) * 0.4f);
+        const float grain = 0.5f
+                            + 0.5f
+                                  * std::sin(float(x) * 0.05f + std::sin(float(x) * 0.011f + float(plank)) * 3
+                                             + float(y) * 0.4f);
         float k = 0.8f + 0.12f * grain + 0.06f * hashNoise(plank, 0, 21) + 0.05f * hashNoise(x / 2, y, 22);
         if (y * 3 % h < 3) k *= 0.6f;
         return Rgba{uint8_t(110 * k), uint8_t(70 * k), uint8_t(40 * k), 255};

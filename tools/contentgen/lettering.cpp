@@ -55,7 +55,8 @@ Canvas Lettering::fitted(const std::string& text, int width, int height, int lar
         Canvas mask = render(text, size);
         if (size <= smallest || (mask.width() <= width && mask.height() <= height + size / 4)) return mask;
         // Jump close to the fitting size instead of stepping one pixel at a time.
-        if (mask.width() > width) size = std::max(smallest + 1, int(float(size) * float(width) / float(mask.width())) + 1);
+        if (mask.width() > width)
+            size = std::max(smallest + 1, int(float(size) * float(width) / float(mask.width())) + 1);
     }
 }
 
@@ -68,7 +69,8 @@ Canvas widened(const Canvas& mask, int r) {
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < w; ++x) {
             uint8_t a = 0;
-            for (int k = std::max(0, x - 2 * r); k <= std::min(mask.width() - 1, x); ++k) a = std::max(a, mask.pixel(k, y).a);
+            for (int k = std::max(0, x - 2 * r); k <= std::min(mask.width() - 1, x); ++k)
+                a = std::max(a, mask.pixel(k, y).a);
             across[size_t(y) * size_t(w) + size_t(x)] = a;
         }
     Canvas out(w, h);

@@ -16,7 +16,9 @@ using game::content::ContentFile;
 
 constexpr float kTurn = 6.2831853f;
 
-Point onCircle(Point c, float r, float turns) { return {c.x + r * std::sin(turns * kTurn), c.y - r * std::cos(turns * kTurn)}; }
+Point onCircle(Point c, float r, float turns) {
+    return {c.x + r * std::sin(turns * kTurn), c.y - r * std::cos(turns * kTurn)};
+}
 
 Canvas fan(const ContentFile& f, const Lettering&) {
     const float w = float(f.width), h = float(f.height);
@@ -24,7 +26,8 @@ Canvas fan(const ContentFile& f, const Lettering&) {
     Canvas pic(f.width, f.height);
     for (int i = 0; i < 4; ++i) {
         const float t = float(i) / 4 + 0.06f;
-        const Point a = onCircle(c, std::min(w, h) * 0.42f, t - 0.05f), b = onCircle(c, std::min(w, h) * 0.42f, t + 0.05f);
+        const Point a = onCircle(c, std::min(w, h) * 0.42f, t - 0.05f),
+                    b = onCircle(c, std::min(w, h) * 0.42f, t + 0.05f);
         pic.fill(grown(polygonShape({c, a, b}), 1), {60, 64, 70});
         pic.fill(polygonShape({c, a, b}), {170, 176, 184});
     }
@@ -47,9 +50,11 @@ Canvas splash(const ContentFile& f, const Lettering&) {
     const Rgba water{180, 215, 245, 230};
     for (int i = 0; i < f.frames; ++i) {
         const float left = float(i * w), cx = left + float(w) / 2, base = float(h) - 8;
-        const float spread = float(w) * (0.15f + 0.1f * float(i)), rise = float(h) * (i == 3 ? 0.05f : 0.25f + 0.18f * float(i));
+        const float spread = float(w) * (0.15f + 0.1f * float(i)),
+                    rise = float(h) * (i == 3 ? 0.05f : 0.25f + 0.18f * float(i));
         // The ring on the floor, wider each frame.
-        sheet.fill(outlineOf([=](float x, float y) { return std::hypot((x - cx) / spread, (y - base) / 6) * 6 - 6; }, 2.5f),
+        sheet.fill(outlineOf([=](float x, float y) { return std::hypot((x - cx) / spread, (y - base) / 6) * 6 - 6; },
+                             2.5f),
                    water, left, 0, float(w), float(h));
         if (i == 3) continue;
         for (int k = 0; k < 7; ++k) {  // the crown's droplets
@@ -68,12 +73,12 @@ Canvas countdownClock(const ContentFile& f, const Lettering&) {
     Canvas pic(f.width, f.height);
     const Point face{w / 2 + 1, h - 55};
     const float r = w * 0.46f;
-    for (float y = 4; y < face.y - r; y += 12)
-        pic.fill(ringShape({w / 2, y + 5}, 5, 2.5f), {170, 150, 100});
+    for (float y = 4; y < face.y - r; y += 12) pic.fill(ringShape({w / 2, y + 5}, 5, 2.5f), {170, 150, 100});
     pic.fill(circleShape(face, r), {70, 44, 20});
     pic.fill(circleShape(face, r - 6), {245, 236, 210});
     for (int i = 0; i < 12; ++i)
-        pic.fill(lineShape(onCircle(face, r - 9, float(i) / 12), onCircle(face, r - 15, float(i) / 12), 3), {60, 40, 20});
+        pic.fill(lineShape(onCircle(face, r - 9, float(i) / 12), onCircle(face, r - 15, float(i) / 12), 3),
+                 {60, 40, 20});
     pic.fill(circleShape(onCircle(face, r - 20, 0), 4), {200, 40, 30});
     return pic;
 }
@@ -125,9 +130,12 @@ Canvas shiningStone(const ContentFile& f, const Lettering&) {
         auto gem = polygonShape(regularPolygon(c, s * 0.3f, 6));
         sheet.fill(grown(gem, 2), {30, 30, 50}, left, 0, float(w), float(h));
         const Rgba face = mix({90, 96, 120}, {190, 240, 255}, light);
-        sheet.fillWith(gem, [&](int x, int y) {
-            return mix(shade(face, 0.3f), shade(face, -0.3f), (float(x) - left + float(y)) / float(w + h));
-        }, left, 0, float(w), float(h));
+        sheet.fillWith(
+            gem,
+            [&](int x, int y) {
+                return mix(shade(face, 0.3f), shade(face, -0.3f), (float(x) - left + float(y)) / float(w + h));
+            },
+            left, 0, float(w), float(h));
     }
     return sheet;
 }

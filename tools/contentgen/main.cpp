@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     for (const contentgen::Generator& generator : contentgen::kGenerators) generator.add(jobs, lettering);
     contentgen::Output out(argv[1]);
     jobs.run(out, std::max(1u, std::thread::hardware_concurrency()));
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                        .count();
     std::printf("contentgen: %zu jobs in %lld ms: %d written, %d unchanged, %d failed\n", jobs.size(),
                 static_cast<long long>(ms), out.written(), out.unchanged(), out.failed());
     return out.failed() == 0 ? 0 : 1;

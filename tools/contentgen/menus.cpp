@@ -25,13 +25,14 @@ Canvas parchment(int w, int h, uint32_t seed, float frame) {
     Canvas c(w, h);
     const float fw = float(w), fh = float(h);
     c.fill(roundedRectShape(0, 0, fw, fh, frame * 1.5f), {70, 44, 22});
-    c.fillWith(roundedRectShape(frame, frame, fw - 2 * frame, fh - 2 * frame, frame),
-               [&](int x, int y) {
-                   const float dx = float(x) / fw - 0.5f, dy = float(y) / fh - 0.5f;
-                   const float edge = std::min(1.0f, std::sqrt(dx * dx + dy * dy) * 1.5f);
-                   return shade(mix({246, 232, 196}, {214, 186, 136}, edge), (hashNoise(x / 3, y / 3, seed) - 0.5f) * 0.08f);
-               },
-               0, 0, fw, fh);
+    c.fillWith(
+        roundedRectShape(frame, frame, fw - 2 * frame, fh - 2 * frame, frame),
+        [&](int x, int y) {
+            const float dx = float(x) / fw - 0.5f, dy = float(y) / fh - 0.5f;
+            const float edge = std::min(1.0f, std::sqrt(dx * dx + dy * dy) * 1.5f);
+            return shade(mix({246, 232, 196}, {214, 186, 136}, edge), (hashNoise(x / 3, y / 3, seed) - 0.5f) * 0.08f);
+        },
+        0, 0, fw, fh);
     c.fill(outlineOf(roundedRectShape(frame * 1.6f, frame * 1.6f, fw - 3.2f * frame, fh - 3.2f * frame, frame), 2),
            {150, 110, 60, 180});
     return c;
@@ -44,8 +45,9 @@ Canvas textButton(const ContentFile& f, const Lettering&) {
     Canvas c(f.width, f.height);
     c.fill(roundedRectShape(2, 4, w - 4, h - 5, r), {0, 0, 0, 80});
     c.fill(roundedRectShape(2, 1, w - 4, h - 6, r), {88, 52, 22});
-    c.fillWith(roundedRectShape(6, 5, w - 12, h - 14, r - 4),
-               [&](int x, int y) { return woodAt(x, y, 32, mix({236, 190, 110}, {196, 136, 60}, float(y) / h)); });
+    c.fillWith(roundedRectShape(6, 5, w - 12, h - 14, r - 4), [&](int x, int y) {
+        return woodAt(x, y, 32, mix({236, 190, 110}, {196, 136, 60}, float(y) / h));
+    });
     c.fill(roundedRectShape(18, 9, w - 36, h * 0.16f, h * 0.08f), {255, 255, 255, 60});
     return c;
 }
@@ -63,7 +65,8 @@ Canvas arrowBoard(const ContentFile& f, uint32_t seed, Rgba wood) {
             p = shade(p, -0.35f);  // seams between the three planks
         return p;
     });
-    for (Point nail : {Point{18, top + 12}, Point{18, bottom - 12}, Point{tip - 14, top + 12}, Point{tip - 14, bottom - 12}})
+    for (Point nail :
+         {Point{18, top + 12}, Point{18, bottom - 12}, Point{tip - 14, top + 12}, Point{tip - 14, bottom - 12}})
         c.fill(circleShape(nail, 4), {60, 60, 64});
     return c;
 }
@@ -90,7 +93,8 @@ Canvas badge(const ContentFile& f, const Lettering& lettering, Rgba colour, cons
     Canvas pic(f.width, f.height);
     pic.fill(circleShape({c.x, c.y + 2}, r), {0, 0, 0, 90});
     pic.fill(circleShape(c, r), shade(colour, -0.5f));
-    pic.fillWith(circleShape(c, r - 4), [&](int, int y) { return mix(shade(colour, 0.25f), shade(colour, -0.15f), float(y) / h); });
+    pic.fillWith(circleShape(c, r - 4),
+                 [&](int, int y) { return mix(shade(colour, 0.25f), shade(colour, -0.15f), float(y) / h); });
     drawLabel(pic, lettering, text, {c.x - r * 0.7f, c.y - r * 0.6f, r * 1.4f, r * 1.2f},
               {.colour = {255, 255, 255, 255}, .halo = {0, 0, 0, 60}, .largest = int(r)});
     return pic;
@@ -116,8 +120,12 @@ Canvas soundSwitch(const ContentFile& f, const Lettering& l) {
     for (int i = 0; i < f.frames; ++i) {
         Canvas frame = badge(f, l, i == 0 ? Rgba{200, 140, 60} : Rgba{120, 110, 100}, "");
         const float w = float(f.width), h = float(f.height);
-        frame.fill(polygonShape({{w * 0.24f, h * 0.4f}, {w * 0.36f, h * 0.4f}, {w * 0.52f, h * 0.26f},
-                                 {w * 0.52f, h * 0.74f}, {w * 0.36f, h * 0.6f}, {w * 0.24f, h * 0.6f}}),
+        frame.fill(polygonShape({{w * 0.24f, h * 0.4f},
+                                 {w * 0.36f, h * 0.4f},
+                                 {w * 0.52f, h * 0.26f},
+                                 {w * 0.52f, h * 0.74f},
+                                 {w * 0.36f, h * 0.6f},
+                                 {w * 0.24f, h * 0.6f}}),
                    {255, 250, 235});
         if (i == 0) {
             for (float r : {w * 0.12f, w * 0.22f}) {
@@ -149,7 +157,9 @@ Canvas rateStar(const ContentFile& f, const Lettering& l) {
 void house(Canvas& c, float x, float base, float size) {
     const Rgba dark{24, 18, 30};
     c.fill(roundedRectShape(x - size * 0.5f, base - size * 0.7f, size, size * 0.7f, 2), dark);
-    c.fill(polygonShape({{x - size * 0.62f, base - size * 0.68f}, {x, base - size * 1.15f}, {x + size * 0.62f, base - size * 0.68f}}),
+    c.fill(polygonShape({{x - size * 0.62f, base - size * 0.68f},
+                         {x, base - size * 1.15f},
+                         {x + size * 0.62f, base - size * 0.68f}}),
            dark);
     c.fill(roundedRectShape(x + size * 0.2f, base - size * 1.12f, size * 0.12f, size * 0.3f, 1), dark);
     for (float wx : {x - size * 0.3f, x + size * 0.12f})
@@ -211,7 +221,8 @@ Canvas sharePicture(const ContentFile& f, const Lettering& l) {
     house(c, float(f.width) * 0.2f, float(f.height) * 0.62f, 110);
     drawLabel(c, l, "Wyldmere", {float(f.width) * 0.36f, float(f.height) * 0.2f, float(f.width) * 0.58f, 80},
               {.colour = {250, 236, 200, 255}, .largest = 72});
-    drawLabel(c, l, "a story in 25 levels", {float(f.width) * 0.4f, float(f.height) * 0.2f + 86, float(f.width) * 0.5f, 30},
+    drawLabel(c, l, "a story in 25 levels",
+              {float(f.width) * 0.4f, float(f.height) * 0.2f + 86, float(f.width) * 0.5f, 30},
               {.colour = {230, 220, 200, 230}, .largest = 26});
     return c;
 }

@@ -36,8 +36,12 @@ void ladder(Canvas& c) {
 void openDoor(Canvas& c) {
     const float w = float(c.width()), h = float(c.height());
     c.fill(roundedRectShape(0, 0, w, h, 4), {60, 38, 24});
-    c.fillWith(roundedRectShape(6, 6, w - 12, h - 6, 3),
-               [&](int, int y) { return mix({250, 236, 170}, {200, 150, 70}, float(y) / h); }, 0, 0, w, h);
+    c.fillWith(
+        roundedRectShape(6, 6, w - 12, h - 6, 3),
+        [&](int, int y) {
+            return mix({250, 236, 170}, {200, 150, 70}, float(y) / h);
+        },
+        0, 0, w, h);
     c.fill(polygonShape({{6, 6}, {w * 0.42f, h * 0.1f}, {w * 0.42f, h * 0.96f}, {6, h}}), {120, 76, 40});
     c.fill(circleShape({w * 0.34f, h * 0.55f}, 3), {240, 200, 80});
 }
@@ -57,9 +61,12 @@ void globe(Canvas& c) {
     c.fill(lineShape({w / 2, centre.y + r}, {w / 2, h - 8}, 6), {110, 80, 40});
     c.fill(roundedRectShape(w * 0.2f, h - 10, w * 0.6f, 9, 3), {110, 80, 40});
     c.fill(circleShape(centre, r), {30, 60, 120});
-    c.fillWith(circleShape(centre, r - 2),
-               [&](int x, int y) { return hashNoise(x / 6, y / 6, 77) > 0.55f ? Rgba{90, 160, 80} : Rgba{60, 120, 200}; },
-               0, 0, w, h);
+    c.fillWith(
+        circleShape(centre, r - 2),
+        [&](int x, int y) {
+            return hashNoise(x / 6, y / 6, 77) > 0.55f ? Rgba{90, 160, 80} : Rgba{60, 120, 200};
+        },
+        0, 0, w, h);
     c.fill(ringShape(centre, r + 2, 2.5f), {210, 170, 70});
 }
 
@@ -72,18 +79,19 @@ void television(Canvas& c, char stage) {
     c.fill(roundedRectShape(2, h * 0.28f, w - 4, h * 0.5f, 10), {90, 60, 35});
     const Box screen{w * 0.1f, h * 0.33f, w * 0.62f, h * 0.4f};
     const bool playing = stage == 'c';
-    c.fillWith(roundedRectShape(screen.x, screen.y, screen.width, screen.height, 8),
-               [&](int x, int y) {
-                   if (!playing) return Rgba{30, 34, 36};
-                   return mix({170, 230, 255}, {80, 140, 220}, hashNoise(x / 2, y / 2, 5) * 0.5f);
-               },
-               0, 0, w, h);
+    c.fillWith(
+        roundedRectShape(screen.x, screen.y, screen.width, screen.height, 8),
+        [&](int x, int y) {
+            if (!playing) return Rgba{30, 34, 36};
+            return mix({170, 230, 255}, {80, 140, 220}, hashNoise(x / 2, y / 2, 5) * 0.5f);
+        },
+        0, 0, w, h);
     for (int i = 0; i < 3; ++i) c.fill(circleShape({w * 0.84f, h * (0.4f + 0.1f * float(i))}, 5), {200, 180, 120});
     c.fill(roundedRectShape(w * 0.15f, h * 0.78f, 10, h * 0.2f, 3), {70, 45, 25});
     c.fill(roundedRectShape(w * 0.85f - 10, h * 0.78f, 10, h * 0.2f, 3), {70, 45, 25});
-    if (stage >= 'a') c.fill(roundedRectShape(w * 0.02f, h * 0.86f, 28, 18, 3), {50, 50, 60});  // the adaptor
+    if (stage >= 'a') c.fill(roundedRectShape(w * 0.02f, h * 0.86f, 28, 18, 3), {50, 50, 60});            // the adaptor
     if (stage >= 'b') c.fill(lineShape({w * 0.12f, h * 0.95f}, {w * 0.5f, h * 0.99f}, 4), {20, 20, 20});  // cable
-    if (stage >= 'c') c.fill(roundedRectShape(w * 0.55f, h * 0.82f, 44, 24, 3), {30, 30, 30});  // cassette
+    if (stage >= 'c') c.fill(roundedRectShape(w * 0.55f, h * 0.82f, 44, 24, 3), {30, 30, 30});            // cassette
 }
 
 // The symbols of level 23's puzzle, as icons (cards) or as the carved pieces placed on the wall.
@@ -102,9 +110,16 @@ DistanceField symbolShape(const std::string& kind, Box b) {
 }
 
 std::string symbolOf(const std::string& path) {
-    for (auto [part, kind] : {std::pair{"plussign", "plus"}, {"arti", "plus"}, {"triangle", "triangle"},
-                              {"ucgen", "triangle"}, {"star", "star"}, {"yildiz", "star"}, {"circle", "circle"},
-                              {"hexagon", "hexagon"}, {"dogsign", "dog"}, {"seahorse", "seahorse"}})
+    for (auto [part, kind] : {std::pair{"plussign", "plus"},
+                              {"arti", "plus"},
+                              {"triangle", "triangle"},
+                              {"ucgen", "triangle"},
+                              {"star", "star"},
+                              {"yildiz", "star"},
+                              {"circle", "circle"},
+                              {"hexagon", "hexagon"},
+                              {"dogsign", "dog"},
+                              {"seahorse", "seahorse"}})
         if (contains(path, std::string("level23/") + part)) return kind;
     return "";
 }
@@ -128,11 +143,16 @@ Canvas objectPicture(const Picture& p, const Lettering& lettering) {
                          : LabelStyle{.largest = 18});
         return c;
     }
-    if (contains(p.path, "merdiven.png")) ladder(c);
-    else if (contains(p.path, "doorOpen")) openDoor(c);
-    else if (contains(p.path, "level7/letter")) envelope(c);
-    else if (contains(p.path, "level8/kure")) globe(c);
-    else if (contains(p.path, "oldtv12")) television(c, p.path[p.path.size() - 5]);
+    if (contains(p.path, "merdiven.png"))
+        ladder(c);
+    else if (contains(p.path, "doorOpen"))
+        openDoor(c);
+    else if (contains(p.path, "level7/letter"))
+        envelope(c);
+    else if (contains(p.path, "level8/kure"))
+        globe(c);
+    else if (contains(p.path, "oldtv12"))
+        television(c, p.path[p.path.size() - 5]);
     else if (isIcon) {
         drawIcon(c, lettering, p.key, whole, p.key);
         return c;

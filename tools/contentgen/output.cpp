@@ -71,11 +71,13 @@ bool Output::save(const std::string& relativePath, const Canvas& picture, Format
     std::error_code error;
 
     // SDL only reads the pixels here, whatever the pointer's constness says.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(picture.bytes()), picture.width(), picture.height(), 32, picture.width() * 4,
-        SDL_PIXELFORMAT_RGBA32);
-    bool ok = surface && (format == Format::png ? IMG_SavePNG(surface, fresh.c_str())
-                                                : IMG_SaveJPG(surface, fresh.c_str(), quality)) == 0;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.bytes()), picture.width(),
+                                                              picture.height(), 32, picture.width() * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    bool ok = surface
+              && (format == Format::png ? IMG_SavePNG(surface, fresh.c_str())
+                                        : IMG_SaveJPG(surface, fresh.c_str(), quality))
+                     == 0;
     if (surface) SDL_FreeSurface(surface);
     if (!ok) {
         std::fprintf(stderr, "contentgen: cannot write %s: %s\n", target.c_str(), SDL_GetError());

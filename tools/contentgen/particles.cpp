@@ -58,7 +58,8 @@ Canvas stars(const ContentFile& f, const Lettering&) {
     for (int i = 0; i < count; ++i) {
         const float size = std::min(w, h) * (count == 1 ? 0.45f : 0.06f + 0.08f * hashNoise(i, 1, seed));
         const Point p = count == 1 ? Point{w / 2, h / 2}
-                                   : Point{w * (0.2f + 0.6f * hashNoise(i, 2, seed)), h * (0.2f + 0.6f * hashNoise(i, 3, seed))};
+                                   : Point{w * (0.2f + 0.6f * hashNoise(i, 2, seed)),
+                                           h * (0.2f + 0.6f * hashNoise(i, 3, seed))};
         c.fill(circleShape(p, size * 0.9f), {255, 255, 255, 50});
         c.fill(polygonShape(starPolygon(p, size, size * 0.3f, 4)), {255, 255, 255, 240});
     }
@@ -86,12 +87,9 @@ Canvas snowflakes(const ContentFile& f, const Lettering&) {
 }
 
 constexpr Painter kPainters[] = {
-    {"images/levels/level6/flame*", flame},
-    {"images/levels/level6/smoke4.png", smoke},
-    {"images/cutscenes/smoke5.png", smoke},
-    {"images/levels/level8/cloud*", cloud},
-    {"images/levels/level8/starcloud.png", stars},
-    {"images/levels/level23/colored_stars.png", stars},
+    {"images/levels/level6/flame*", flame},           {"images/levels/level6/smoke4.png", smoke},
+    {"images/cutscenes/smoke5.png", smoke},           {"images/levels/level8/cloud*", cloud},
+    {"images/levels/level8/starcloud.png", stars},    {"images/levels/level23/colored_stars.png", stars},
     {"images/levels/level15/stars3.png", snowflakes},
 };
 

@@ -67,13 +67,15 @@ struct Spot {
 
 // The displayed size of an object or area, or nothing when its data gives none.
 std::optional<game::content::Size> objectSize(int level, const ObjectEntry& e) {
-    auto frameSize = [](const std::string& descriptorName, std::optional<int> frame) -> std::optional<game::content::Size> {
+    auto frameSize = [](const std::string& descriptorName,
+                        std::optional<int> frame) -> std::optional<game::content::Size> {
         auto d = game::sheetDescriptor(descriptorName);
         if (!d || !frame || *frame < 1 || *frame > int(d->frames.size())) return std::nullopt;
         const auto& f = d->frames[size_t(*frame - 1)].frame;
         return game::content::Size{int(f.untrimmedWidth()), int(f.untrimmedHeight())};
     };
-    auto whole = [](const std::optional<float>& w, const std::optional<float>& h) -> std::optional<game::content::Size> {
+    auto whole = [](const std::optional<float>& w,
+                    const std::optional<float>& h) -> std::optional<game::content::Size> {
         if (!w || !h) return std::nullopt;
         return game::content::Size{int(*w), int(*h)};
     };
@@ -99,11 +101,12 @@ void addSpots(std::vector<Spot>& spots, int level, const ObjectEntry& e) {
     const bool isArea = game::appearanceRule(e) == game::Appearance::area;
     auto place = [&](std::optional<float> x, std::optional<float> y, const std::string& label) {
         if (!x || !y) return;
-        const Box box{*x - float(size->width) / 2, *y - float(size->height) / 2, float(size->width), float(size->height)};
+        const Box box{*x - float(size->width) / 2, *y - float(size->height) / 2, float(size->width),
+                      float(size->height)};
         // Levels that share a room often share spots too (the park of levels 16 and 19).
         const bool known = std::any_of(spots.begin(), spots.end(), [&](const Spot& s) {
-            return s.label == label && s.box.x == box.x && s.box.y == box.y && s.box.width == box.width &&
-                   s.box.height == box.height;
+            return s.label == label && s.box.x == box.x && s.box.y == box.y && s.box.width == box.width
+                   && s.box.height == box.height;
         });
         if (!known) spots.push_back({label, box, isArea});
     };
@@ -124,7 +127,9 @@ void drawSpot(Canvas& c, const Lettering& lettering, const Spot& s, std::vector<
     c.fill(outlineOf(roundedRectShape(b.x, b.y, b.width, b.height, r), s.isArea ? 2.0f : 1.5f), line, b.x - 3, b.y - 3,
            b.width + 6, b.height + 6);
     const LabelStyle style{.colour = s.isArea ? Rgba{255, 255, 255, 225} : Rgba{255, 214, 140, 235},
-                           .halo = {10, 8, 6, 170}, .largest = 24, .smallest = 7};
+                           .halo = {10, 8, 6, 170},
+                           .largest = 24,
+                           .smallest = 7};
     const float bandHeight = std::min(b.height - 4, 26.0f);
     const float band = std::max(bandHeight, 16.0f), wide = std::max(b.width, 90.0f);
     std::vector<Box> candidates;
@@ -162,7 +167,8 @@ Canvas selectionPicture(const Canvas& room, int lostLevel, const Lettering& lett
     const float w = 398, h = 269;
     Canvas c = room.scaled(int(w), int(h));
     c.fill(roundedRectShape(0, h * 0.72f, w, h * 0.28f, 0), {0, 0, 0, 150});
-    drawLabel(c, lettering, "Lost level " + std::to_string(lostLevel), {8, h * 0.74f, w - 16, h * 0.24f}, {.largest = 40});
+    drawLabel(c, lettering, "Lost level " + std::to_string(lostLevel), {8, h * 0.74f, w - 16, h * 0.24f},
+              {.largest = 40});
     c.fill(outlineOf(roundedRectShape(2, 2, w - 4, h - 4, 8), 4), {230, 200, 120});
     return c;
 }
@@ -209,8 +215,8 @@ Canvas popupPicture(const std::string& path, int level, const Lettering& letteri
     c.fill(outlineOf(roundedRectShape(frame * 1.2f, frame * 1.2f, w - frame * 2.4f, h - frame * 2.4f, frame), 2),
            hsv(hue + 0.08f, 0.3f, 0.7f, 160));
     drawLabel(c, lettering, stem, {w * 0.1f, h * 0.05f, w * 0.8f, h * 0.13f}, {.largest = 44});
-    drawLabel(c, lettering, "close-up \xc2\xb7 level " + std::to_string(level), {w * 0.2f, h * 0.86f, w * 0.6f, h * 0.07f},
-              {.colour = {235, 225, 205, 200}, .largest = 18});
+    drawLabel(c, lettering, "close-up \xc2\xb7 level " + std::to_string(level),
+              {w * 0.2f, h * 0.86f, w * 0.6f, h * 0.07f}, {.colour = {235, 225, 205, 200}, .largest = 18});
     return c;
 }
 
@@ -256,12 +262,14 @@ void addRooms(Jobs& jobs, const Lettering& lettering) {
             for (const std::string& file : mine) {
                 if (file == path) out.picture(path, picture);
                 for (int lost : room.lostLevels)
-                    if (file == selectionPicturePath(lost)) out.picture(file, selectionPicture(picture, lost, lettering));
+                    if (file == selectionPicturePath(lost))
+                        out.picture(file, selectionPicture(picture, lost, lettering));
             }
         });
     }
     for (auto& [path, level] : popups)
-        jobs.add(path, [path, level, &lettering](Output& out) { out.picture(path, popupPicture(path, level, lettering)); });
+        jobs.add(path,
+                 [path, level, &lettering](Output& out) { out.picture(path, popupPicture(path, level, lettering)); });
 }
 
 }  // namespace contentgen

@@ -18,12 +18,12 @@ namespace {
 float pick(uint32_t seed, int n, float lo, float hi) { return lo + (hi - lo) * hashNoise(n, 7919, seed); }
 
 constexpr const char* kEverydayWords[] = {
-    "Spoon",  "Button", "Candle",  "Thimble", "Marble", "Feather", "Coin",    "Bell",   "Ribbon", "Shell",
-    "Acorn",  "Pebble", "Whistle", "Domino",  "Teapot", "Ladle",   "Sock",    "Mitten", "Yo-yo",  "Kazoo",
-    "Cork",   "Dice",   "Fork",    "Comb",    "Brooch", "Ring",    "Spool",   "Funnel", "Mug",    "Apple",
-    "Pear",   "Plum",   "Leaf",    "Pinecone", "Ticket", "Stamp",  "Badge",   "Bobbin", "Tassel", "Locket",
-    "Nut",    "Bolt",   "Hinge",   "Jar",     "Vase",   "Kettle",  "Whisk",   "Sieve",  "Trowel", "Rake",
-    "Lantern", "Flute", "Drum",    "Rattle",  "Pawn",   "Rook",    "Knight",  "Bishop", "Queen",  "Crayons",
+    "Spoon",   "Button", "Candle",  "Thimble",  "Marble", "Feather", "Coin",   "Bell",   "Ribbon", "Shell",
+    "Acorn",   "Pebble", "Whistle", "Domino",   "Teapot", "Ladle",   "Sock",   "Mitten", "Yo-yo",  "Kazoo",
+    "Cork",    "Dice",   "Fork",    "Comb",     "Brooch", "Ring",    "Spool",  "Funnel", "Mug",    "Apple",
+    "Pear",    "Plum",   "Leaf",    "Pinecone", "Ticket", "Stamp",   "Badge",  "Bobbin", "Tassel", "Locket",
+    "Nut",     "Bolt",   "Hinge",   "Jar",      "Vase",   "Kettle",  "Whisk",  "Sieve",  "Trowel", "Rake",
+    "Lantern", "Flute",  "Drum",    "Rattle",   "Pawn",   "Rook",    "Knight", "Bishop", "Queen",  "Crayons",
 };
 
 std::string lower(std::string s) {
@@ -59,9 +59,10 @@ void paintIndoor(Canvas& c, const Theme& t, uint32_t seed) {
     const float wx = pick(seed, 4, 0.15f, 0.75f) * float(w), ww = pick(seed, 5, 150, 240), wh = ww * 0.8f;
     const float wy = floorY * 0.18f;
     c.fill(roundedRectShape(wx - 8, wy - 8, ww + 16, wh + 16, 6), hsv(t.hue + 0.05f, 0.3f, 0.25f));
-    c.fillWith(roundedRectShape(wx, wy, ww, wh, 3),
-               [&](int, int y) { return mix(hsv(0.62f, 0.45f, 0.45f), hsv(0.7f, 0.35f, 0.3f), (float(y) - wy) / wh); },
-               wx, wy, ww, wh);
+    c.fillWith(
+        roundedRectShape(wx, wy, ww, wh, 3),
+        [&](int, int y) { return mix(hsv(0.62f, 0.45f, 0.45f), hsv(0.7f, 0.35f, 0.3f), (float(y) - wy) / wh); }, wx, wy,
+        ww, wh);
     c.fill(lineShape({wx + ww / 2, wy}, {wx + ww / 2, wy + wh}, 6), hsv(t.hue + 0.05f, 0.3f, 0.25f));
     c.fill(lineShape({wx, wy + wh / 2}, {wx + ww, wy + wh / 2}, 6), hsv(t.hue + 0.05f, 0.3f, 0.25f));
 }
@@ -100,8 +101,10 @@ void paintOutdoor(Canvas& c, const Theme& t, uint32_t seed) {
 }  // namespace
 
 void paintBackdrop(Canvas& canvas, const Theme& theme, uint32_t seed) {
-    if (theme.outdoor) paintOutdoor(canvas, theme, seed);
-    else paintIndoor(canvas, theme, seed);
+    if (theme.outdoor)
+        paintOutdoor(canvas, theme, seed);
+    else
+        paintIndoor(canvas, theme, seed);
 }
 
 void paintFurniture(Canvas& canvas, const Theme& theme, uint32_t seed, int pieces) {
@@ -109,7 +112,8 @@ void paintFurniture(Canvas& canvas, const Theme& theme, uint32_t seed, int piece
     for (int i = 0; i < pieces; ++i) {
         const float pw = pick(seed, 100 + i, 120, 320), ph = pick(seed, 200 + i, 80, 260);
         const float x = pick(seed, 300 + i, -40, w - pw + 40), y = pick(seed, 400 + i, h * 0.2f, h * 0.85f - ph);
-        const Rgba wood = hsv(theme.hue + 0.04f + pick(seed, 500 + i, -0.03f, 0.03f), 0.4f, pick(seed, 600 + i, 0.2f, 0.32f));
+        const Rgba wood = hsv(theme.hue + 0.04f + pick(seed, 500 + i, -0.03f, 0.03f), 0.4f,
+                              pick(seed, 600 + i, 0.2f, 0.32f));
         switch (int(pick(seed, 700 + i, 0, 3))) {
             case 0:  // shelves
                 canvas.fill(roundedRectShape(x, y, pw, ph, 4), shade(wood, -0.2f), x, y, pw, ph);
@@ -141,7 +145,8 @@ void scatterClutter(Canvas& canvas, const Lettering& lettering, uint32_t seed, i
     for (int i = 0; i < count; ++i) {
         const Point p{pick(seed, 1000 + i, 0, w), pick(seed, 2000 + i, 0, float(bottom))};
         const Rgba tone = hsv(pick(seed, 3000 + i, 0, 1), 0.25f, pick(seed, 3500 + i, 0.2f, 0.7f), 150);
-        if (i % 2) canvas.fill(circleShape(p, pick(seed, 4000 + i, 1.5f, 5)), tone, p.x - 6, p.y - 6, 12, 12);
+        if (i % 2)
+            canvas.fill(circleShape(p, pick(seed, 4000 + i, 1.5f, 5)), tone, p.x - 6, p.y - 6, 12, 12);
         else {
             const Point q{p.x + pick(seed, 4500 + i, -18, 18), p.y + pick(seed, 5000 + i, -8, 8)};
             canvas.fill(lineShape(p, q, 2), tone, std::min(p.x, q.x) - 2, std::min(p.y, q.y) - 2,

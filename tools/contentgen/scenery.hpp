@@ -12,9 +12,9 @@
 namespace contentgen {
 
 struct Theme {
-    std::string name;      // shown small in the picture's corner: "cellar", "backyard"
+    std::string name;  // shown small in the picture's corner: "cellar", "backyard"
     bool outdoor = false;
-    float hue = 0.1f;      // 0..1
+    float hue = 0.1f;  // 0..1
 };
 
 // The room (walls, floor, a window, baseboards) or the landscape (sky, hills, trees) of a theme,

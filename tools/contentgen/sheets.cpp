@@ -48,8 +48,10 @@ Canvas sheetPicture(const std::string& name, const game::SheetDescriptor& d, con
         const game::DescriptorFrame& f = d.frames[i];
         const Box box = boxOf(f.frame);
         if (isObjectSheet) {
-            if (isIconName(f.name)) drawIcon(c, lettering, f.name, box, f.name);
-            else drawThing(c, lettering, f.name, box, f.name);
+            if (isIconName(f.name))
+                drawIcon(c, lettering, f.name, box, f.name);
+            else
+                drawThing(c, lettering, f.name, box, f.name);
         } else if (i == 1) {
             const engine::SheetFrame& object = d.frames[0].frame;
             drawIcon(c, lettering, objectKey, box, objectKey, float(object.width) / float(std::max(object.height, 1)));

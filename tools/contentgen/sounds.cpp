@@ -61,7 +61,7 @@ struct Note {
     float hz = 440;
     float level = 0.5f;
     float brightness = 0.3f;
-    float decay = 3;   // per second, after the attack
+    float decay = 3;  // per second, after the attack
 };
 
 // Adds a note; with `wrap` the part past the end sounds again at the start (for loops).
@@ -112,7 +112,8 @@ Samples music(uint32_t h) {
     }
     const int bassLine[] = {0, 0, 3, 2};
     for (int i = 0; i < 4; ++i)  // bass, one note a half bar
-        play(s, {float(i) * beat * 2, beat * 1.8f, midiHz(degree(bassLine[(i + int(h % 2)) % 4]) - 12), 0.5f, 0.1f, 0.8f},
+        play(s,
+             {float(i) * beat * 2, beat * 1.8f, midiHz(degree(bassLine[(i + int(h % 2)) % 4]) - 12), 0.5f, 0.1f, 0.8f},
              true);
     for (int part = 0; part < 2; ++part)  // a soft chord over each bar
         for (int voice : {0, 2, 4})
@@ -121,8 +122,8 @@ Samples music(uint32_t h) {
         Dice noise(h ^ 0x9e3779b9u);
         for (int i = 1; i < steps; i += 2)
             for (int k = 0; k < kRate / 40; ++k)
-                s[size_t((float(i) * beat / 2) * kRate) + size_t(k)] +=
-                    (noise.next() - 0.5f) * 0.08f * std::exp(-float(k) / (kRate / 200.0f));
+                s[size_t((float(i) * beat / 2) * kRate) + size_t(k)] += (noise.next() - 0.5f) * 0.08f
+                                                                        * std::exp(-float(k) / (kRate / 200.0f));
     }
     normalise(s);
     return s;
@@ -135,7 +136,8 @@ Samples sweep(float fromHz, float toHz, float seconds, float decay) {
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = float(i) / kRate, k = t / seconds;
         phase += (fromHz * std::pow(toHz / fromHz, k)) / kRate;
-        s[i] = std::sin(kTau * phase) * std::min(1.0f, t / 0.01f) * std::exp(-decay * t) * std::min(1.0f, (seconds - t) / 0.02f);
+        s[i] = std::sin(kTau * phase) * std::min(1.0f, t / 0.01f) * std::exp(-decay * t)
+               * std::min(1.0f, (seconds - t) / 0.02f);
     }
     return s;
 }
@@ -161,10 +163,14 @@ Samples crackle(uint32_t h, float seconds) {
 
 Samples effect(const std::string& stem, uint32_t h) {
     Samples s;
-    if (stem == "waterdrop") s = sweep(1500, 450, 0.3f, 14);
-    else if (stem == "splash-open") s = sweep(280, 900, 0.32f, 4);
-    else if (stem == "splash-close") s = sweep(900, 280, 0.32f, 4);
-    else if (stem == "fire") s = crackle(h, 0.9f);
+    if (stem == "waterdrop")
+        s = sweep(1500, 450, 0.3f, 14);
+    else if (stem == "splash-open")
+        s = sweep(280, 900, 0.32f, 4);
+    else if (stem == "splash-close")
+        s = sweep(900, 280, 0.32f, 4);
+    else if (stem == "fire")
+        s = crackle(h, 0.9f);
     else if (stem == "inventory") {
         s.assign(size_t(0.4f * kRate), 0.0f);
         play(s, {0, 0.1f, midiHz(88), 0.5f, 0.5f, 8}, false);
@@ -231,8 +237,10 @@ void addSounds(Jobs& jobs, const Lettering&) {
                 std::lock_guard lock(*encoding);
                 mp3 = encodeMp3(samples, isMusic ? 96 : 64);
             }
-            if (mp3.empty()) out.fail(file.path, "the MP3 encoder refused it");
-            else out.bytes(file.path, mp3);
+            if (mp3.empty())
+                out.fail(file.path, "the MP3 encoder refused it");
+            else
+                out.bytes(file.path, mp3);
         });
     }
 }

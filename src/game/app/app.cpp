@@ -82,8 +82,8 @@ void App::start() {
                 saveSettings(c);
             }
         } else {
-            e.log().line(std::string("saved files: ") + kContinueFromLevelFile +
-                         " holds no level from 1 to 26; continuing from level 1");
+            e.log().line(std::string("saved files: ") + kContinueFromLevelFile
+                         + " holds no level from 1 to 26; continuing from level 1");
         }
     }
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-
 namespace game {
 
 namespace {
@@ -28,7 +27,9 @@ constexpr double kMenuFadeMs = 2500;  // "play", "continue", "new game"
 constexpr Arrival kMapPiecesArrival{kMapPiecesScene, kCutsceneFadeMs};
 
 constexpr std::array<ChainLevel, 26> kChain = {{
-    {1, {{{kStoryScene1Scene, kOpeningComicFadeMs}, {kAct1IntroScene, kCutsceneFadeMs}}}, keyOnDoor,
+    {1,
+     {{{kStoryScene1Scene, kOpeningComicFadeMs}, {kAct1IntroScene, kCutsceneFadeMs}}},
+     keyOnDoor,
      kAdventureEndFadeMs},
     {2, {}, keyOnDoor, kAdventureEndFadeMs},
     {3, {{{kStorySceneSpiderScene, kCutsceneFadeMs}}}, lastObjectFound, kHiddenObjectsEndFadeMs},
@@ -43,7 +44,9 @@ constexpr std::array<ChainLevel, 26> kChain = {{
     {12, {{kMapPiecesArrival}}, keyOnDoor, kAdventureEndFadeMs},
     {13, {}, keyOnDoor, kAdventureEndFadeMs},
     {14, {}, objectPlaced, kAdventureEndFadeMs},
-    {15, {{{kSnowyFlyingScene, kCutsceneFadeMs}, {kSnowyLakeScene, kCutsceneFadeMs}}}, doorTouched,
+    {15,
+     {{{kSnowyFlyingScene, kCutsceneFadeMs}, {kSnowyLakeScene, kCutsceneFadeMs}}},
+     doorTouched,
      kAdventureEndFadeMs},
     {16, {{{kBeforeParkScene, kCutsceneFadeMs}}}, doorTouched, kAdventureEndFadeMs},
     {17, {}, keyOnDoor, kAdventureEndFadeMs},
@@ -53,8 +56,10 @@ constexpr std::array<ChainLevel, 26> kChain = {{
     {21, {}, lastObjectFound, kHiddenObjectsEndFadeMs},
     {22, {}, doorTouched, kAdventureEndFadeMs},
     {23, {}, ownEnding, kLevel23EndFadeMs},
-    {24, {{{kStoryAscensionScene, kCutsceneFadeMs}, {kStoryLighthouseScene, kCutsceneFadeMs}}},
-     lastObjectFound, kHiddenObjectsEndFadeMs},
+    {24,
+     {{{kStoryAscensionScene, kCutsceneFadeMs}, {kStoryLighthouseScene, kCutsceneFadeMs}}},
+     lastObjectFound,
+     kHiddenObjectsEndFadeMs},
     {25, {}, lastObjectFound, kLastLevelEndFadeMs},
     {26, {{{kStoryHellScene, kEndingFadeMs}, {kCreditsScene, 0}}}, none, 0},
 }};
@@ -95,7 +100,9 @@ constexpr std::array<ResumeEntry, 25> kResumeScenes = {{
 }};
 
 // The scene a level is entered by: its first arrival, or its loader.
-const char* entryOf(const ChainLevel& row) { return row.arrivals[0].scene ? row.arrivals[0].scene : loaderOf(levelKind(row.level)); }
+const char* entryOf(const ChainLevel& row) {
+    return row.arrivals[0].scene ? row.arrivals[0].scene : loaderOf(levelKind(row.level));
+}
 
 // The place of `key` among the row's arrivals; -1 when the row does not hold it.
 int arrivalIndex(const ChainLevel& row, const std::string& key) {
@@ -108,7 +115,7 @@ int arrivalIndex(const ChainLevel& row, const std::string& key) {
 std::optional<Road> successorAt(const ChainLevel& row, int index) {
     const size_t next = size_t(index) + 1;
     const char* scene = next < row.arrivals.size() && row.arrivals[next].scene ? row.arrivals[next].scene
-                                                                                : loaderOf(levelKind(row.level));
+                                                                               : loaderOf(levelKind(row.level));
     if (!scene) return std::nullopt;
     return Road{scene, row.arrivals[size_t(index)].leaveFadeMs};
 }

@@ -41,7 +41,7 @@ struct Arrival {
 };
 
 struct ChainLevel {
-    int level;  // its kind is levelKind(level)
+    int level;                        // its kind is levelKind(level)
     std::array<Arrival, 2> arrivals;  // in order; unused places have no scene
     LevelEnd end;
     double endFadeMs;  // the fade of the change that the end starts; 0 for none

@@ -86,10 +86,8 @@ inline constexpr Picture kLoadingSpheres[] = {
 inline constexpr Picture kLostLevelSelectionBackground{"images/lostLevels/levelSelection/background.jpg", 1280, 800};
 // Lost levels 1 to 5, in that order.
 inline constexpr Picture kLostLevelPictures[] = {
-    {"images/lostLevels/levelSelection/1.jpg", 398, 269},
-    {"images/lostLevels/levelSelection/2.jpg", 398, 269},
-    {"images/lostLevels/levelSelection/3.jpg", 398, 269},
-    {"images/lostLevels/levelSelection/4.jpg", 398, 269},
+    {"images/lostLevels/levelSelection/1.jpg", 398, 269}, {"images/lostLevels/levelSelection/2.jpg", 398, 269},
+    {"images/lostLevels/levelSelection/3.jpg", 398, 269}, {"images/lostLevels/levelSelection/4.jpg", 398, 269},
     {"images/lostLevels/levelSelection/5.jpg", 398, 269},
 };
 // The pieces won in levels 9, 10 and 11 (level 2 shows the first one as a close-up).
@@ -105,12 +103,9 @@ inline constexpr Picture kComicPanel4{"images/cutscenes/intro3.jpg", 1280, 419};
 inline constexpr Picture kAct1Intro{"images/cutscenes/introAct1.jpg", 1280, 800};
 // The flip-book's frames 1 to 7, in that order.
 inline constexpr Picture kSpiderBiteFrames[] = {
-    {"images/cutscenes/spiderBite/orumcek-1.jpg", 623, 582},
-    {"images/cutscenes/spiderBite/orumcek-2.jpg", 623, 582},
-    {"images/cutscenes/spiderBite/orumcek-3.jpg", 623, 582},
-    {"images/cutscenes/spiderBite/orumcek-4.jpg", 623, 582},
-    {"images/cutscenes/spiderBite/orumcek-5.jpg", 623, 582},
-    {"images/cutscenes/spiderBite/orumcek-6.jpg", 623, 582},
+    {"images/cutscenes/spiderBite/orumcek-1.jpg", 623, 582}, {"images/cutscenes/spiderBite/orumcek-2.jpg", 623, 582},
+    {"images/cutscenes/spiderBite/orumcek-3.jpg", 623, 582}, {"images/cutscenes/spiderBite/orumcek-4.jpg", 623, 582},
+    {"images/cutscenes/spiderBite/orumcek-5.jpg", 623, 582}, {"images/cutscenes/spiderBite/orumcek-6.jpg", 623, 582},
     {"images/cutscenes/spiderBite/orumcek-7.jpg", 623, 582},
 };
 inline constexpr Picture kKitchenClosed{"images/cutscenes/kitchenFireBefore/kapalimutfak.jpg", 1024, 680};

@@ -127,9 +127,9 @@ std::vector<ContentFile> fixedContentFiles() {
     table.add(kLevel12Loading, kLoadingSpheres, kLostLevelSelectionBackground, kLostLevelPictures, kMapPiece2,
               kMapPiece3, kMapPiece4);
     // Cutscenes.
-    table.add(kComicPanel1, kComicPanel2, kComicPanel3, kComicPanel4, kAct1Intro, kSpiderBiteFrames,
-              kKitchenClosed, kKitchenLighter, kKitchenAfterFire, kSnowyFlying, kSnowyLake, kBeforePark, kAfterPark,
-              kAscension, kLighthouseCorner, kLighthouse, kHell, kHellDoor);
+    table.add(kComicPanel1, kComicPanel2, kComicPanel3, kComicPanel4, kAct1Intro, kSpiderBiteFrames, kKitchenClosed,
+              kKitchenLighter, kKitchenAfterFire, kSnowyFlying, kSnowyLake, kBeforePark, kAfterPark, kAscension,
+              kLighthouseCorner, kLighthouse, kHell, kHellDoor);
     // What the level scenes build beside their records.
     table.add(kLevel1Fan, kLevel1Drop, kLevel1Splash, kLevel6Clock, kLevel6ClockHand, kLevel20WallClock,
               kLevel23ShiningStone);

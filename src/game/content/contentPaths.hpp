@@ -24,7 +24,7 @@ enum class FileKind {
 struct ContentFile {
     std::string path;
     FileKind kind = FileKind::picture;
-    int width = 0;   // 0 where the data gives no size
+    int width = 0;  // 0 where the data gives no size
     int height = 0;
     int frames = 1;  // grid sheets only
 
@@ -47,7 +47,7 @@ std::vector<ContentFile> allContentFiles();
 // the key or variant id ("anahtar" of level 1 -> "images.levels.level1.anahtar").
 std::string animatedSheetName(int level, const std::string& keyOrVariant);
 // The object sheet of an adventure or hidden-object level, and of a lost level.
-std::string objectSheetPath(int level);      // "images/levels/level3/objeler.png"
+std::string objectSheetPath(int level);          // "images/levels/level3/objeler.png"
 std::string lostObjectSheetPath(int lostLevel);  // "images/lostLevels/level3/objeler.png"
 
 }  // namespace game::content

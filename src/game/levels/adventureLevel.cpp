@@ -6,23 +6,21 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/state/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/setup/levelKinds.hpp"
+#include "game/state/gameContext.hpp"
 
 namespace game {
 
 namespace {
 
-
 constexpr const char* kRoomPicture = "scene1";
 constexpr float kHintMargin = 70;
-constexpr int kHintReadyFrame = 1;      // the sequence's first frame: sheet frame 16
-constexpr int kHintCooldownFrame = 2;   // the first picture of the cool-down
+constexpr int kHintReadyFrame = 1;     // the sequence's first frame: sheet frame 16
+constexpr int kHintCooldownFrame = 2;  // the first picture of the cool-down
 constexpr float kShadeAlpha = 0.5f;
-
 
 // What the hint may point at besides a popup area: something the player can see in the room.
 bool isHintable(const LevelObject& object) {
@@ -50,8 +48,8 @@ std::shared_ptr<LevelObject> AdventureLevel::object(const std::string& id) {
     auto& objects = m_bundle.var3.objects;
     if (auto found = objects.find(id); found != objects.end() && found->second && found->second->view)
         return found->second;
-    m_context.engine.log().fault("level " + std::to_string(m_def.level) + ": no object \"" + id +
-                                "\" was handed over; a hidden stand-in takes its place");
+    m_context.engine.log().fault("level " + std::to_string(m_def.level) + ": no object \"" + id
+                                 + "\" was handed over; a hidden stand-in takes its place");
     auto standIn = std::make_shared<LevelObject>();
     standIn->id = id;
     standIn->view = m_context.engine.display().newRect(nullptr, {.name = id});
@@ -63,8 +61,8 @@ std::shared_ptr<LevelObject> AdventureLevel::object(const std::string& id) {
 std::shared_ptr<engine::DisplayObject> AdventureLevel::popupPicture(const std::string& id) {
     auto& pictures = m_bundle.var2;
     if (auto found = pictures.find(id); found != pictures.end() && found->second) return found->second;
-    m_context.engine.log().fault("level " + std::to_string(m_def.level) + ": no popup picture \"" + id +
-                                "\" was handed over; a hidden stand-in takes its place");
+    m_context.engine.log().fault("level " + std::to_string(m_def.level) + ": no popup picture \"" + id
+                                 + "\" was handed over; a hidden stand-in takes its place");
     auto standIn = m_context.engine.display().newRect(nullptr, {.name = id});
     standIn->isVisible = false;
     pictures[id] = standIn;
@@ -177,8 +175,9 @@ void AdventureLevel::create(const std::any& params) {
         m_layers.roomLayer->insert(found->second);
         found->second->isVisible = true;
     }
-    m_popupShade = e.display().newRect(m_layers.popupLayer.get(), {.x = w / 2, .y = h / 2, .width = w, .height = h,
-                                                                   .fillColor = {0, 0, 0, 1}, .name = "popupShade"});
+    m_popupShade = e.display().newRect(
+        m_layers.popupLayer.get(),
+        {.x = w / 2, .y = h / 2, .width = w, .height = h, .fillColor = {0, 0, 0, 1}, .name = "popupShade"});
     m_popupShade->alpha = kShadeAlpha;
 
     layOutTable();
@@ -224,7 +223,8 @@ void AdventureLevel::buildInterface() {
                        .x = e.contentWidth() - (side / 2 - kMenuButtonInset),
                        .y = e.contentHeight() - (side / 2 + kMenuButtonInset),
                        .onRelease = [this](const engine::ButtonEvent& event) { onMenuButton(event); }})
-        ->name = "menuButton";
+        ->name
+        = "menuButton";
 
     m_hintButton = m_bundle.var3.userInterface.buttonHint;
     if (m_hintButton) {

@@ -44,10 +44,10 @@ inline constexpr int kClockSteps = 14;
 
 // The countdown of a timed level.
 struct CountdownDef {
-    double timeMs = 0;            // the hand's whole run of 14 steps
-    double slideMs = 1500;        // clock and hand slide down into the content area
-    double retryFadeMs = 1000;    // "buttonEndRestart" back to the adventure loader
-    bool buildOnCreate = false;   // the clock comes with the scene's creation, not its entry
+    double timeMs = 0;           // the hand's whole run of 14 steps
+    double slideMs = 1500;       // clock and hand slide down into the content area
+    double retryFadeMs = 1000;   // "buttonEndRestart" back to the adventure loader
+    bool buildOnCreate = false;  // the clock comes with the scene's creation, not its entry
 };
 
 // What the frame of one level is made of.
@@ -69,7 +69,8 @@ inline constexpr std::array<LevelFrameDef, 9> kLevelFrames = {{
     {.level = 5, .mainMenuFadeMs = 2000},
     {.level = 6, .mainMenuFadeMs = 2000, .countdown = CountdownDef{.timeMs = 40000, .retryFadeMs = 2000}},
     {.level = 8, .popupPicturesHoldTouches = false},
-    {.level = 14, .switchesMultitouchOn = false,
+    {.level = 14,
+     .switchesMultitouchOn = false,
      .countdown = CountdownDef{.timeMs = 10000, .slideMs = 1000, .buildOnCreate = true}},
     {.level = 15, .switchesMultitouchOn = false, .countdown = CountdownDef{.timeMs = 35000}},
     {.level = 23, .switchesMultitouchOn = false, .countdown = CountdownDef{.timeMs = 40000}},

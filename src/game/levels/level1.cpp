@@ -13,13 +13,13 @@
 #include <memory>
 #include <utility>
 
-#include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/content/contentViews.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelScenes.hpp"
 #include "game/levels/levelTable.hpp"
+#include "game/state/gameContext.hpp"
 #include "game/toolkit/toolkitState.hpp"
-#include "game/content/contentViews.hpp"
 
 namespace game {
 
@@ -132,9 +132,9 @@ private:
         m_drop->x = kDripX * im;
         m_drop->y = kDropStartY * f;
 
-        m_splash = e.display().newSprite(&room, content::gridSheet(content::kLevel1Splash),
-                                         {{.name = kSplashSequence, .frames = {1, 2, 3, 4, 4}, .time = kSplashMs,
-                                           .loopCount = 1}});
+        m_splash = e.display().newSprite(
+            &room, content::gridSheet(content::kLevel1Splash),
+            {{.name = kSplashSequence, .frames = {1, 2, 3, 4, 4}, .time = kSplashMs, .loopCount = 1}});
         m_splash->setSequence(kSplashSequence);
         m_splash->name = "splash";
         m_splash->xScale = m_splash->yScale = im;
@@ -184,12 +184,10 @@ private:
 const LevelSceneRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
-    .factoryFor =
-        [](GameContext& context) -> engine::SceneFactory {
-            return [&context, memory = std::make_shared<Level1Memory>()] {
-                return std::make_unique<Level1>(context, memory);
-            };
-        },
+    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
+        return
+            [&context, memory = std::make_shared<Level1Memory>()] { return std::make_unique<Level1>(context, memory); };
+    },
 }};
 
 }  // namespace

@@ -2,12 +2,12 @@
 // countdown clock of the timed levels and the time-out overlay that ends them.
 #include <utility>
 
-#include "game/chain/sceneKeys.hpp"
 #include "game/chain/chain.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
-#include "game/levels/adventureLevel.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/levels/adventureLevel.hpp"
+#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -21,11 +21,10 @@ constexpr float kSocialGap = 5;
 constexpr float kShadeAlpha = 0.5f;
 constexpr double kMenuFadeMs = 50;
 
-constexpr float kClockLeftGap = 20;       // times imageMultiplier
+constexpr float kClockLeftGap = 20;  // times imageMultiplier
 constexpr float kHandRightOfClock = 1;
 constexpr float kHandAboveClockCentre = 57;
 constexpr float kHandAboveClockBottom = 55;  // once slid in
-
 
 // The string key of a menu button's label; "" for the sound switch, labelled afterwards.
 std::string labelKeyOf(const std::string& id) {
@@ -41,8 +40,8 @@ std::shared_ptr<engine::Rectangle> AdventureLevel::addShade(engine::Group& paren
     engine::Engine& e = m_context.engine;
     const float w = e.contentWidth();
     const float h = e.contentHeight();
-    auto shade = e.display().newRect(&parent, {.x = w / 2, .y = h / 2, .width = w, .height = h,
-                                               .fillColor = {0, 0, 0, 1}, .name = name});
+    auto shade = e.display().newRect(
+        &parent, {.x = w / 2, .y = h / 2, .width = w, .height = h, .fillColor = {0, 0, 0, 1}, .name = name});
     shade->alpha = kShadeAlpha;
     return shade;
 }
@@ -66,18 +65,19 @@ void AdventureLevel::buildMenuButtons(engine::Group& parent, const std::vector<s
         // The exit button is left out where the platform offers no way to end the game.
         if (id == "buttonExit" && im < 1) continue;
         const std::string labelKey = labelKeyOf(id);
-        auto button = engine::newButton(
-            e.display(), e.touch(), &parent,
-            {.id = id,
-             .defaultFile = content::kInactiveButton.path,
-             .label = labelKey.empty() ? std::string() : m_context.strings.lookUp(labelKey),
-             .font = m_context.state.font_1,
-             .fontSize = fontSize,
-             .width = float(content::kInactiveButton.width) * im,
-             .height = height,
-             .x = e.contentWidth() / 2,
-             .y = y,
-             .onRelease = [this](const engine::ButtonEvent& event) { onMenuButton(event); }});
+        auto button = engine::newButton(e.display(), e.touch(), &parent,
+                                        {.id = id,
+                                         .defaultFile = content::kInactiveButton.path,
+                                         .label = labelKey.empty() ? std::string() : m_context.strings.lookUp(labelKey),
+                                         .font = m_context.state.font_1,
+                                         .fontSize = fontSize,
+                                         .width = float(content::kInactiveButton.width) * im,
+                                         .height = height,
+                                         .x = e.contentWidth() / 2,
+                                         .y = y,
+                                         .onRelease = [this](const engine::ButtonEvent& event) {
+                                             onMenuButton(event);
+                                         }});
         if (id == "buttonSound")
             m_actions->setLabel(*button, m_context.strings.lookUp(m_context.state.isSoundOn ? "soundOn" : "soundOff"));
         y += height + kButtonGap;
@@ -93,13 +93,25 @@ void AdventureLevel::buildSocialButtons(engine::Group& parent) {
     const float twitterX = backgroundRight - side - kSocialInset;
     const float y = backgroundBottom - side - kSocialInset;
     engine::newButton(e.display(), e.touch(), &parent,
-                      {.id = "twitter", .defaultFile = content::kTwitterButton.path, .width = side,
-                       .height = side, .x = twitterX, .y = y,
-                       .onRelease = [this](const engine::ButtonEvent& event) { m_actions->showTwitter_onRelease(event); }});
+                      {.id = "twitter",
+                       .defaultFile = content::kTwitterButton.path,
+                       .width = side,
+                       .height = side,
+                       .x = twitterX,
+                       .y = y,
+                       .onRelease = [this](const engine::ButtonEvent& event) {
+                           m_actions->showTwitter_onRelease(event);
+                       }});
     engine::newButton(e.display(), e.touch(), &parent,
-                      {.id = "facebook", .defaultFile = content::kFacebookButton.path, .width = side,
-                       .height = side, .x = twitterX - side - kSocialGap, .y = y,
-                       .onRelease = [this](const engine::ButtonEvent& event) { m_actions->showDialog_onRelease(event); }});
+                      {.id = "facebook",
+                       .defaultFile = content::kFacebookButton.path,
+                       .width = side,
+                       .height = side,
+                       .x = twitterX - side - kSocialGap,
+                       .y = y,
+                       .onRelease = [this](const engine::ButtonEvent& event) {
+                           m_actions->showDialog_onRelease(event);
+                       }});
 }
 
 void AdventureLevel::buildMenu() {
@@ -166,7 +178,8 @@ void AdventureLevel::buildCountdown() {
     });
 
     engine::Runtime& runtime = e.runtime();
-    m_clockTweens.push_back(runtime.tweenTo(owner(), clock, {.time = countdown.slideMs, .y = float(content::kLevel6Clock.height) / 2}));
+    m_clockTweens.push_back(
+        runtime.tweenTo(owner(), clock, {.time = countdown.slideMs, .y = float(content::kLevel6Clock.height) / 2}));
     m_clockTweens.push_back(runtime.tweenTo(owner(), m_clockHand,
                                             {.time = countdown.slideMs,
                                              .y = float(content::kLevel6Clock.height) - kHandAboveClockBottom,

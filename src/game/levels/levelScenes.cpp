@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/state/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
+#include "game/state/gameContext.hpp"
 
 namespace game {
 

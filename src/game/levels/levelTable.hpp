@@ -25,9 +25,9 @@ enum class Start {
 // One step of the layout, in the order of insertion: an object into a layer, or a close-up
 // picture (hidden, into popupLayer).
 struct Placement {
-    std::string object;        // "" for a close-up
-    std::string closeUp;       // the close-up itself, or the one the object lies on: its setup
-                               // position is relative to that picture's top left corner
+    std::string object;   // "" for a close-up
+    std::string closeUp;  // the close-up itself, or the one the object lies on: its setup
+                          // position is relative to that picture's top left corner
     Layer layer = Layer::room;
     Start start = Start::shown;
 };

@@ -6,11 +6,11 @@
 #include <optional>
 #include <utility>
 
-#include "game/state/gameContext.hpp"
 #include "game/content/contentPaths.hpp"
+#include "game/content/contentViews.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
-#include "game/content/contentViews.hpp"
+#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -151,8 +151,8 @@ std::shared_ptr<LevelObject> buildObject(GameContext& context, int level, const 
     const float heightFactor = im < 1 ? kSmallAreaHeightFactor : 1;
     engine::DisplayObject& view = *object->view;
     view.x = coordinate(entry.x, object->popupID, entry.x1, entry.x2, entry.x3, entry.x4, kLevelWidth / 2) * im;
-    view.y = coordinate(entry.y, object->popupID, entry.y1, entry.y2, entry.y3, entry.y4, kLevelHeight / 2) *
-             heightFactor;
+    view.y = coordinate(entry.y, object->popupID, entry.y1, entry.y2, entry.y3, entry.y4, kLevelHeight / 2)
+             * heightFactor;
     view.width *= im;
     view.height *= heightFactor;
     view.isVisible = false;

@@ -34,19 +34,19 @@ struct LevelObject {
     std::optional<int> toLevel;
     bool toHiddenObjectsLevel = false;
     bool activatesDoor = false;
-    std::string objText;              // looked up; "" when the entry has none
-    std::string objInteractionText;   // looked up; "" when the entry has none
-    std::string objSound;             // the path, when the entry names one
+    std::string objText;                    // looked up; "" when the entry has none
+    std::string objInteractionText;         // looked up; "" when the entry has none
+    std::string objSound;                   // the path, when the entry names one
     std::vector<std::string> objPopupText;  // still keys, in order
 
     // Set during play by the toolkit and the level scenes.
-    bool isPopup = false;                        // a popup area: its touch opens a popup
+    bool isPopup = false;                              // a popup area: its touch opens a popup
     std::vector<std::weak_ptr<LevelObject>> elements;  // objects on a popup area's picture
-    std::weak_ptr<LevelObject> toBePlaced;       // one more object the popup shows when it opens
+    std::weak_ptr<LevelObject> toBePlaced;             // one more object the popup shows when it opens
     std::weak_ptr<engine::DisplayObject> myHintCircle;
-    bool isForged = false;                       // a product made by combining two objects
-    bool isBearTaken = false;                    // a door that any key unlocks
-    bool canBePlaced = false;                    // level 12: accepts a placement only while set
+    bool isForged = false;                            // a product made by combining two objects
+    bool isBearTaken = false;                         // a door that any key unlocks
+    bool canBePlaced = false;                         // level 12: accepts a placement only while set
     std::optional<float> destinationX, destinationY;  // where sortInventory sends the item
     std::optional<float> x1, y1, xScale1, yScale1;    // where a drag began; x1 empty: no drag
 };

@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "game/chain/chain.hpp"
-#include "game/state/gameContext.hpp"
-#include "game/content/contentFiles.hpp"
 #include "game/chain/sceneKeys.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/loaders/picturePreload.hpp"
 #include "game/screens/borders.hpp"
+#include "game/state/gameContext.hpp"
 
 namespace game {
 

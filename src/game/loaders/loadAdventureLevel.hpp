@@ -20,7 +20,7 @@ namespace game {
 
 struct GameContext;
 
-inline constexpr double kLevelNameFadeMs = 6000;   // the name fades out, then the hand-off
+inline constexpr double kLevelNameFadeMs = 6000;  // the name fades out, then the hand-off
 inline constexpr double kLevelHandOffFadeMs = 1000;
 inline constexpr float kLevelNameFontSize = 25;
 

@@ -2,8 +2,8 @@
 #include "game/loaders/loaders.hpp"
 
 #include "game/chain/chain.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/loaders/loadAdventureLevel.hpp"
+#include "game/state/gameContext.hpp"
 
 namespace game {
 

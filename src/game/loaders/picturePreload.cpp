@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/particles.hpp"
+
 namespace game {
 
 void PicturePreload::add(const engine::DisplayObject& object) {
@@ -20,6 +22,10 @@ void PicturePreload::add(const engine::DisplayObject& object) {
             if (sprite.sheet) addPath(sprite.sheet->path);
             return;
         }
+        case engine::ObjectKind::emitter:
+            for (const std::string& path : static_cast<const engine::ParticleEmitter&>(object).pictures())
+                addPath(path);
+            return;
         case engine::ObjectKind::rectangle:
         case engine::ObjectKind::text:  // texts are rendered by the renderer's own cache
             return;

@@ -7,19 +7,19 @@
 // maker's line is bySomeone), the pictures makerLogo and logo; the push button mainMenu;
 // the borders topBorder, downBorder, leftBorder, rightBorder.
 
-#include "game/state/config.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/content/contentViews.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"
-#include "game/content/contentViews.hpp"
+#include "game/state/config.hpp"
+#include "game/state/gameContext.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr float kBaseSize = 30;          // times imageMultiplier: the size of a name
+constexpr float kBaseSize = 30;  // times imageMultiplier: the size of a name
 constexpr float kScrollPerFrame = 5;
 constexpr double kMusicDelayMs = 1000;
 constexpr float kLogoWidth = 180;  // smaller than at start-up
@@ -31,10 +31,10 @@ enum class Kind { roleHeading, name, thanksHeading, thanks, makerLogo, byMaker, 
 enum class Link { none, thanksPage, makerPage, facebookPage };
 
 struct Style {
-    float sizeOffset;   // from the base size
+    float sizeOffset;  // from the base size
     engine::Color color;
-    bool closingFont;   // font_1; the others are in font_2
-    float gap;          // from the entry above
+    bool closingFont;  // font_1; the others are in font_2
+    float gap;         // from the entry above
 };
 
 Style styleOf(Kind kind) {

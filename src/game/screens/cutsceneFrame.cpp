@@ -2,18 +2,17 @@
 #include "game/screens/cutsceneFrame.hpp"
 
 #include "game/chain/chain.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
+#include "game/state/gameContext.hpp"
 
 namespace game {
 
 namespace {
 
 constexpr float kCaptionFontSize = 32;
-constexpr float kCaptionMargins = 50;  // the box is this much narrower than the content area
+constexpr float kCaptionMargins = 50;                // the box is this much narrower than the content area
 constexpr engine::Color kCaptionColour{1, 1, 1, 1};  // light type over the dark story pictures
-
 
 }  // namespace
 
@@ -123,12 +122,15 @@ void CutsceneFrame::startEffect() {
 
 void CutsceneFrame::layBorders() { addBorders(m_context, view()); }
 
-std::shared_ptr<engine::DisplayObject> CutsceneFrame::object(const std::string& name) { return view().findByName(name); }
+std::shared_ptr<engine::DisplayObject> CutsceneFrame::object(const std::string& name) {
+    return view().findByName(name);
+}
 
 void CutsceneFrame::after(double ms, std::function<void()> fn) {
     if (m_cleaned) return;
     m_timers.push_back(
-        m_context.engine.runtime().performWithDelay(owner(), ms, [fn = std::move(fn)](const engine::TimerEvent&) { fn(); }));
+        m_context.engine.runtime().performWithDelay(owner(), ms,
+                                                    [fn = std::move(fn)](const engine::TimerEvent&) { fn(); }));
 }
 
 engine::TweenHandle CutsceneFrame::tween(const std::shared_ptr<engine::DisplayObject>& target, engine::TweenDef def) {

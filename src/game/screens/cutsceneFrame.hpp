@@ -31,7 +31,7 @@ enum class Down { top, centre, bottom };
 struct PictureDef {
     std::string name;
     std::string path;
-    float width = 0;   // before imageMultiplier; 0 by 0: exactly the content area
+    float width = 0;  // before imageMultiplier; 0 by 0: exactly the content area
     float height = 0;
     Across across = Across::centre;
     Down down = Down::centre;
@@ -46,7 +46,7 @@ struct CaptionDef {
     std::string key;
     float boxHeight = 250;  // before imageMultiplier
     CaptionPlace place = CaptionPlace::bottom;
-    float shift = 0;        // towards the middle: "raised" at the bottom, "lowered" at the top
+    float shift = 0;  // towards the middle: "raised" at the bottom, "lowered" at the top
     // The opening act's caption: its side margins are 50 times imageMultiplier and its centre
     // lies half its (scaled) height times imageMultiplier above the lower edge.
     bool scaledMargins = false;

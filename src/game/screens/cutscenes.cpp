@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/screens/cutsceneEffects.hpp"
 #include "game/screens/mapPieces.hpp"
 #include "game/screens/storyCutscene.hpp"
+#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -150,9 +150,9 @@ StoryDef openingComic() {
         atOwnSize("panel4", content::kComicPanel4, Across::left, Down::bottom, 0),
     };
     def.steps = {
-        Step::fadeIn("panel1", 3000),   Step::startMusic(content::kIntroMusic.path, MusicMode::onceAtSwitchVolume),
-        Step::fadeIn("panel2", 2500),   Step::fadeIn("panel3", 2500),
-        Step::fadeIn("panel4", 3000),   Step::markShown(),
+        Step::fadeIn("panel1", 3000), Step::startMusic(content::kIntroMusic.path, MusicMode::onceAtSwitchVolume),
+        Step::fadeIn("panel2", 2500), Step::fadeIn("panel3", 2500),
+        Step::fadeIn("panel4", 3000), Step::markShown(),
         Step::waitFor(4000),
     };
     def.skip = {SkipDef::By::anywhere, {}, 4000, false};
@@ -187,7 +187,7 @@ StoryDef kitchenBeforeFire() {
     };
     def.caption = CaptionDef{"beforeFireText", 300, CaptionPlace::top, 20};
     def.steps = {
-        Step::waitFor(2000),          Step::startMusic(content::kMenuMusic.path, MusicMode::loopWhileSoundOn),
+        Step::waitFor(2000),           Step::startMusic(content::kMenuMusic.path, MusicMode::loopWhileSoundOn),
         Step::fadeIn("lighter", 1000), Step::fadeIn(kCaptionName, 5000),
         Step::waitFor(3000),
     };
@@ -243,7 +243,6 @@ std::vector<StoryDef> storyCutscenes() {
 }
 
 }  // namespace
-
 
 void registerCutscenes(GameContext& context) {
     engine::SceneManager& scenes = context.engine.scenes();

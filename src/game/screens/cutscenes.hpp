@@ -14,9 +14,9 @@ struct GameContext;
 
 // The twelve cutscenes; what follows each is the chain's answer (game/chain/chain.hpp).
 inline constexpr std::array<const char*, 12> kCutsceneScenes = {
-    kStoryScene1Scene,          kAct1IntroScene,     kStorySceneSpiderScene, kStorySceneBeforeFireScene,
-    kStorySceneAfterFireScene,  kSnowyFlyingScene,   kSnowyLakeScene,        kBeforeParkScene,
-    kAfterParkScene,            kStoryAscensionScene, kStoryLighthouseScene, kStoryHellScene,
+    kStoryScene1Scene,         kAct1IntroScene,      kStorySceneSpiderScene, kStorySceneBeforeFireScene,
+    kStorySceneAfterFireScene, kSnowyFlyingScene,    kSnowyLakeScene,        kBeforeParkScene,
+    kAfterParkScene,           kStoryAscensionScene, kStoryLighthouseScene,  kStoryHellScene,
 };
 
 // Registers the caption cutscenes, the picture-sequence cutscenes, the ending

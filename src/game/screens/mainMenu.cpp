@@ -10,30 +10,30 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/chain/sceneKeys.hpp"
 #include "game/chain/chain.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/content/contentViews.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"
-#include "game/content/contentViews.hpp"
+#include "game/state/gameContext.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr float kPoleX = 180;              // times imageMultiplier
-constexpr float kPoleFootOverrun = 50;     // past the bottom edge
+constexpr float kPoleX = 180;           // times imageMultiplier
+constexpr float kPoleFootOverrun = 50;  // past the bottom edge
 constexpr float kApplePoleFootOverrun = 150;
-constexpr float kHangingShift = 10;        // the buttons under "play" sit this much further right
+constexpr float kHangingShift = 10;  // the buttons under "play" sit this much further right
 
 constexpr int kSoundOnFrame = 1;
 constexpr int kSoundOffFrame = 2;
-constexpr float kRateGap = 10;             // between the rate and the sound sprites
-constexpr float kQuessaOverhang = 20;      // past the right edge
-constexpr float kWalkthroughTurn = -28;    // degrees, the whole button
-constexpr size_t kHowToPlayRow = 1;        // of the signpost: the walkthrough sign looks like it
+constexpr float kRateGap = 10;           // between the rate and the sound sprites
+constexpr float kQuessaOverhang = 20;    // past the right edge
+constexpr float kWalkthroughTurn = -28;  // degrees, the whole button
+constexpr size_t kHowToPlayRow = 1;      // of the signpost: the walkthrough sign looks like it
 
 constexpr float kSubMenuFontSize = 30;
 constexpr float kSubMenuLabelDrop = 4;
@@ -42,7 +42,7 @@ constexpr float kQuestionWidth = 500;
 constexpr float kQuestionHeight = 200;
 constexpr float kQuestionFontSize = 30;
 
-constexpr double kScreenFadeMs = 2500;        // "howToPlay", "credits"
+constexpr double kScreenFadeMs = 2500;  // "howToPlay", "credits"
 constexpr double kLostLevelsFadeMs = 2000;
 constexpr const char* kAllowedAndroidStore = "google";
 
@@ -55,10 +55,10 @@ struct SignpostButton {
     const char* id;
     content::Picture picture;
     float labelX, labelY, labelRotation;
-    float dropScaled;    // times imageMultiplier
+    float dropScaled;  // times imageMultiplier
     float dropUnscaled;
-    bool scaled;         // by imageMultiplier
-    bool onlyFullSize;   // shown only when imageMultiplier is 1 or more
+    bool scaled;        // by imageMultiplier
+    bool onlyFullSize;  // shown only when imageMultiplier is 1 or more
     Handler onRelease;
 };
 
@@ -70,7 +70,6 @@ struct SubMenuButton {
     bool scaled;
     Handler onRelease;
 };
-
 
 class MainMenu : public engine::Scene {
 public:
@@ -132,9 +131,15 @@ private:
             if (b.onlyFullSize && m() < 1) continue;
             const float scale = b.scaled ? m() : 1;
             const float height = float(b.picture.height);
-            MenuButtonDef def{.id = b.id, .picture = b.picture.path, .labelKey = b.id,
-                              .width = float(b.picture.width), .height = height, .labelX = b.labelX,
-                              .labelY = b.labelY, .labelRotation = b.labelRotation, .scale = scale};
+            MenuButtonDef def{.id = b.id,
+                              .picture = b.picture.path,
+                              .labelKey = b.id,
+                              .width = float(b.picture.width),
+                              .height = height,
+                              .labelX = b.labelX,
+                              .labelY = b.labelY,
+                              .labelRotation = b.labelRotation,
+                              .scale = scale};
             if (first) {
                 def.x = pole->x;
                 def.y = above + height * scale / 2;
@@ -156,13 +161,19 @@ private:
         const double turn = kWalkthroughTurn * std::numbers::pi / 180;
         const float width = float(like.picture.width);
         const float height = float(like.picture.height);
-        const float halfExtent =
-            float(width / 2 * std::fabs(std::cos(turn)) + height / 2 * std::fabs(std::sin(turn)));
+        const float halfExtent = float(width / 2 * std::fabs(std::cos(turn)) + height / 2 * std::fabs(std::sin(turn)));
         auto button = addMenuButton(m_context, view(),
-                                    {.id = "walkthrough", .picture = like.picture.path, .labelKey = "walkthrough",
-                                     .width = width, .height = height, .labelX = like.labelX,
-                                     .labelY = like.labelY, .labelRotation = like.labelRotation, .scale = m(),
-                                     .x = w() - halfExtent * m(), .y = likeY * m(),
+                                    {.id = "walkthrough",
+                                     .picture = like.picture.path,
+                                     .labelKey = "walkthrough",
+                                     .width = width,
+                                     .height = height,
+                                     .labelX = like.labelX,
+                                     .labelY = like.labelY,
+                                     .labelRotation = like.labelRotation,
+                                     .scale = m(),
+                                     .x = w() - halfExtent * m(),
+                                     .y = likeY * m(),
                                      .onRelease = [this] { onWalkthrough(); }});
         button->rotation = kWalkthroughTurn;
     }
@@ -204,8 +215,13 @@ private:
     void addPictureButton(const char* id, const content::Picture& picture, float x, float y,
                           std::function<void()> onRelease) {
         addMenuButton(m_context, view(),
-                      {.id = id, .picture = picture.path, .width = float(picture.width),
-                       .height = float(picture.height), .scale = m(), .x = x, .y = y,
+                      {.id = id,
+                       .picture = picture.path,
+                       .width = float(picture.width),
+                       .height = float(picture.height),
+                       .scale = m(),
+                       .x = x,
+                       .y = y,
                        .onRelease = std::move(onRelease)});
     }
 
@@ -213,8 +229,8 @@ private:
     std::shared_ptr<engine::Sprite> addSwitch(const char* name, const content::GridSheet& grid, float x,
                                               std::function<void()> act) {
         auto sheet = content::gridSheet(grid);
-        auto sprite =
-            engine().display().newSprite(&view(), sheet, {{.name = "frames", .start = 1, .count = grid.frames}});
+        auto sprite = engine().display().newSprite(&view(), sheet,
+                                                   {{.name = "frames", .start = 1, .count = grid.frames}});
         sprite->name = name;
         sprite->xScale = sprite->yScale = m();
         sprite->x = x;
@@ -294,9 +310,15 @@ private:
             const SubMenuButton& b = buttons[row];
             const float scale = b.scaled ? m() : 1;
             addMenuButton(m_context, parent,
-                          {.id = b.id, .picture = button.path, .labelKey = b.labelKey,
-                           .width = float(button.width), .height = float(button.height),
-                           .fontSize = kSubMenuFontSize, .labelY = kSubMenuLabelDrop, .scale = scale, .x = w() / 2,
+                          {.id = b.id,
+                           .picture = button.path,
+                           .labelKey = b.labelKey,
+                           .width = float(button.width),
+                           .height = float(button.height),
+                           .fontSize = kSubMenuFontSize,
+                           .labelY = kSubMenuLabelDrop,
+                           .scale = scale,
+                           .x = w() / 2,
                            .y = h() / 2 + float(row) * float(button.height) * scale,
                            .onRelease = [this, fn = b.onRelease] { (this->*fn)(); }});
         }
@@ -310,8 +332,12 @@ private:
         };
         auto menu = engine().display().newGroup(&view());
         menu->name = "playMenu";
-        auto shade = engine().display().newRect(menu.get(), {.x = w() / 2, .y = h() / 2, .width = w(), .height = h(),
-                                                             .fillColor = {0, 0, 0, 1}, .name = "subMenuShade"});
+        auto shade = engine().display().newRect(menu.get(), {.x = w() / 2,
+                                                             .y = h() / 2,
+                                                             .width = w(),
+                                                             .height = h(),
+                                                             .fillColor = {0, 0, 0, 1},
+                                                             .name = "subMenuShade"});
         shade->alpha = kShadeAlpha;
         shade->addTouchListener([this](const engine::TouchEvent& event) {
             if (engine::ends(event)) closePlayMenu();

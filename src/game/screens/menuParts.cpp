@@ -2,8 +2,8 @@
 #include "game/screens/menuParts.hpp"
 
 #include "game/chain/sceneKeys.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/state/gameContext.hpp"
 
 namespace game {
 

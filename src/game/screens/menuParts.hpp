@@ -22,10 +22,10 @@ struct MenuButtonDef {
     float width = 0;       // of the picture before scaling
     float height = 0;
     float fontSize = 40;
-    float labelX = 0;      // the label's centre from the picture's centre, before scaling
+    float labelX = 0;  // the label's centre from the picture's centre, before scaling
     float labelY = 0;
     float labelRotation = 0;
-    float scale = 1;       // of the whole button
+    float scale = 1;  // of the whole button
     float x = 0;
     float y = 0;
     std::function<void()> onRelease;

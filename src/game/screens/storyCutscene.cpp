@@ -62,9 +62,7 @@ private:
                 runFrom(i + 1);
             };
             switch (step.kind) {
-                case Step::Kind::wait:
-                    after(leftOf(step.ms), next);
-                    return;
+                case Step::Kind::wait: after(leftOf(step.ms), next); return;
                 case Step::Kind::fadeIn: {
                     engine::TweenDef fade;
                     fade.time = leftOf(step.ms);

@@ -52,7 +52,7 @@ struct Step {
 struct SkipDef {
     enum class By { nothing, picture, anywhere };
     By by = By::nothing;
-    std::string picture;            // By::picture: the object that takes the touch
+    std::string picture;  // By::picture: the object that takes the touch
     double waitMs = 0;
     bool listensDuringWait = true;  // false: touches in the wait change nothing
 };
@@ -66,10 +66,10 @@ struct StoryDef {
     std::vector<PictureDef> pictures;  // laid in order, bottom first
     std::optional<EffectDef> effect;   // above the pictures, below the texts
     EffectStart effectStart = EffectStart::onEnter;
-    std::optional<CaptionDef> caption; // laid above the pictures
+    std::optional<CaptionDef> caption;   // laid above the pictures
     std::optional<LineDef> closingLine;  // above the caption
-    bool laysOnEntry = false;          // lay everything when entered instead of when created
-    std::vector<Step> steps;           // from entry; when the last is over the successor follows
+    bool laysOnEntry = false;            // lay everything when entered instead of when created
+    std::vector<Step> steps;             // from entry; when the last is over the successor follows
     SkipDef skip;
     std::optional<Achievement> unlockOnCreate;
     std::optional<Achievement> unlockOnEnter;

@@ -73,8 +73,8 @@ void GameNetworkClient::unlock(Achievement achievement) {
     if (store != kAppleStore && store != kGoogleStore) return;
     const std::string identifier = achievementIdentifier(achievement, store, m_config);
     if (identifier.empty()) {
-        m_engine.log().line(std::string("achievements: no ") + store + " identifier for " +
-                            achievementName(achievement) + "; nothing sent");
+        m_engine.log().line(std::string("achievements: no ") + store + " identifier for " + achievementName(achievement)
+                            + "; nothing sent");
         return;
     }
     m_engine.services().gameNetwork().unlockAchievement(identifier);

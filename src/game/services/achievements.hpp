@@ -34,10 +34,10 @@ enum class Achievement {
 };
 
 inline constexpr std::array kAchievements = {
-    Achievement::paintingIAP,       Achievement::fireproofIAP,         Achievement::memoriesIAP,
-    Achievement::supermanIAP,       Achievement::finishedTheGameIAP,   Achievement::howToPlayIAP,
-    Achievement::screenCreditsIAP,  Achievement::startedLostLevelsIAP, Achievement::rateappIAP,
-    Achievement::checkedoutthegameIAP, Achievement::sharedOnFacebookIAP, Achievement::sharedOnTwitterIAP,
+    Achievement::paintingIAP,          Achievement::fireproofIAP,         Achievement::memoriesIAP,
+    Achievement::supermanIAP,          Achievement::finishedTheGameIAP,   Achievement::howToPlayIAP,
+    Achievement::screenCreditsIAP,     Achievement::startedLostLevelsIAP, Achievement::rateappIAP,
+    Achievement::checkedoutthegameIAP, Achievement::sharedOnFacebookIAP,  Achievement::sharedOnTwitterIAP,
 };
 
 // The achievement's name, which is also the last part of its Apple identifier.

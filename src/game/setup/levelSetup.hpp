@@ -20,12 +20,12 @@ struct ObjectEntry {
     std::string key;  // the object's id at run time; unique within its level
 
     // Appearance, decided by the first rule that applies (see appearanceRule()).
-    bool isAnimated = false;        // a two-frame sprite: frame 1 in the room, frame 2 its icon
-    std::string id1, id2, id3, id4; // with isAnimated: four sheets, one picked at random
-    bool isArea = false;            // an invisible touch area of width by height
-    std::string src;                // a picture shown at width by height
+    bool isAnimated = false;         // a two-frame sprite: frame 1 in the room, frame 2 its icon
+    std::string id1, id2, id3, id4;  // with isAnimated: four sheets, one picked at random
+    bool isArea = false;             // an invisible touch area of width by height
+    std::string src;                 // a picture shown at width by height
     std::optional<float> width, height;
-    std::string src1, src2;         // one of two pictures, picked at random
+    std::string src1, src2;  // one of two pictures, picked at random
     std::optional<float> width1, height1, width2, height2;
 
     // Position of the centre; variants take x1..x4 / y1..y4 by the number drawn.
@@ -64,7 +64,7 @@ enum class Appearance {
 Appearance appearanceRule(const ObjectEntry& entry);
 
 struct NamedPath {
-    std::string id;    // "scene1", "popup1" .. "popup5"
+    std::string id;  // "scene1", "popup1" .. "popup5"
     std::string path;
 
     bool operator==(const NamedPath&) const = default;
@@ -78,18 +78,18 @@ struct AdventureSetup {
     std::vector<NamedPath> popupBackgrounds;  // may be empty
     std::vector<ObjectEntry> objects;
 
-    const ObjectEntry* object(const std::string& key) const;  // nullptr when absent
-    std::string popupBackground(const std::string& id) const; // "" when absent
+    const ObjectEntry* object(const std::string& key) const;   // nullptr when absent
+    std::string popupBackground(const std::string& id) const;  // "" when absent
 
     bool operator==(const AdventureSetup&) const = default;
 };
 
 // A candidate object of a hidden-object or lost level.
 struct HiddenObjectEntry {
-    std::string id;   // frame name in the level's "objeler" sheet and key of its display name
+    std::string id;  // frame name in the level's "objeler" sheet and key of its display name
     int x = 0;
     int y = 0;
-    int width = 0;    // carried, not used: the drawn size is the sheet frame's
+    int width = 0;  // carried, not used: the drawn size is the sheet frame's
     int height = 0;
     bool canBeFound = true;
     std::string src;  // carried, not used
@@ -113,8 +113,8 @@ struct HiddenObjectSetup {
     std::string background;
     std::string music;
     int noOfObjectsToFind = 0;
-    std::string timeRequired;          // "03:00"; kept by the scene, no level has a timer
-    std::optional<int> coinReward;     // carried, not used: the game keeps no coins
+    std::string timeRequired;       // "03:00"; kept by the scene, no level has a timer
+    std::optional<int> coinReward;  // carried, not used: the game keeps no coins
     std::optional<SpecialItem> specialItem;
     std::vector<HiddenObjectEntry> objects;
 

@@ -19,14 +19,14 @@ struct Config {
     std::string walkthroughUrl;   // the main menu's walkthrough page
     std::string facebookPageUrl;  // the maker's page on each social network
     std::string twitterPageUrl;
-    std::string storePageUrl;     // this game's store page: the link of every social post
-    std::string creditsThanksUrl; // the credits' links: the page of those thanked ...
-    std::string creditsMakerUrl;  // ... and the maker's page
-    engine::StoreIds thisGame;    // the store popup of the rate control
-    engine::StoreIds otherGame;   // the store popup of the maker's other game
-    std::string appleApplicationId;  // reverse-domain; Apple achievement ids extend it
+    std::string storePageUrl;                                 // this game's store page: the link of every social post
+    std::string creditsThanksUrl;                             // the credits' links: the page of those thanked ...
+    std::string creditsMakerUrl;                              // ... and the maker's page
+    engine::StoreIds thisGame;                                // the store popup of the rate control
+    engine::StoreIds otherGame;                               // the store popup of the maker's other game
+    std::string appleApplicationId;                           // reverse-domain; Apple achievement ids extend it
     std::map<std::string, std::string> googleAchievementIds;  // achievement name to Google's id
-    std::string facebookAppId;    // install reporting
+    std::string facebookAppId;                                // install reporting
 };
 
 // The configuration a JSON text holds, members that are absent or of the wrong kind left

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "engine/engine.hpp"
+#include "game/services/achievements.hpp"
 #include "game/state/config.hpp"
 #include "game/state/gameState.hpp"
 #include "game/state/savedState.hpp"
 #include "game/state/stringTable.hpp"
-#include "game/services/achievements.hpp"
 
 namespace game {
 

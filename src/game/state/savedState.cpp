@@ -85,8 +85,7 @@ std::optional<SettingsRecord> loadSettings(const PreferenceStore& store, engine:
 
 void saveSettings(GameContext& context) {
     const GameState& s = context.state;
-    context.preferences.set(kSettingsKey,
-                            settingsJson({s.isMusicOn, s.isSoundOn, s.shownLanguage, s.isGameFinished}));
+    context.preferences.set(kSettingsKey, settingsJson({s.isMusicOn, s.isSoundOn, s.shownLanguage, s.isGameFinished}));
 }
 
 void saveLevelReached(GameContext& context) {

@@ -27,8 +27,8 @@ void StringTable::loadAll(engine::FileSystem& files) {
     m_currentName.clear();
     m_list = readJson(files, kLanguageListFile);
     if (!m_list.is_object()) {
-        m_log.line(std::string("strings: error: the language list ") + kLanguageListFile +
-                   " is missing or unreadable; every text reads \"" + kNoString + "\"");
+        m_log.line(std::string("strings: error: the language list ") + kLanguageListFile
+                   + " is missing or unreadable; every text reads \"" + kNoString + "\"");
         m_list = nullptr;
         m_current = &m_noTexts;
         return;
@@ -61,8 +61,8 @@ void StringTable::loadAll(engine::FileSystem& files) {
 bool StringTable::selectLanguage(const std::string& name) {
     auto it = m_languages.find(name);
     if (it == m_languages.end()) {
-        m_log.line("strings: no table of the language " + name + " was loaded; the language stays " +
-                   (m_currentName.empty() ? std::string("unselected") : m_currentName));
+        m_log.line("strings: no table of the language " + name + " was loaded; the language stays "
+                   + (m_currentName.empty() ? std::string("unselected") : m_currentName));
         return false;
     }
     m_current = &it->second;

@@ -40,13 +40,13 @@ struct Layers {
 // What dropping an inventory item does, fixed when its drag handler is attached. Every
 // part may be empty; which parts are given picks the case of dragDrop.
 struct DropRule {
-    LevelObjectRef target;        // what to drop the item on
-    LevelObjectRef product;       // what the drop makes, or the popup area whose popup it opens
-    LevelObjectRef nextTarget;    // the target of the object that the drop sends to the inventory
-    LevelObjectRef popupArea;     // the popup area whose popup the resulting object lies on
-    engine::Ref<engine::DisplayObject> shade;            // popup-opening drops: the popupShade ...
+    LevelObjectRef target;                     // what to drop the item on
+    LevelObjectRef product;                    // what the drop makes, or the popup area whose popup it opens
+    LevelObjectRef nextTarget;                 // the target of the object that the drop sends to the inventory
+    LevelObjectRef popupArea;                  // the popup area whose popup the resulting object lies on
+    engine::Ref<engine::DisplayObject> shade;  // popup-opening drops: the popupShade ...
     engine::Ref<engine::DisplayObject> popupBackground;  // ... and the close-up, a second drop zone
-    LevelObjectRef placedObject;  // shown when the item is placed on the target
+    LevelObjectRef placedObject;                         // shown when the item is placed on the target
 };
 
 // True when left <= x <= left + width and top <= y <= top + height (edges inside).
@@ -118,7 +118,8 @@ public:
     // Leaves the level through the door, on any phase; does not handle the touch.
     bool openDoor(const engine::TouchEvent& event, const LevelObjectRef& door) const;
     // Leaves the level when the dropped key lies on the unlocked door; else sends it back.
-    void openDoorWithObject(const engine::TouchEvent& event, const LevelObjectRef& key, const LevelObjectRef& door) const;
+    void openDoorWithObject(const engine::TouchEvent& event, const LevelObjectRef& key,
+                            const LevelObjectRef& door) const;
     // Releases the level's toolkit state (captions, music, sounds, tweens, inventory, hint
     // circles). The level frame calls it once per exit (GameState::isCleanedUp).
     void cleanUp() const;

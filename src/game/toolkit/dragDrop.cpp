@@ -170,25 +170,27 @@ void Actions::dropOnProduct(const engine::TouchEvent& event, const ObjectPtr& it
 
     if (product->isUsable) {
         // The item frees the target, which goes to the inventory aimed at the next target.
-        tween(target->view, {.time = kStepMs, .alpha = 0.0f,
-                             .onComplete = [self = *this, event, itemRef = LevelObjectRef(item),
-                                            targetRef = LevelObjectRef(target), productRef = LevelObjectRef(product),
-                                            nextTarget = rule.nextTarget] {
-                                 auto it = itemRef.lock();
-                                 auto t = targetRef.lock();
-                                 auto layer = self.m_state->interfaceLayer.lock();
-                                 if (!it || !t || !t->view || !layer) return;
-                                 layer->insert(t->view);
-                                 if (auto p = productRef.lock()) p->isUsable = false;
-                                 self.removeFromInventory(*it);
-                                 takeOut(it);
-                                 self.sendItemToInventory(event, t, {.target = nextTarget, .product = productRef});
-                             }});
+        tween(target->view,
+              {.time = kStepMs,
+               .alpha = 0.0f,
+               .onComplete = [self = *this, event, itemRef = LevelObjectRef(item), targetRef = LevelObjectRef(target),
+                              productRef = LevelObjectRef(product), nextTarget = rule.nextTarget] {
+                   auto it = itemRef.lock();
+                   auto t = targetRef.lock();
+                   auto layer = self.m_state->interfaceLayer.lock();
+                   if (!it || !t || !t->view || !layer) return;
+                   layer->insert(t->view);
+                   if (auto p = productRef.lock()) p->isUsable = false;
+                   self.removeFromInventory(*it);
+                   takeOut(it);
+                   self.sendItemToInventory(event, t, {.target = nextTarget, .product = productRef});
+               }});
         return;
     }
 
     // Item and target become the product, which takes the item's place in the row.
-    tween(target->view, {.time = kStepMs, .alpha = 0.0f,
+    tween(target->view, {.time = kStepMs,
+                         .alpha = 0.0f,
                          .onComplete = [self = *this, event, itemRef = LevelObjectRef(item),
                                         targetRef = LevelObjectRef(target), productRef = LevelObjectRef(product)] {
                              auto it = itemRef.lock();
@@ -216,10 +218,10 @@ void Actions::dropOnProduct(const engine::TouchEvent& event, const ObjectPtr& it
                              takeOut(it);
                              takeOut(t);
                              if (targetWasInInventory) {
-                                 self.tween(p->view, {.time = kStepMs, .alpha = 1.0f,
-                                                      .onComplete = [self, event, productRef] {
-                                                          self.sendItemToInventory(event, productRef);
-                                                      }});
+                                 self.tween(p->view,
+                                            {.time = kStepMs, .alpha = 1.0f, .onComplete = [self, event, productRef] {
+                                                 self.sendItemToInventory(event, productRef);
+                                             }});
                              } else {
                                  self.sendItemToInventory(event, productRef);
                              }

@@ -11,14 +11,12 @@ namespace game {
 
 namespace {
 
-
 constexpr double kFlightMs = 100;          // the fade before a flight, and the flight itself
 constexpr float kBottomGap = 10;           // between an item's bottom and the content's bottom
 constexpr float kRelayoutShift = 5;        // the first item after a re-layout sits this much further left
 constexpr float kBlockerAlpha = 0.01f;     // still counts for touches
 constexpr float kIconWidthFactor = 0.75f;  // an animated object's inventory icon, of its frame's size
 constexpr float kIconHeightFactor = 0.8f;
-
 
 // Shows an animated object's second frame, its inventory icon.
 void showInventoryIcon(engine::DisplayObject& view) {
@@ -51,8 +49,9 @@ std::shared_ptr<engine::Rectangle> Actions::touchBlocker() const {
     engine::Engine& e = m_context->engine;
     const float w = e.contentWidth();
     const float h = e.contentHeight();
-    auto blocker = e.display().newRect(layer.get(), {.x = w / 2, .y = h / 2, .width = w, .height = h,
-                                                     .fillColor = {0, 0, 0, 1}, .name = "touchBlocker"});
+    auto blocker = e.display().newRect(
+        layer.get(),
+        {.x = w / 2, .y = h / 2, .width = w, .height = h, .fillColor = {0, 0, 0, 1}, .name = "touchBlocker"});
     blocker->alpha = kBlockerAlpha;
     blocker->addTouchListener([](const engine::TouchEvent&) { return true; });
     return blocker;
@@ -90,18 +89,24 @@ bool Actions::sendItemToInventory(const engine::TouchEvent& event, const LevelOb
     // The place in the row and the drop rule are settled at once, not after the flight.
     if (!object->isForged && !object->isUsable) {
         if (!isInInventoryList(*object)) m_state->inventoryList.push_back(object);
-        attachDragDrop(object, {.target = rule.target, .product = rule.product, .nextTarget = rule.nextTarget,
-                                 .popupArea = rule.popupArea});
+        attachDragDrop(object, {.target = rule.target,
+                                .product = rule.product,
+                                .nextTarget = rule.nextTarget,
+                                .popupArea = rule.popupArea});
     } else if (!isInInventoryList(*object)) {
         m_state->inventoryList.push_back(object);
     }
     auto product = rule.product.lock();
     if (product && product->isPopup && !rule.shade.expired() && !rule.popupBackground.expired())
-        attachDragDrop(object, {.target = rule.target, .product = rule.product, .shade = rule.shade,
-                                 .popupBackground = rule.popupBackground});
+        attachDragDrop(object, {.target = rule.target,
+                                .product = rule.product,
+                                .shade = rule.shade,
+                                .popupBackground = rule.popupBackground});
     if (!rule.placedObject.expired())
-        attachDragDrop(object, {.target = rule.target, .product = rule.product, .nextTarget = rule.nextTarget,
-                                 .placedObject = rule.placedObject});
+        attachDragDrop(object, {.target = rule.target,
+                                .product = rule.product,
+                                .nextTarget = rule.nextTarget,
+                                .placedObject = rule.placedObject});
     if (object->isPopupObject) {
         object->isPopupObject = false;
         if (auto area = rule.popupArea.lock())
@@ -126,8 +131,10 @@ void Actions::placeItemToInventory(const LevelObjectRef& itemRef, const DropRule
     }
     view.y = m_context->engine.contentHeight() - view.height / 2 - kBottomGap;
     if (!isInInventoryList(*item)) m_state->inventoryList.push_back(item);
-    attachDragDrop(item, {.target = rule.target, .product = rule.product, .nextTarget = rule.nextTarget,
-                           .placedObject = rule.placedObject});
+    attachDragDrop(item, {.target = rule.target,
+                          .product = rule.product,
+                          .nextTarget = rule.nextTarget,
+                          .placedObject = rule.placedObject});
     item->isInventoryObject = true;
 }
 

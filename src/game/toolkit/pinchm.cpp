@@ -127,8 +127,8 @@ void deliverTap(const PinchState& state, Vec2 position) {
 
 void touchEnded(PinchState& state, DisplayObject& layer, const TouchEvent& event) {
     if (!findTouch(state.gesture, event.id)) return;  // as for moves
-    const bool isTap = std::abs(event.position.x - event.start.x) < kTapSlop &&
-                       std::abs(event.position.y - event.start.y) < kTapSlop;
+    const bool isTap = std::abs(event.position.x - event.start.x) < kTapSlop
+                       && std::abs(event.position.y - event.start.y) < kTapSlop;
     if (isTap) deliverTap(state, event.position);
 
     PinchGesture& g = state.gesture;

@@ -3,17 +3,16 @@
 // and the clean-up when the level is left.
 #include <algorithm>
 
-#include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/content/contentViews.hpp"
+#include "game/state/gameContext.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/doorScenes.hpp"
 #include "game/toolkit/toolkitState.hpp"
-#include "game/content/contentViews.hpp"
 
 namespace game {
 
 namespace {
-
 
 constexpr double kCaptionHoldMs = 2000;
 constexpr double kCaptionFadeMs = 500;
@@ -24,7 +23,6 @@ constexpr double kHintFadeMs = 2500;
 constexpr float kHintScale = 0.75f;
 constexpr float kHintFadedScale = 2;
 constexpr float kHintTurnPerFrame = 5;
-
 
 void show(const LevelObjectRef& object, bool visible) {
     if (auto o = object.lock(); o && o->view) o->view->isVisible = visible;
@@ -108,9 +106,9 @@ void Actions::addHintCircle(const LevelObjectRef& targetRef, float) const {
     engine::Engine& e = m_context->engine;
     const content::GridSheet& grid = content::kHintCircle;
     auto sheet = content::gridSheet(grid);
-    auto circle = e.display().newSprite(hintLayer.get(), sheet,
-                                        {{.name = "circle", .start = 1, .count = grid.frames,
-                                          .time = kHintSequenceMs, .loopCount = 1}});
+    auto circle = e.display().newSprite(
+        hintLayer.get(), sheet,
+        {{.name = "circle", .start = 1, .count = grid.frames, .time = kHintSequenceMs, .loopCount = 1}});
     circle->name = "hintCircle";
     circle->setSequence("circle");
     circle->xScale = circle->yScale = kHintScale;
@@ -123,8 +121,11 @@ void Actions::addHintCircle(const LevelObjectRef& targetRef, float) const {
     auto fadeOut = [self = *this, circleRef, work, stopTurning] {
         if (work->fading) return;
         work->fading = true;
-        self.tween(circleRef, {.time = kHintFadeMs, .xScale = kHintFadedScale, .yScale = kHintFadedScale,
-                               .alpha = 0.0f, .onComplete = stopTurning});
+        self.tween(circleRef, {.time = kHintFadeMs,
+                               .xScale = kHintFadedScale,
+                               .yScale = kHintFadedScale,
+                               .alpha = 0.0f,
+                               .onComplete = stopTurning});
     };
     work->turning = e.runtime().addFrameListener(m_owner, [circleRef, targetRef, fadeOut, stopTurning] {
         auto c = circleRef.lock();
@@ -146,9 +147,8 @@ void Actions::addHintCircle(const LevelObjectRef& targetRef, float) const {
     m_state->hintCircle = circle;
 }
 
-bool Actions::makeObjectAppearOnClick(const engine::TouchEvent& event, const LevelObjectRef& a,
-                                      const LevelObjectRef& b, const LevelObjectRef& c,
-                                      const LevelObjectRef& d) const {
+bool Actions::makeObjectAppearOnClick(const engine::TouchEvent& event, const LevelObjectRef& a, const LevelObjectRef& b,
+                                      const LevelObjectRef& c, const LevelObjectRef& d) const {
     if (!engine::ends(event)) return true;
     if (auto touched = event.target.lock()) touched->isVisible = false;
     show(a, true);
@@ -194,13 +194,14 @@ bool Actions::openPopup(const engine::TouchEvent& event, const engine::Ref<engin
 }
 
 void Actions::closePopup(const engine::Ref<engine::DisplayObject>& backgroundRef, const LevelObjectRef& areaRef) const {
-    tween(m_state->popupLayer, {.time = kPopupFadeMs, .alpha = 0.0f, .onComplete = [self = *this, backgroundRef, areaRef] {
-                                    self.playEffect(self.m_state->popupCloseSound, self.m_state->popupSoundChannel);
-                                    if (auto background = backgroundRef.lock()) background->isVisible = false;
-                                    // toBePlaced stays shown: the transparent layer hides it.
-                                    if (auto area = areaRef.lock())
-                                        for (const LevelObjectRef& element : area->elements) show(element, false);
-                                }});
+    tween(m_state->popupLayer,
+          {.time = kPopupFadeMs, .alpha = 0.0f, .onComplete = [self = *this, backgroundRef, areaRef] {
+               self.playEffect(self.m_state->popupCloseSound, self.m_state->popupSoundChannel);
+               if (auto background = backgroundRef.lock()) background->isVisible = false;
+               // toBePlaced stays shown: the transparent layer hides it.
+               if (auto area = areaRef.lock())
+                   for (const LevelObjectRef& element : area->elements) show(element, false);
+           }});
 }
 
 void Actions::leaveLevel(int nextLevel, bool toHiddenObjectsLevel) const {

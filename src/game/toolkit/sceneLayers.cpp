@@ -3,9 +3,9 @@
 // the tween and sound helpers that every operation of the toolkit uses.
 #include <algorithm>
 
-#include "game/state/gameContext.hpp"
 #include "game/screens/borders.hpp"
 #include "game/services/sharing.hpp"
+#include "game/state/gameContext.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
@@ -13,9 +13,9 @@ namespace game {
 
 namespace {
 
-constexpr float kCaptionSize = 23;           // times imageMultiplier
-constexpr float kTextCaptionGap = 5;         // below the top of the inventory bar
-constexpr float kInteractionCaptionTop = 90; // below the top of the content area
+constexpr float kCaptionSize = 23;            // times imageMultiplier
+constexpr float kTextCaptionGap = 5;          // below the top of the inventory bar
+constexpr float kInteractionCaptionTop = 90;  // below the top of the content area
 
 }  // namespace
 
@@ -80,7 +80,8 @@ Layers Actions::createLayers(engine::Group& view) const {
     return layers;
 }
 
-void Actions::createTextDisplaysAndSound(engine::Group& interfaceLayer, const engine::DisplayObject& inventoryBar) const {
+void Actions::createTextDisplaysAndSound(engine::Group& interfaceLayer,
+                                         const engine::DisplayObject& inventoryBar) const {
     engine::Engine& e = m_context->engine;
     engine::TextDef def;
     def.font = m_context->state.font_2;

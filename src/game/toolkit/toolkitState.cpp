@@ -1,8 +1,8 @@
 // Making the toolkit state once per run.
 #include "game/toolkit/toolkitState.hpp"
 
-#include "game/state/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -17,8 +17,8 @@ ToolkitState& toolkitState(GameContext& context) {
     // No channel has been used yet, so this sets the master volume: with sound off, the
     // whole game stays silent until the sound switch is turned on again.
     const float volume = context.state.isSoundOn ? engine::kFullVolume : engine::kSilence;
-    for (int channel : {state->musicChannel, state->objSoundChannel, state->inventorySoundChannel,
-                        state->popupSoundChannel})
+    for (int channel :
+         {state->musicChannel, state->objSoundChannel, state->inventorySoundChannel, state->popupSoundChannel})
         audio.setVolume(volume, channel);
     context.toolkit = std::move(state);
     return *context.toolkit;

@@ -33,8 +33,8 @@ struct HintButtonBox {
 
 struct ToolkitState {
     // Per level, emptied by cleanUp.
-    std::vector<LevelObjectRef> inventoryList;     // left to right
-    std::vector<engine::TweenHandle> tweenList;    // cancelled by cleanUp
+    std::vector<LevelObjectRef> inventoryList;   // left to right
+    std::vector<engine::TweenHandle> tweenList;  // cancelled by cleanUp
     bool doorUnlocked = false;
     bool objectSoundBusy = false;
     std::map<std::string, engine::SoundHandle> levelSounds;  // by object id

@@ -19,6 +19,8 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "benchContent.hpp"
 #include "engine/engine.hpp"
@@ -27,6 +29,7 @@
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/loaders/loaders.hpp"
 #include "game/loaders/picturePreload.hpp"
+#include "game/setup/levelKinds.hpp"
 #include "game/state/savedState.hpp"
 #include "platform/sdlAudio.hpp"
 #include "platform/sdlPlatform.hpp"
@@ -36,7 +39,6 @@ namespace {
 
 constexpr double kLoaderFadeMs = 1000;  // the change into the loader, as from the main menu
 constexpr int kMaxFrames = 60 * 20;     // a loader that never hands over still ends the run
-constexpr int kLevels[] = {1, 12};      // the most objects, and the loading picture
 
 // What a level scene shows in its first frame, for levels whose scene is not written yet.
 class LevelStandIn : public engine::Scene {
@@ -192,10 +194,13 @@ void BM_LoaderLongestFrame(benchmark::State& state) {
     state.counters["picturesPresent"] = present;
     state.counters["realAudio"] = run.realAudio;
 }
+// Level 1 entered for the very first time, then every adventure level as a player reaches it.
+void everyAdventureLevel(benchmark::internal::Benchmark* bench) {
+    bench->Args({1, 0});
+    for (int level : game::kAdventureLevels) bench->Args({level, 1});
+}
 BENCHMARK(BM_LoaderLongestFrame)
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({12, 0})
+    ->Apply(everyAdventureLevel)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(5)
@@ -203,21 +208,19 @@ BENCHMARK(BM_LoaderLongestFrame)
 
 const bool kSummary = bench::addSummary([](const bench::Results& r) -> std::string {
     struct Line {
-        const char* run;
-        const char* label;
+        std::string run;
+        std::string label;
     };
-    const Line lines[] = {
-        {"BM_LoaderLongestFrame/1/0", "level 1, first entry"},
-        {"BM_LoaderLongestFrame/1/1", "level 1"},
-        {"BM_LoaderLongestFrame/12/0", "level 12"},
-    };
+    std::vector<Line> lines = {{"BM_LoaderLongestFrame/1/0", "level 1, first entry"}};
+    for (int level : game::kAdventureLevels)
+        lines.push_back({"BM_LoaderLongestFrame/" + std::to_string(level) + "/1", "level " + std::to_string(level)});
     std::string text;
     for (const Line& line : lines) {
         auto it = r.find(line.run);
         if (it == r.end()) continue;
         char buffer[96];
         std::snprintf(buffer, sizeof buffer, "%sloader longest frame: %.2f ms (%s)", text.empty() ? "" : "\n",
-                      it->second / 1e6, line.label);
+                      it->second / 1e6, line.label.c_str());
         text += buffer;
     }
     return text;

@@ -73,7 +73,32 @@ engine::TextureInfo PictureCache::load(const std::string& path, bool preferDoubl
         reportOnce(path, std::string("cannot make a texture of picture (") + SDL_GetError() + ")");
         return placeholder();
     }
+    m_fileOf[info.id] = file;
     return info;
+}
+
+engine::TextureId PictureCache::premultiplied(engine::TextureId picture) {
+    if (auto done = m_premultiplied.find(picture); done != m_premultiplied.end()) return done->second;
+    engine::TextureId copy = picture;
+    auto file = m_fileOf.find(picture);
+    SDL_Surface* decoded = file == m_fileOf.end() ? nullptr : IMG_Load(file->second.c_str());
+    SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (decoded) SDL_FreeSurface(decoded);
+    if (rgba && SDL_LockSurface(rgba) == 0) {
+        for (int y = 0; y < rgba->h; ++y) {
+            Uint8* pixel = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x, pixel += 4)
+                for (int c = 0; c < 3; ++c) pixel[c] = Uint8((pixel[c] * pixel[3] + 127) / 255);
+        }
+        SDL_UnlockSurface(rgba);
+        if (SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, rgba)) {
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            if (engine::TextureId id = m_textures.add(texture)) copy = id;
+        }
+    }
+    if (rgba) SDL_FreeSurface(rgba);
+    m_premultiplied[picture] = copy;
+    return copy;
 }
 
 void PictureCache::reportOnce(const std::string& path, const std::string& what) {

@@ -2,6 +2,10 @@
 // or more device pixels per content unit, "name@2x.ext" is loaded instead of "name.ext"
 // when it exists. A picture that is missing or cannot be decoded becomes a magenta and
 // black checker with a cross, and is reported on the console once.
+//
+// A blend that lightens by the picture's colour alone (the "screen" of particles) cannot weigh
+// that colour by the picture's own alpha, so such quads draw from a copy whose colours are
+// already multiplied by their alpha: transparent corners then add nothing.
 #pragma once
 
 #include <string>
@@ -29,6 +33,10 @@ public:
         return cache.emplace(path, load(path, m_preferDouble)).first->second;
     }
 
+    // The copy of a loaded picture with its colours multiplied by its alpha, made on first use;
+    // the picture itself for a texture that is no loaded picture or cannot be read again.
+    engine::TextureId premultiplied(engine::TextureId picture);
+
 private:
     engine::TextureInfo load(const std::string& path, bool preferDouble);
     engine::TextureInfo placeholder();
@@ -42,6 +50,8 @@ private:
     std::unordered_map<std::string, engine::TextureInfo> m_single;  // path to the plain file
     std::unordered_map<std::string, engine::TextureInfo> m_double;  // path to its @2x file, if any
     std::unordered_set<std::string> m_reported;
+    std::unordered_map<engine::TextureId, std::string> m_fileOf;  // each loaded picture's file
+    std::unordered_map<engine::TextureId, engine::TextureId> m_premultiplied;
     engine::TextureInfo m_placeholder;
 };
 

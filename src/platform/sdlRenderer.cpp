@@ -91,7 +91,8 @@ void SdlRenderer::draw(const engine::DrawQuad* quads, size_t count) {
 
 void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
     for (const engine::DrawQuad& q : std::span(quads, count)) {
-        SDL_Texture* texture = m_textures.use(q.texture, m_frame);
+        const bool screen = q.blend == engine::BlendMode::screen && m_hasScreenBlend;
+        SDL_Texture* texture = m_textures.use(screen ? m_pictures.premultiplied(q.texture) : q.texture, m_frame);
         const Uint8 alpha = channel8(q.tint.a);
         if (!texture || alpha == 0) continue;
 
@@ -100,9 +101,10 @@ void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
         if (q.blend == engine::BlendMode::add) {
             mode = SDL_BLENDMODE_ADD;
         } else if (q.blend == engine::BlendMode::screen) {
-            // The screen factors leave out the source alpha, so the opacity goes into the colour.
-            mode = m_hasScreenBlend ? SDL_BlendMode(m_screenBlend) : SDL_BLENDMODE_ADD;
-            if (m_hasScreenBlend) colourScale = std::clamp(q.tint.a, 0.0f, 1.0f);
+            // The screen factors leave out the source alpha: the picture's own alpha is in its
+            // premultiplied colours, the quad's opacity goes into the colour here.
+            mode = screen ? SDL_BlendMode(m_screenBlend) : SDL_BLENDMODE_ADD;
+            if (screen) colourScale = std::clamp(q.tint.a, 0.0f, 1.0f);
         }
         SDL_SetTextureColorMod(texture, channel8(q.tint.r * colourScale), channel8(q.tint.g * colourScale),
                                channel8(q.tint.b * colourScale));

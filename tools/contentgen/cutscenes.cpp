@@ -15,10 +15,16 @@ namespace {
 
 using game::content::ContentFile;
 
+// Where a picture's title stands, as a share of its height: at the top, or at the bottom for
+// the pictures whose captions the scenes lay along the top edge.
+constexpr float kTitleAtTop = 0.06f;
+constexpr float kTitleAtBottom = 0.84f;
+
 struct Scene {
     const char* path;
     Theme theme;
     const char* title;
+    float titleY = kTitleAtTop;
 };
 
 const Scene kScenes[] = {
@@ -27,9 +33,9 @@ const Scene kScenes[] = {
     {"images/cutscenes/intro2.jpg", {"", false, 0.1f}, "footsteps in the hall"},
     {"images/cutscenes/intro3.jpg", {"", false, 0.58f}, "down into the cellar"},
     {"images/cutscenes/introAct1.jpg", {"", true, 0.75f}, "Act I"},
-    {"images/cutscenes/kitchenFireBefore/kapalimutfak.jpg", {"", false, 0.04f}, "the closed kitchen"},
-    {"images/cutscenes/kitchenFireBefore/cakmak.jpg", {"", false, 0.02f}, "a lighter flares"},
-    {"images/cutscenes/kitchenFireAfter/background.jpg", {"", false, 0.0f}, "after the fire"},
+    {"images/cutscenes/kitchenFireBefore/kapalimutfak.jpg", {"", false, 0.04f}, "the closed kitchen", kTitleAtBottom},
+    {"images/cutscenes/kitchenFireBefore/cakmak.jpg", {"", false, 0.02f}, "a lighter flares", kTitleAtBottom},
+    {"images/cutscenes/kitchenFireAfter/background.jpg", {"", false, 0.0f}, "after the fire", kTitleAtBottom},
     {"images/cutscenes/snowyFlying/background.jpg", {"", true, 0.6f}, "flying through the snow"},
     {"images/cutscenes/snowyLake/background.jpg", {"", true, 0.55f}, "the snowy lake"},
     {"images/cutscenes/beforePark/background.jpg", {"", true, 0.24f}, "on the way to the park"},
@@ -37,7 +43,7 @@ const Scene kScenes[] = {
     {"images/cutscenes/ending/ascension.jpg", {"", true, 0.13f}, "ascension"},
     {"images/cutscenes/ending/1.jpg", {"", true, 0.5f}, "the lighthouse"},
     {"images/cutscenes/ending/2.jpg", {"", true, 0.5f}, "the mysterious island"},
-    {"images/cutscenes/ending/hell.jpg", {"", false, 0.99f}, "the fire below"},
+    {"images/cutscenes/ending/hell.jpg", {"", false, 0.99f}, "the fire below", kTitleAtBottom},
     {"images/cutscenes/ending/hellDoor.jpg", {"", false, 0.02f}, "the door in the flames"},
 };
 
@@ -87,7 +93,7 @@ Canvas scenePicture(const ContentFile& f, const Lettering& l) {
         c.fill(polygonShape({{w * 0.44f, 0}, {w * 0.56f, 0}, {w * 0.7f, h}, {w * 0.3f, h}}), {255, 250, 220, 60});
     vignette(c, 0.35f);
     if (f.path.find("intro") != std::string::npos && f.path.find("introAct1") == std::string::npos) comicFrame(c);
-    title(c, l, scene ? scene->title : fileStem(f.path), 0.06f);
+    title(c, l, scene ? scene->title : fileStem(f.path), scene ? scene->titleY : kTitleAtTop);
     return c;
 }
 

@@ -171,7 +171,10 @@ Canvas mainMenuBackground(const ContentFile& f, const Lettering& l) {
     paintBackdrop(c, {"", true, 0.78f}, 51);
     house(c, float(f.width) * 0.68f, float(f.height) * 0.5f, 220);
     vignette(c, 0.35f);
-    drawLabel(c, l, "Wyldmere", {float(f.width) * 0.42f, 30, float(f.width) * 0.5f, 110},
+    // On the hill between the signpost and the walkthrough board, clear of every button, the
+    // moon and the house.
+    const float w = float(f.width), h = float(f.height);
+    drawLabel(c, l, "Wyldmere", {w * 0.28f, h * 0.7f, w * 0.42f, 110},
               {.colour = {250, 236, 200, 235}, .halo = {20, 10, 30, 200}, .largest = 96});
     return c;
 }

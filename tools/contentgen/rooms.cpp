@@ -1,10 +1,10 @@
 // The rooms and close-ups of the adventure levels, drawn from the setup records. A room is a
-// calm backdrop on which every touch area and object spot of each level that shows the room
-// is outlined faintly and labelled with its key: white for touch areas, amber for objects
-// (their spot stays marked after they are taken). A room that a lost level also uses as its
-// hidden-object picture is strewn with clutter under the spots. A close-up is a framed
-// picture, shown at its scene's size, named after its file. The lost-level selection shows
-// each lost level's room small, under a banner; the room's job draws it from the room.
+// calm backdrop on which every touch area of each level that shows the room is outlined
+// faintly and labelled with its key. Objects with a picture of their own are drawn by that
+// picture alone, never into the room, so a taken object leaves nothing behind. A room that a lost level also uses as
+// its hidden-object picture is strewn with clutter under the spots. A close-up is a framed picture, shown at its
+// scene's size, named after its file. The lost-level selection shows each lost level's room small, under a banner; the
+// room's job draws it from the room.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -62,53 +62,22 @@ Theme themeOf(const std::string& path) {
 struct Spot {
     std::string label;
     Box box;
-    bool isArea = false;
 };
-
-// The displayed size of an object or area, or nothing when its data gives none.
-std::optional<game::content::Size> objectSize(int level, const ObjectEntry& e) {
-    auto frameSize = [](const std::string& descriptorName,
-                        std::optional<int> frame) -> std::optional<game::content::Size> {
-        auto d = game::sheetDescriptor(descriptorName);
-        if (!d || !frame || *frame < 1 || *frame > int(d->frames.size())) return std::nullopt;
-        const auto& f = d->frames[size_t(*frame - 1)].frame;
-        return game::content::Size{int(f.untrimmedWidth()), int(f.untrimmedHeight())};
-    };
-    auto whole = [](const std::optional<float>& w,
-                    const std::optional<float>& h) -> std::optional<game::content::Size> {
-        if (!w || !h) return std::nullopt;
-        return game::content::Size{int(*w), int(*h)};
-    };
-    switch (game::appearanceRule(e)) {
-        case game::Appearance::animated: return frameSize(game::content::animatedSheetName(level, e.key), 1);
-        case game::Appearance::animatedVariants: return frameSize(game::content::animatedSheetName(level, e.id1), 1);
-        case game::Appearance::area:
-        case game::Appearance::picture: return whole(e.width, e.height);
-        case game::Appearance::pictureVariants: return whole(e.width1, e.height1);
-        case game::Appearance::objectSheetFrame: {
-            const std::string name = game::descriptorNameOf(game::content::objectSheetPath(level));
-            auto d = game::sheetDescriptor(name);
-            return d ? frameSize(name, d->getFrameIndex(e.key)) : std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
 
 void addSpots(std::vector<Spot>& spots, int level, const ObjectEntry& e) {
     if (e.isPopupObject || kNotInRoom.count({level, e.key})) return;
-    const auto size = objectSize(level, e);
-    if (!size || size->width < 4 || size->height < 4) return;
-    const bool isArea = game::appearanceRule(e) == game::Appearance::area;
+    if (game::appearanceRule(e) != game::Appearance::area || !e.width || !e.height) return;
+    const game::content::Size size{int(*e.width), int(*e.height)};
+    if (size.width < 4 || size.height < 4) return;
     auto place = [&](std::optional<float> x, std::optional<float> y, const std::string& label) {
         if (!x || !y) return;
-        const Box box{*x - float(size->width) / 2, *y - float(size->height) / 2, float(size->width),
-                      float(size->height)};
+        const Box box{*x - float(size.width) / 2, *y - float(size.height) / 2, float(size.width), float(size.height)};
         // Levels that share a room often share spots too (the park of levels 16 and 19).
         const bool known = std::any_of(spots.begin(), spots.end(), [&](const Spot& s) {
             return s.label == label && s.box.x == box.x && s.box.y == box.y && s.box.width == box.width
                    && s.box.height == box.height;
         });
-        if (!known) spots.push_back({label, box, isArea});
+        if (!known) spots.push_back({label, box});
     };
     if (e.x && e.y) return place(e.x, e.y, e.key);
     const std::optional<float> xs[] = {e.x1, e.x2, e.x3, e.x4}, ys[] = {e.y1, e.y2, e.y3, e.y4};
@@ -117,19 +86,16 @@ void addSpots(std::vector<Spot>& spots, int level, const ObjectEntry& e) {
 
 // Outlines a spot and labels it, moving the label to the spot's top or bottom edge, or just
 // outside it, when the middle would cover a label already drawn (spots that share a place,
-// such as a door and the plank across it).
+// such as two doors of two levels at one place).
 void drawSpot(Canvas& c, const Lettering& lettering, const Spot& s, std::vector<Box>& labels) {
-    const Rgba line = s.isArea ? Rgba{255, 255, 255, 120} : Rgba{255, 196, 90, 150};
-    const Rgba inside = s.isArea ? Rgba{255, 255, 255, 24} : Rgba{255, 196, 90, 30};
+    const Rgba line{255, 255, 255, 120};
+    const Rgba inside{255, 255, 255, 24};
     const Box& b = s.box;
     const float r = std::min(10.0f, std::min(b.width, b.height) / 4);
     c.fill(roundedRectShape(b.x, b.y, b.width, b.height, r), inside, b.x - 2, b.y - 2, b.width + 4, b.height + 4);
-    c.fill(outlineOf(roundedRectShape(b.x, b.y, b.width, b.height, r), s.isArea ? 2.0f : 1.5f), line, b.x - 3, b.y - 3,
-           b.width + 6, b.height + 6);
-    const LabelStyle style{.colour = s.isArea ? Rgba{255, 255, 255, 225} : Rgba{255, 214, 140, 235},
-                           .halo = {10, 8, 6, 170},
-                           .largest = 24,
-                           .smallest = 7};
+    c.fill(outlineOf(roundedRectShape(b.x, b.y, b.width, b.height, r), 2.0f), line, b.x - 3, b.y - 3, b.width + 6,
+           b.height + 6);
+    const LabelStyle style{.colour = Rgba{255, 255, 255, 225}, .halo = {10, 8, 6, 170}, .largest = 24, .smallest = 7};
     const float bandHeight = std::min(b.height - 4, 26.0f);
     const float band = std::max(bandHeight, 16.0f), wide = std::max(b.width, 90.0f);
     std::vector<Box> candidates;

@@ -40,6 +40,20 @@ std::map<std::string, std::string> animatedKeys() {
 
 Box boxOf(const engine::SheetFrame& f) { return {float(f.x), float(f.y), float(f.width), float(f.height)}; }
 
+// Where an icon's card is drawn. Most icons are stored trimmed to their card, about 90 by 54
+// of their 130 by 80; an icon stored whole (the products of combinations, a few others) gets
+// a card of that size in the middle of its frame, so that every icon of the row shows alike
+// and none touches the frame's edges.
+constexpr float kIconCardWidth = 92;
+constexpr float kIconCardHeight = 54;
+
+Box iconBox(const engine::SheetFrame& f) {
+    const Box whole = boxOf(f);
+    if (f.isTrimmed() || whole.width < kIconCardWidth || whole.height < kIconCardHeight) return whole;
+    return {whole.x + (whole.width - kIconCardWidth) / 2, whole.y + (whole.height - kIconCardHeight) / 2,
+            kIconCardWidth, kIconCardHeight};
+}
+
 Canvas sheetPicture(const std::string& name, const game::SheetDescriptor& d, const std::string& objectKey,
                     const Lettering& lettering) {
     Canvas c(d.sheetContentWidth, d.sheetContentHeight);
@@ -49,12 +63,13 @@ Canvas sheetPicture(const std::string& name, const game::SheetDescriptor& d, con
         const Box box = boxOf(f.frame);
         if (isObjectSheet) {
             if (isIconName(f.name))
-                drawIcon(c, lettering, f.name, box, f.name);
+                drawIcon(c, lettering, f.name, iconBox(f.frame), f.name);
             else
                 drawThing(c, lettering, f.name, box, f.name);
         } else if (i == 1) {
             const engine::SheetFrame& object = d.frames[0].frame;
-            drawIcon(c, lettering, objectKey, box, objectKey, float(object.width) / float(std::max(object.height, 1)));
+            drawIcon(c, lettering, objectKey, iconBox(f.frame), objectKey,
+                     float(object.width) / float(std::max(object.height, 1)));
         } else {
             drawThing(c, lettering, objectKey, box, objectKey);
         }

@@ -1,7 +1,7 @@
 // Music and sound effects, synthesised and encoded as MP3 with LAME. Every file gets its own
-// tune or sound from the hash of its name: music is a two-bar loop (4 to 6 seconds) of a
-// melody, a bass line and a soft chord in a scale, tempo and key of its own, written so that
-// notes running past the end sound again at the start; an effect is a short figure of one to
+// tune or sound from the hash of its name: music is a piece of a minute or so (the opening
+// comic's one-shot cue: 20 seconds) of two melodies over a chord round and a bass line, in a
+// scale, tempo and key of its own, seamless at the loop point; an effect is a short figure of one to
 // four notes under a second. A few effects that the game names for what they are sound like
 // it: the water drop, the fire, the close-up opening and closing, the inventory chime. Peaks
 // stay at 30 % of full scale, well below clipping.
@@ -93,38 +93,80 @@ void normalise(Samples& s) {
         for (float& v : s) v *= kPeak / peak;
 }
 
-Samples music(uint32_t h) {
+// How long a track lasts: the cue that the opening comic plays once, and the loops of the
+// menus, the levels and the ending, long enough that their repeat is not heard at once.
+constexpr float kOneShotSeconds = 20;
+constexpr float kLoopSeconds = 64;
+
+// A tune of its own for every file: a scale, tempo and key, two melodies of two bars (the
+// second a variation of the first), and a four-bar chord round under them with a bass line,
+// laid out as A A' B A' for as many rounds as fill the length. A loop's notes that run past
+// its end sound again at its start, so the repeat is seamless; a one-shot cue ends on its last
+// chord instead.
+Samples music(uint32_t h, bool loops) {
     Dice dice(h);
     static constexpr int kScales[][5] = {{0, 3, 5, 7, 10}, {0, 2, 4, 7, 9}, {0, 2, 3, 7, 8}, {0, 2, 5, 7, 9}};
+    static constexpr int kRounds[][4] = {{0, 5, 3, 4}, {0, 3, 4, 0}, {0, 4, 5, 3}, {5, 3, 0, 4}};
     const int* scale = kScales[dice.below(4)];
-    const float bpm = 80 + 40 * dice.next(), beat = 60 / bpm;
+    const int* round = kRounds[dice.below(4)];
+    const float bpm = 80 + 40 * dice.next(), beat = 60 / bpm, bar = beat * 4;
     const float root = float(45 + dice.below(12));
-    const int steps = 16;  // eighth notes over two bars
-    Samples s(size_t(float(steps) * beat / 2 * kRate), 0.0f);
     auto degree = [&](int d) { return root + float(12 * (d / 5) + scale[d % 5]); };
     const float brightness = 0.2f + 0.5f * dice.next();
-    int d = 5 + dice.below(4);
-    for (int i = 0; i < steps; ++i) {  // melody
-        if (dice.next() < 0.22f) continue;
-        d = std::clamp(d + dice.below(5) - 2, 3, 12);
-        const float len = beat / 2 * (dice.next() < 0.3f ? 2 : 1);
-        play(s, {float(i) * beat / 2, len * 0.9f, midiHz(degree(d) + 12), 0.32f, brightness, 2.5f}, true);
+    const bool ticks = h & 0x100;
+
+    // Two bars of eighth notes: a degree per step, or -1 for a rest.
+    auto melody = [&](int start) {
+        std::vector<int> steps(16, -1);
+        int d = start;
+        for (int& step : steps) {
+            if (dice.next() < 0.22f) continue;
+            d = std::clamp(d + dice.below(5) - 2, 3, 12);
+            step = d;
+        }
+        return steps;
+    };
+    const std::vector<int> a = melody(5 + dice.below(4));
+    std::vector<int> varied = a;
+    for (size_t i = 8; i < varied.size(); ++i)  // the answer: the second bar moves
+        if (varied[i] >= 0) varied[i] = std::clamp(varied[i] + dice.below(5) - 2, 3, 12);
+    const std::vector<int> b = melody(7 + dice.below(4));
+    const std::vector<int>* form[] = {&a, &varied, &b, &varied};
+
+    const float target = loops ? kLoopSeconds : kOneShotSeconds;
+    const int phrases = 4 * int(std::ceil(target / (8 * bar)));  // whole rounds of the form
+    Samples s(size_t(float(phrases) * 2 * bar * kRate) + (loops ? 0 : size_t(2 * kRate)), 0.0f);
+    for (int p = 0; p < phrases; ++p) {
+        const float at = float(p) * 2 * bar;
+        const std::vector<int>& tune = *form[p % 4];
+        for (size_t i = 0; i < tune.size(); ++i) {
+            if (tune[i] < 0) continue;
+            const bool held = i + 1 < tune.size() && tune[i + 1] < 0;
+            const float len = beat / 2 * (held ? 2 : 1);
+            play(s, {at + float(i) * beat / 2, len * 0.9f, midiHz(degree(tune[i]) + 12), 0.32f, brightness, 2.5f},
+                 loops);
+        }
+        for (int half = 0; half < 2; ++half) {  // one bar of the chord round, with its bass
+            const int chord = round[(2 * p + half) % 4];
+            const float start = at + float(half) * bar;
+            for (int voice : {0, 2, 4})
+                play(s, {start, bar * 0.95f, midiHz(degree(chord + voice)), 0.1f, 0.0f, 0.3f}, loops);
+            for (int k = 0; k < 2; ++k)
+                play(s, {start + float(k) * bar / 2, bar * 0.45f, midiHz(degree(chord + 2 * k) - 12), 0.5f, 0.1f, 0.8f},
+                     loops);
+        }
+        if (ticks) {  // soft ticks on the off-beats
+            Dice noise(h ^ 0x9e3779b9u ^ uint32_t(p));
+            for (int i = 1; i < 16; i += 2)
+                for (int k = 0; k < kRate / 40; ++k)
+                    s[size_t((at + float(i) * beat / 2) * kRate) + size_t(k)] += (noise.next() - 0.5f) * 0.08f
+                                                                                 * std::exp(-float(k)
+                                                                                            / (kRate / 200.0f));
+        }
     }
-    const int bassLine[] = {0, 0, 3, 2};
-    for (int i = 0; i < 4; ++i)  // bass, one note a half bar
-        play(s,
-             {float(i) * beat * 2, beat * 1.8f, midiHz(degree(bassLine[(i + int(h % 2)) % 4]) - 12), 0.5f, 0.1f, 0.8f},
-             true);
-    for (int part = 0; part < 2; ++part)  // a soft chord over each bar
+    if (!loops)  // the last chord rings out
         for (int voice : {0, 2, 4})
-            play(s, {float(part) * beat * 4, beat * 3.8f, midiHz(degree(voice + part)), 0.1f, 0.0f, 0.3f}, true);
-    if (h & 0x100) {  // soft ticks on the off-beats
-        Dice noise(h ^ 0x9e3779b9u);
-        for (int i = 1; i < steps; i += 2)
-            for (int k = 0; k < kRate / 40; ++k)
-                s[size_t((float(i) * beat / 2) * kRate) + size_t(k)] += (noise.next() - 0.5f) * 0.08f
-                                                                        * std::exp(-float(k) / (kRate / 200.0f));
-    }
+            play(s, {float(phrases) * 2 * bar, 1.5f, midiHz(degree(voice)), 0.14f, 0.0f, 1.2f}, false);
     normalise(s);
     return s;
 }
@@ -231,11 +273,12 @@ void addSounds(Jobs& jobs, const Lettering&) {
         if (!isMusic && file.kind != game::content::FileKind::sound) continue;
         jobs.add(file.path, [file, isMusic, encoding](Output& out) {
             const uint32_t h = stableHash(file.path);
-            const Samples samples = isMusic ? music(h) : effect(fileStem(file.path), h);
+            const Samples samples = isMusic ? music(h, file.path != game::content::kIntroMusic.path)
+                                            : effect(fileStem(file.path), h);
             std::string mp3;
             {
                 std::lock_guard lock(*encoding);
-                mp3 = encodeMp3(samples, isMusic ? 96 : 64);
+                mp3 = encodeMp3(samples, 64);
             }
             if (mp3.empty())
                 out.fail(file.path, "the MP3 encoder refused it");

@@ -1,0 +1,43 @@
+// The generated sounds last as long as their use asks: every music track that the game
+// loops runs a minute or more, so its repeat is not heard every few seconds; the opening
+// comic's one-shot cue outlasts the comic's 15 seconds; effects end within a second.
+#include <fstream>
+#include <sstream>
+
+#include "game/content/contentPaths.hpp"
+#include "platform/audioDuration.hpp"
+#include "platformTestSupport.hpp"
+
+namespace platformtest {
+namespace {
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(std::string(WYLDMERE_CONTENT_BUILD) + "/" + path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+TEST(GeneratedSounds, LastAsLongAsTheirUse) {
+    constexpr double kLoopMs = 60000;
+    constexpr double kComicMs = 15000;
+    constexpr double kEffectMs = 1000;
+    int music = 0;
+    for (const game::content::ContentFile& file : game::content::allContentFiles()) {
+        const bool isMusic = file.kind == game::content::FileKind::music;
+        if (!isMusic && file.kind != game::content::FileKind::sound) continue;
+        SCOPED_TRACE(file.path);
+        const std::optional<double> ms = platform::mp3DurationMs(bytesOf(file.path));
+        ASSERT_TRUE(ms);
+        if (!isMusic) {
+            EXPECT_LT(*ms, kEffectMs);
+            continue;
+        }
+        ++music;
+        EXPECT_GE(*ms, file.path == game::content::kIntroMusic.path ? kComicMs : kLoopMs);
+    }
+    EXPECT_GT(music, 0);
+}
+
+}  // namespace
+}  // namespace platformtest

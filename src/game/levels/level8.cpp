@@ -82,8 +82,8 @@ private:
     void buildExtras() override {
         const float im = imageMultiplier();
         const float f = im < 1 ? kSmallAreaHeightFactor : 1;
-        auto emitter = context().engine.particles().newEmitter(
-            layers().popupLayer.get(), owner(), {.name = "E1", .x = kEmitterX * im, .y = kEmitterY * f});
+        auto emitter = context().engine.particles().newEmitter(layers().popupLayer.get(), owner(),
+                                                               {.name = "E1", .x = kEmitterX * im, .y = kEmitterY * f});
         emitter->attach(cloud("Clouds1", content::kLevel8Clouds1, -0.85f, {230, 230, 255}, {-60, -60, -40}), kStream);
         emitter->attach(cloud("Clouds2", content::kLevel8Clouds2, -0.85f, {220, 150, 255}, {-50, -100, -80}), kStream);
         emitter->attach(cloud("Stars", content::kLevel8Stars, -0.5f, {255, 200, 255}, {-70, -70, 0}), kStream);

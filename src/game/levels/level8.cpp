@@ -1,0 +1,146 @@
+// Level 8, the globe: a single gesture. Touching the globe opens its close-up, which the shade
+// does not close (levelRules). Ten seconds later clouds and stars stream out of it, and five
+// seconds after that the game moves on to hidden-object level 9 by the chain's road. The two
+// delays run on while the level menu is open; leaving the level by any road cancels them.
+//
+// Named objects: kure (the globe), the close-up popup1 and the emitter E1 of the clouds and
+// stars; besides them the frame's own (adventureLevel.hpp).
+#include <memory>
+
+#include "engine/particles.hpp"
+#include "game/chain/chain.hpp"
+#include "game/content/contentFiles.hpp"
+#include "game/levels/adventureLevel.hpp"
+#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelTable.hpp"
+#include "game/state/gameContext.hpp"
+#include "game/state/savedState.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int kLevel = 8;
+constexpr const char* kGlobeCloseUp = "popup1";
+
+constexpr double kCloudsDelayMs = 10000;  // from the close-up's opening
+constexpr double kMoveOnDelayMs = 5000;   // from the clouds' start
+
+constexpr float kEmitterX = 875;
+constexpr float kEmitterY = 450;
+constexpr float kSmallAreaHeightFactor = 0.8f;
+constexpr engine::EmissionDef kStream{.rate = 5, .durationMs = 99999};
+
+const LevelTable kTable = {
+    .layout = {inRoom("kure"), closeUp(kGlobeCloseUp)},
+    .popups = {{"kure", kGlobeCloseUp, {}}},
+    .wiring = {{"kure", Handler::openPopup}},
+    .hintTargets = {"kure"},
+};
+
+// One of the three kinds of cloud that pour out of the globe, all alike but for their picture,
+// how fast they fade and their colours.
+engine::ParticleTypeDef cloud(const char* name, const content::Picture& picture, float fadeOutSpeed, engine::Rgb color,
+                              engine::Rgb colorChange) {
+    return {.name = name,
+            .pictures = {picture.path},
+            .width = float(picture.width),
+            .height = float(picture.height),
+            .shape = engine::EmissionShape::disc,
+            .emissionRadius = 300,
+            .velocity = 150,
+            .facesEmitter = true,
+            .alpha = 0,
+            .fadeInSpeed = 1,
+            .fadeOutSpeed = fadeOutSpeed,
+            .fadeOutDelayMs = 1000,
+            .scale = 3,
+            .scaleVariation = 0.5f,
+            .scaleOutSpeed = -1.2f,
+            .scaleOutDelayMs = 1,
+            .color = color,
+            .colorChange = colorChange,
+            .lifeMs = 2500,
+            .removedOutsideScreen = false,
+            .blend = engine::BlendMode::screen};
+}
+
+class Level8 final : public AdventureLevel {
+public:
+    explicit Level8(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+
+private:
+    void buildLevel() override {
+        // The globe's close-up is wider than the loader's square ones.
+        engine::DisplayObject& closeUp = *popupPicture(kGlobeCloseUp);
+        if (closeUp.kind() != engine::ObjectKind::image) return;
+        const content::Size size = content::popupPictureSize(static_cast<engine::Image&>(closeUp).path);
+        closeUp.width = float(size.width) * imageMultiplier();
+        closeUp.height = float(size.height) * imageMultiplier();
+    }
+
+    void buildExtras() override {
+        const float im = imageMultiplier();
+        const float f = im < 1 ? kSmallAreaHeightFactor : 1;
+        auto emitter = context().engine.particles().newEmitter(layers().popupLayer.get(), owner(),
+                                                               {.name = "E1", .x = kEmitterX * im, .y = kEmitterY * f});
+        emitter->attach(cloud("Clouds1", content::kLevel8Clouds1, -0.85f, {230, 230, 255}, {-60, -60, -40}), kStream);
+        emitter->attach(cloud("Clouds2", content::kLevel8Clouds2, -0.85f, {220, 150, 255}, {-50, -100, -80}), kStream);
+        emitter->attach(cloud("Stars", content::kLevel8Stars, -0.5f, {255, 200, 255}, {-70, -70, 0}), kStream);
+        m_emitter = emitter;
+    }
+
+    void levelFrame() override {
+        if (m_isGlobeOpen || !popupPicture(kGlobeCloseUp)->isVisible) return;
+        m_isGlobeOpen = true;
+        m_timer = context().engine.runtime().performWithDelay(owner(), kCloudsDelayMs,
+                                                              [this](const engine::TimerEvent&) { startClouds(); });
+    }
+
+    void startClouds() {
+        if (auto emitter = m_emitter.lock()) {
+            // Over the close-up, which came to the front of the popup layer when it opened.
+            emitter->toFront();
+            emitter->start();
+        }
+        m_timer = context().engine.runtime().performWithDelay(owner(), kMoveOnDelayMs,
+                                                              [this](const engine::TimerEvent&) { moveOn(); });
+    }
+
+    void moveOn() {
+        m_timer = {};
+        GameState& state = context().state;
+        ++state.currentLevel;
+        saveLevelReached(context());
+        const Road road = nextAfterLevel(state.currentLevel);
+        context().engine.scenes().gotoScene(road.scene, {.fadeMs = road.fadeMs});
+    }
+
+    void stopLevel() override {
+        context().engine.runtime().cancel(m_timer);
+        m_timer = {};
+        // The clouds already out drift on while the level fades away.
+        if (auto emitter = m_emitter.lock()) emitter->stop();
+    }
+
+    void resetLevel() override {
+        context().engine.particles().releaseOwner(owner());
+        m_isGlobeOpen = false;
+    }
+
+    engine::Ref<engine::ParticleEmitter> m_emitter;
+    engine::TimerHandle m_timer;  // the pending one of the two delays
+    bool m_isGlobeOpen = false;   // the close-up has been seen open: the delays have begun
+};
+
+const LevelSceneRegistration kRegistration{{
+    .level = kLevel,
+    .table = &kTable,
+    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
+        return [&context] { return std::make_unique<Level8>(context); };
+    },
+}};
+
+}  // namespace
+
+}  // namespace game

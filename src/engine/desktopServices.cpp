@@ -3,7 +3,7 @@
 //   socialDialog (socialSend, socialCancel)     the compose dialog of a social network
 //   storePage (storeOpen, storeClose)           a store page naming the store ids
 //   webView (webViewOpen, webViewClose)         a web address, with a way to the browser
-//   achievementBanner                           slides in at the top for each new achievement
+//   achievementBanner                           shows each new achievement's title for 3 s
 //   achievementsView (achievementsClose)        the achievements unlocked in this run
 // A panel goes with its service: a replaced or destroyed service takes its panels away,
 // and what it left in the runtime finds it gone and does nothing.
@@ -29,10 +29,14 @@ constexpr float kTextSize = 22;
 constexpr float kPadding = 30;
 constexpr float kButtonWidth = 220;
 constexpr float kButtonHeight = 56;
-constexpr double kBannerSlideMs = 300;
+constexpr double kBannerFadeMs = 300;
 constexpr double kBannerShownMs = 3000;
-constexpr float kBannerWidth = 620;
-constexpr float kBannerHeight = 76;
+constexpr float kBannerWidth = 520;
+constexpr float kBannerHeight = 84;
+// The banner's centre, as a share of the content height: in the lower middle of the screen,
+// where no screen of the game has a title or a button (titles, the inventory and the
+// signpost lie above and below it).
+constexpr float kBannerAt = 0.62f;
 
 bool swallow(const TouchEvent&) { return true; }
 
@@ -251,6 +255,11 @@ public:
 
     void login() override { ++m_log.logins; }
 
+    void describeAchievements(std::vector<AchievementText> texts) override {
+        m_log.achievementTexts = texts;
+        m_texts = std::move(texts);
+    }
+
     void unlockAchievement(const std::string& identifier) override {
         m_log.achievements.push_back(identifier);
         if (std::find(m_unlocked.begin(), m_unlocked.end(), identifier) != m_unlocked.end()) return;
@@ -262,7 +271,11 @@ public:
     void showAchievements() override {
         ++m_log.achievementViews;
         removePanel(m_view);
-        std::vector<std::string> lines = m_unlocked;
+        std::vector<std::string> lines;
+        for (const std::string& identifier : m_unlocked) {
+            const AchievementText text = textOf(identifier);
+            lines.push_back(text.description.empty() ? text.title : text.title + ": " + text.description);
+        }
         if (lines.empty()) lines.push_back("No achievement unlocked yet");
         auto [panel, buttonsY] = m_overlay.listPanel("achievementsView", "Achievements", lines, kTextSize * 1.4f);
         m_overlay.button(*panel, "achievementsClose", "Close", {0, buttonsY}, [this] { removePanel(m_view); });
@@ -270,30 +283,37 @@ public:
     }
 
 private:
+    AchievementText textOf(const std::string& identifier) const {
+        auto it = std::find_if(m_texts.begin(), m_texts.end(),
+                               [&](const AchievementText& t) { return t.identifier == identifier; });
+        return it == m_texts.end() ? AchievementText{identifier, identifier, ""} : *it;
+    }
+
     void showNextBanner() {
         if (m_waiting.empty()) return;
         const std::string identifier = m_waiting.front();
         m_waiting.pop_front();
         Engine& engine = m_overlay.engine();
+        const AchievementText text = textOf(identifier);
         auto banner = engine.display().newGroup(&engine.overlay());
         banner->name = "achievementBanner";
         banner->x = engine.contentWidth() / 2;
-        banner->y = -kBannerHeight / 2;  // just above the top edge
+        banner->y = engine.contentHeight() * kBannerAt;
+        banner->alpha = 0;
         engine.display().newRect(banner.get(), {0, 0, kBannerWidth, kBannerHeight, kPanelColor, {}});
-        m_overlay.text(*banner, "Achievement unlocked", kTextSize * 0.8f, -kBannerHeight / 4, kTextColor);
-        m_overlay.text(*banner, identifier, kTextSize, kBannerHeight / 6, kTitleColor);
+        m_overlay.text(*banner, "Achievement unlocked", kTextSize * 0.75f, -kBannerHeight / 3, kTextColor);
+        m_overlay.text(*banner, text.title, kTextSize, -2, kTitleColor);
+        m_overlay.text(*banner, text.description, kTextSize * 0.7f, kBannerHeight / 3, kTextColor, kBannerWidth - 20);
         m_banner = banner;
 
         TweenDef in;
-        in.time = kBannerSlideMs;
-        in.y = kBannerHeight / 2 + 10;
-        in.easing = Easing::outQuad;
+        in.time = kBannerFadeMs;
+        in.alpha = 1;
         engine.runtime().tweenTo(kRunOwner, banner->ref(), in);
         TweenDef out;
-        out.delay = kBannerSlideMs + kBannerShownMs;
-        out.time = kBannerSlideMs;
-        out.y = -kBannerHeight / 2;
-        out.easing = Easing::inQuad;
+        out.delay = kBannerFadeMs + kBannerShownMs;
+        out.time = kBannerFadeMs;
+        out.alpha = 0;
         // The banner may outlive this service for a moment (someone may hold it).
         out.onComplete = [alive = std::weak_ptr<int>(m_alive), this] {
             if (alive.expired()) return;
@@ -305,6 +325,7 @@ private:
 
     Overlay m_overlay;
     ServiceLog& m_log;
+    std::vector<AchievementText> m_texts;
     std::vector<std::string> m_unlocked;  // in the order of their first unlock
     std::deque<std::string> m_waiting;    // banners still to show
     Ref<Group> m_banner;

@@ -51,6 +51,10 @@ void RecordingGameNetwork::unlockAchievement(const std::string& identifier) {
 
 void RecordingGameNetwork::showAchievements() { ++m_log.achievementViews; }
 
+void RecordingGameNetwork::describeAchievements(std::vector<AchievementText> texts) {
+    m_log.achievementTexts = std::move(texts);
+}
+
 namespace {
 
 class RecordingStorePage : public StorePage {

@@ -65,9 +65,19 @@ public:
     virtual bool isOpen() const = 0;
 };
 
+// What a game network shows for one achievement: the title and line of its store listing.
+struct AchievementText {
+    std::string identifier;
+    std::string title;
+    std::string description;
+};
+
 class GameNetwork {
 public:
     virtual ~GameNetwork() = default;
+    // The titles the network shows for the game's achievements. A real network has them from
+    // the store's listing; a stand-in is told them, and shows an identifier it was not told.
+    virtual void describeAchievements(std::vector<AchievementText> texts) { (void)texts; }
     // Starts the service of a provider ("gamecenter" or "google"); onReady tells whether it came up.
     virtual void init(const std::string& provider, std::function<void(bool ok)> onReady) = 0;
     // Asks the player to sign in (Google's sign-in request).
@@ -88,7 +98,8 @@ struct ServiceLog {
     std::vector<std::string> openedUrls;    // addresses handed to the browser
     std::vector<std::string> networkInits;  // provider names
     int logins = 0;
-    std::vector<std::string> achievements;  // unlock requests, in order, repeats included
+    std::vector<std::string> achievements;          // unlock requests, in order, repeats included
+    std::vector<AchievementText> achievementTexts;  // what the network was last told of them
     int achievementViews = 0;
 
     // How many unlock requests were made for the identifier.
@@ -156,6 +167,7 @@ public:
     void login() override;
     void unlockAchievement(const std::string& identifier) override;
     void showAchievements() override;
+    void describeAchievements(std::vector<AchievementText> texts) override;
     bool initSucceeds = true;  // what init reports, at once
 
 private:

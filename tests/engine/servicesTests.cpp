@@ -211,16 +211,24 @@ TEST(DesktopServices, SecondSocialDialogCancelsTheFirst) {
     EXPECT_FALSE(rig.find("socialDialog"));
 }
 
-TEST(DesktopServices, BannerSlidesInAndGoesByItself) {
+TEST(DesktopServices, BannerShowsTheAchievementsTitleAndGoesByItself) {
     DesktopRig rig;
+    rig.services().gameNetwork().describeAchievements(
+        {{"howToPlayIAP", "Read the Rules", "You opened the how-to-play page."}});
     rig.services().gameNetwork().unlockAchievement("howToPlayIAP");
-    auto banner = rig.find("achievementBanner");
+    auto banner = rig.te.engine.findByName("achievementBanner");
     ASSERT_TRUE(banner);
-    EXPECT_TRUE(contains(textsIn(*banner), "howToPlayIAP"));
-    float startY = banner->y;
+    const auto texts = textsIn(*banner);
+    EXPECT_TRUE(contains(texts, "Read the Rules"));
+    EXPECT_TRUE(contains(texts, "You opened the how-to-play page."));
+    EXPECT_FALSE(contains(texts, "howToPlayIAP"));
+    EXPECT_EQ(banner->alpha, 0);
     rig.te.frames(30);
-    EXPECT_GT(banner->y, startY);  // came down into view
-    rig.te.frames(180);            // 3.5 s in all
+    EXPECT_EQ(banner->alpha, 1);  // faded into view
+    // Below the top band, where the screens have their titles, and above the bottom bars.
+    EXPECT_GT(banner->y - 42, rig.te.engine.contentHeight() * 0.25f);
+    EXPECT_LT(banner->y + 42, rig.te.engine.contentHeight() - 170);
+    rig.te.frames(180);  // 3.5 s in all
     EXPECT_TRUE(rig.find("achievementBanner"));
     rig.te.frames(12);
     EXPECT_FALSE(rig.find("achievementBanner"));
@@ -236,7 +244,7 @@ TEST(DesktopServices, BannersComeOneAtATimeAndOncePerAchievement) {
     std::vector<std::string> shown;
     for (int frame = 0; frame < 60 * 12; ++frame) {
         if (auto banner = rig.find("achievementBanner")) {
-            std::string id = textsIn(*banner).back();
+            std::string id = textsIn(*banner)[1];  // the title, which is the identifier when untold
             if (shown.empty() || shown.back() != id) shown.push_back(id);
         }
         rig.te.frames(1);
@@ -247,14 +255,15 @@ TEST(DesktopServices, BannersComeOneAtATimeAndOncePerAchievement) {
 
 TEST(DesktopServices, AchievementsViewListsUnlockedOnesUntilClosed) {
     DesktopRig rig;
+    rig.services().gameNetwork().describeAchievements({{"memoriesIAP", "Snow Memories", "You flew through the snow."}});
     rig.services().gameNetwork().unlockAchievement("memoriesIAP");
     rig.services().gameNetwork().unlockAchievement("supermanIAP");
     rig.services().gameNetwork().showAchievements();
     auto view = rig.find("achievementsView");
     ASSERT_TRUE(view);
     auto texts = textsIn(*view);
-    EXPECT_TRUE(contains(texts, "memoriesIAP"));
-    EXPECT_TRUE(contains(texts, "supermanIAP"));
+    EXPECT_TRUE(contains(texts, "Snow Memories: You flew through the snow."));
+    EXPECT_TRUE(contains(texts, "supermanIAP"));  // a title it was not told
     rig.tap("achievementsClose");
     EXPECT_FALSE(rig.find("achievementsView"));
     EXPECT_EQ(rig.sceneTouches, 0);

@@ -50,6 +50,22 @@ TEST(Achievements, GoogleSendsTheIdentifiersOfTheTable) {
     EXPECT_EQ(unlockEveryAchievementOnce(game), expected);
 }
 
+// The network shows the achievements' titles in the selected language, under the identifiers
+// of the store it serves.
+TEST(Achievements, TheNetworkIsToldEveryTitleAndLineByTheStoresIdentifier) {
+    TestGame game(device("Pixel Tablet", "google"));
+    game.content("translations/english.txt", R"({"achievementTitle_paintingIAP": "Portrait Gazer",
+        "achievementText_paintingIAP": "You studied the portrait."})");
+    game.app.start();
+    const auto& texts = game.services().achievementTexts;
+    ASSERT_EQ(texts.size(), game::kAchievements.size());
+    EXPECT_EQ(texts[0].identifier, "g.painting");
+    EXPECT_EQ(texts[0].title, "Portrait Gazer");
+    EXPECT_EQ(texts[0].description, "You studied the portrait.");
+    EXPECT_EQ(texts[1].identifier, "g.fireproof");
+    EXPECT_EQ(texts[1].title, "NO STRING");
+}
+
 TEST(Achievements, OtherStoresSendNothingAtAll) {
     for (const char* store : {"amazon", "samsung", ""}) {
         SCOPED_TRACE(store);

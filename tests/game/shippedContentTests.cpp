@@ -35,6 +35,19 @@ TEST(ShippedContent, EnglishHoldsEveryKeyTheScenesAskFor) {
     EXPECT_EQ(game.saidCount("config:"), 0);
 }
 
+TEST(ShippedContent, EnglishHoldsEveryAchievementsTitleAndLine) {
+    TestGame game;
+    for (const char* file : {"language.txt", "translations/english.txt", "config.json"})
+        game.content(file, shipped(file));
+    game.app.start();
+    for (game::Achievement a : game::kAchievements)
+        for (const std::string& key : {game::achievementTitleKey(a), game::achievementTextKey(a)}) {
+            const std::string text = game.context().strings.lookUp(key);
+            EXPECT_NE(text, "NO STRING") << key;
+            EXPECT_FALSE(text.empty()) << key;
+        }
+}
+
 TEST(ShippedContent, ConfigurationNamesEveryAchievementAndAddress) {
     std::optional<game::Config> config = game::parseConfig(shipped("config.json"));
     ASSERT_TRUE(config);

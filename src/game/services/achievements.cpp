@@ -50,12 +50,30 @@ std::string achievementIdentifier(Achievement achievement, const std::string& st
     return "";
 }
 
-GameNetworkClient::GameNetworkClient(engine::Engine& engine, const Config& config)
-    : m_engine(engine), m_config(config) {}
+std::string achievementTitleKey(Achievement achievement) {
+    return std::string("achievementTitle_") + achievementName(achievement);
+}
+
+std::string achievementTextKey(Achievement achievement) {
+    return std::string("achievementText_") + achievementName(achievement);
+}
+
+GameNetworkClient::GameNetworkClient(engine::Engine& engine, const Config& config, const StringTable& strings)
+    : m_engine(engine), m_config(config), m_strings(strings) {}
 
 void GameNetworkClient::init() {
     const std::string& store = m_engine.device().store;
     engine::GameNetwork& network = m_engine.services().gameNetwork();
+    if (store == kAppleStore || store == kGoogleStore) {
+        std::vector<engine::AchievementText> texts;
+        for (Achievement a : kAchievements) {
+            std::string identifier = achievementIdentifier(a, store, m_config);
+            if (!identifier.empty())
+                texts.push_back(
+                    {identifier, m_strings.lookUp(achievementTitleKey(a)), m_strings.lookUp(achievementTextKey(a))});
+        }
+        network.describeAchievements(std::move(texts));
+    }
     if (store == kAppleStore) {
         network.init(kGameCenterProvider, nullptr);
     } else if (store == kGoogleStore) {

@@ -13,6 +13,7 @@
 
 #include "engine/engine.hpp"
 #include "game/state/config.hpp"
+#include "game/state/stringTable.hpp"
 
 namespace game {
 
@@ -47,15 +48,20 @@ std::optional<Achievement> achievementByName(std::string_view name);
 // The identifier the store's game network knows the achievement by; "" for a store other
 // than "apple" and "google", and when the configuration lacks what the store needs.
 std::string achievementIdentifier(Achievement achievement, const std::string& store, const Config& config);
+// The string keys of the title and the line that the game network shows for the achievement:
+// "achievementTitle_paintingIAP", "achievementText_paintingIAP".
+std::string achievementTitleKey(Achievement achievement);
+std::string achievementTextKey(Achievement achievement);
 
 // The game network as the game uses it: created once at start-up, initialised when the
 // application starts and on every resume, asked to unlock and to show its view.
 class GameNetworkClient {
 public:
-    GameNetworkClient(engine::Engine& engine, const Config& config);
+    GameNetworkClient(engine::Engine& engine, const Config& config, const StringTable& strings);
 
     // Google: initialises Google's service and asks for a sign-in once it has come up.
-    // Apple: initialises Game Center. Other stores: nothing.
+    // Apple: initialises Game Center. Other stores: nothing. Either network is told the
+    // titles and lines of the achievements, in the selected language.
     void init();
     // Sends one unlock request, or nothing for a store without an identifier.
     void unlock(Achievement achievement);
@@ -67,6 +73,7 @@ public:
 private:
     engine::Engine& m_engine;
     const Config& m_config;
+    const StringTable& m_strings;
     std::map<Achievement, int> m_sent;
 };
 

@@ -8,6 +8,6 @@ GameContext::GameContext(engine::Engine& engine)
       preferences(engine.platform().files, engine.log()),
       textFiles(engine.platform().files, engine.log()),
       strings(engine.log()),
-      gameNetwork(engine, config) {}
+      gameNetwork(engine, config, strings) {}
 
 }  // namespace game

@@ -28,7 +28,7 @@ struct GameContext {
     TextFileStore textFiles;
     StringTable strings;
     Config config;
-    GameNetworkClient gameNetwork;  // reads `config`, so it comes after it
+    GameNetworkClient gameNetwork;  // reads `config` and `strings`, so it comes after them
     // Filled by the toolkit when it first needs its state; the shared_ptr's deleter lets
     // this header leave the type incomplete.
     std::shared_ptr<ToolkitState> toolkit;

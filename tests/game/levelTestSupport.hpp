@@ -25,7 +25,8 @@ inline constexpr const char* kStrings = R"({
   "retryLevel": "Try Again", "exploreMore": "Explore more",
   "anahtarText_1": "A small key.", "anahtarInteractionText_1": "It was in the can.",
   "popupCrackLightedText_1": "Something glints.", "popupCrackLightedInteractionText_1": "A crowbar!",
-  "doorText_1": "A heavy door.", "toyText_1": "A toy."
+  "doorText_1": "A heavy door.", "toyText_1": "A toy.",
+  "portraitText_2": "Grandpa in his good coat."
 })";
 
 struct LevelGame : gametest::TestGame {

@@ -73,6 +73,8 @@ const SceneCase kCases[] = {
     {"level12Loader", game::kLoadAdventureLevelScene, 12},
     {"level1WithItsHint", kLevel1Scene, 1, game::kLoadAdventureLevelScene, {"hintButton"}},
     {"level1WithItsMenu", kLevel1Scene, 1, game::kLoadAdventureLevelScene, {"menuButton"}},
+    {"level2", "scripts.levels.level2", 2, game::kLoadAdventureLevelScene},
+    {"level4", "scripts.levels.level4", 4, game::kLoadAdventureLevelScene},
     {"level7", "scripts.levels.level7", 7, game::kLoadAdventureLevelScene},
     {"level8WithItsGlobeOpen", "scripts.levels.level8", 8, game::kLoadAdventureLevelScene, {"kure"}},
 };

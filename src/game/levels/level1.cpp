@@ -42,7 +42,6 @@ constexpr float kSplashY = 720;
 
 // On the 960 by 640 area the key would sit off its splash: it moves a little right and up.
 constexpr float kSmallAreaKeyShift = 10;
-constexpr float kSmallAreaHeightFactor = 0.8f;
 
 // What the cellar lays out and wires.
 const LevelTable kTable = {
@@ -118,7 +117,7 @@ private:
         engine::Engine& e = context().engine;
         engine::Group& room = *layers().roomLayer;
         const float im = imageMultiplier();
-        const float f = im < 1 ? kSmallAreaHeightFactor : 1;
+        const float f = heightFactor(context().state);
 
         m_fan = content::newPicture(e.display(), &room, content::kLevel1Fan);
         m_fan->name = "fan";

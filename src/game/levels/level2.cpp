@@ -12,7 +12,6 @@
 // popup4 (map piece); besides them the frame's own (adventureLevel.hpp).
 #include <memory>
 
-#include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/hall.hpp"
 #include "game/levels/levelScenes.hpp"
@@ -62,12 +61,6 @@ private:
         m_mapPiece = object("mapPiece");
         m_door = object("doorArea");
         m_mapSplash = popupPicture(kMapSplash);
-        // The map piece's close-up is smaller than the loader's.
-        if (m_mapSplash->kind() == engine::ObjectKind::image) {
-            const content::Size size = content::popupPictureSize(static_cast<engine::Image&>(*m_mapSplash).path);
-            m_mapSplash->width = float(size.width) * imageMultiplier();
-            m_mapSplash->height = float(size.height) * imageMultiplier();
-        }
     }
 
     void wireLevel() override {

@@ -28,7 +28,6 @@ constexpr double kMoveOnDelayMs = 5000;   // from the clouds' start
 
 constexpr float kEmitterX = 875;
 constexpr float kEmitterY = 450;
-constexpr float kSmallAreaHeightFactor = 0.8f;
 constexpr engine::EmissionDef kStream{.rate = 5, .durationMs = 99999};
 
 const LevelTable kTable = {
@@ -70,18 +69,9 @@ public:
     explicit Level8(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
 
 private:
-    void buildLevel() override {
-        // The globe's close-up is wider than the loader's square ones.
-        engine::DisplayObject& closeUp = *popupPicture(kGlobeCloseUp);
-        if (closeUp.kind() != engine::ObjectKind::image) return;
-        const content::Size size = content::popupPictureSize(static_cast<engine::Image&>(closeUp).path);
-        closeUp.width = float(size.width) * imageMultiplier();
-        closeUp.height = float(size.height) * imageMultiplier();
-    }
-
     void buildExtras() override {
         const float im = imageMultiplier();
-        const float f = im < 1 ? kSmallAreaHeightFactor : 1;
+        const float f = heightFactor(context().state);
         auto emitter = context().engine.particles().newEmitter(layers().popupLayer.get(), owner(),
                                                                {.name = "E1", .x = kEmitterX * im, .y = kEmitterY * f});
         emitter->attach(cloud("Clouds1", content::kLevel8Clouds1, -0.85f, {230, 230, 255}, {-60, -60, -40}), kStream);

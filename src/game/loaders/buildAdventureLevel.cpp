@@ -16,11 +16,10 @@ namespace game {
 
 namespace {
 
-// Level data is laid out on the 1280 by 800 area; on the 960 by 640 one, heights and y
-// coordinates shrink by 0.8 where widths and x coordinates take imageMultiplier (0.75).
+// Level data is laid out on the 1280 by 800 area (see kSmallAreaHeightFactor for the 960 by
+// 640 one).
 constexpr float kLevelWidth = 1280;
 constexpr float kLevelHeight = 800;
-constexpr float kSmallAreaHeightFactor = 0.8f;
 constexpr float kHintButtonBottomGap = 4;
 constexpr float kAreaAlpha = 0.01f;  // unseen, yet it takes touches
 constexpr const char* kObjectSequence = "object";
@@ -148,13 +147,12 @@ std::shared_ptr<LevelObject> buildObject(GameContext& context, int level, const 
     object->activatesDoor = entry.activatesDoor;
 
     const float im = context.state.imageMultiplier;
-    const float heightFactor = im < 1 ? kSmallAreaHeightFactor : 1;
+    const float f = heightFactor(context.state);
     engine::DisplayObject& view = *object->view;
     view.x = coordinate(entry.x, object->popupID, entry.x1, entry.x2, entry.x3, entry.x4, kLevelWidth / 2) * im;
-    view.y = coordinate(entry.y, object->popupID, entry.y1, entry.y2, entry.y3, entry.y4, kLevelHeight / 2)
-             * heightFactor;
+    view.y = coordinate(entry.y, object->popupID, entry.y1, entry.y2, entry.y3, entry.y4, kLevelHeight / 2) * f;
     view.width *= im;
-    view.height *= heightFactor;
+    view.height *= f;
     view.isVisible = false;
     view.name = entry.key;
     object->id = entry.key;
@@ -217,9 +215,13 @@ LevelBundle buildAdventureLevel(GameContext& context, int level) {
     bundle.var3.levelMusic = setup->music;
     for (const NamedPath& room : setup->backgrounds)
         bundle.var1[room.id] = hiddenPicture(engine, room.id, room.path, w, h, w / 2, h / 2);
-    for (const NamedPath& popup : setup->popupBackgrounds)
-        bundle.var2[popup.id] = hiddenPicture(engine, popup.id, popup.path, content::kPopupPictureSize * im,
-                                              content::kPopupPictureSize * im, w / 2, h / 2);
+    // Close-ups at the size their level shows them: the common 500 by 500, or the content
+    // table's own size for the few that are not square or smaller.
+    for (const NamedPath& popup : setup->popupBackgrounds) {
+        const content::Size size = content::popupPictureSize(popup.path);
+        bundle.var2[popup.id] = hiddenPicture(engine, popup.id, popup.path, float(size.width) * im,
+                                              float(size.height) * im, w / 2, h / 2);
+    }
 
     const float barHeight = content::kInventoryBarHeight * im;
     bundle.var3.userInterface.inventory = hiddenPicture(engine, "inventory", common.inventory, w, barHeight, w / 2,

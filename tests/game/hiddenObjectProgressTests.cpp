@@ -40,11 +40,11 @@ TEST(HiddenObjectProgress, SkipsLinesThatAreNoObjectLines) {
         size_t skipped;
     };
     const Case cases[] = {
-        {"3\n4, true\n7, tr", {{4, true}}, 1},           // cut in the middle of the last line
-        {"3\n4, true\n7", {{4, true}}, 1},               // cut before the comma
+        {"3\n4, true\n7, tr", {{4, true}}, 1},               // cut in the middle of the last line
+        {"3\n4, true\n7", {{4, true}}, 1},                   // cut before the comma
         {"3\n4, true\n7, true", {{4, true}, {7, true}}, 0},  // cut before the last line feed only
-        {"3\n\n4, false\n", {{4, false}}, 1},            // an empty line
-        {"3\nfour, true\n4,true\n4, yes\n", {}, 3},      // no number, no space, no state
+        {"3\n\n4, false\n", {{4, false}}, 1},                // an empty line
+        {"3\nfour, true\n4,true\n4, yes\n", {}, 3},          // no number, no space, no state
         {"3\n4, true\n", {{4, true}}, 0},
     };
     for (const Case& c : cases) {

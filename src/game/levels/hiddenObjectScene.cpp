@@ -150,7 +150,8 @@ void HiddenObjectScene::buildMenu() {
         if (engine::ends(event)) closeMenu();
         return true;
     });
-    auto background = content::newPicture(e.display(), &menu, content::kMenuBackground, m_context.state.imageMultiplier);
+    auto background = content::newPicture(e.display(), &menu, content::kMenuBackground,
+                                          m_context.state.imageMultiplier);
     background->name = "menuBackground";
     background->x = w / 2;
     background->y = h / 2;
@@ -227,8 +228,8 @@ void HiddenObjectScene::playMusic() {
     int& held = toolkitState(m_context).musicChannel;
     audio.setVolume(volume, held);
     m_musicStream = audio.loadStream(m_bundle.var1);
-    m_musicChannel
-        = audio.play(m_musicStream, {.loops = engine::kLoopForever, .fadeInMs = kMusicFadeInMs, .owner = owner()});
+    m_musicChannel = audio.play(m_musicStream,
+                                {.loops = engine::kLoopForever, .fadeInMs = kMusicFadeInMs, .owner = owner()});
     if (m_musicChannel == 0) return;
     held = m_musicChannel;
     // The first free channel need not be the one held before: it takes the switch's volume too.
@@ -239,7 +240,8 @@ void HiddenObjectScene::buildRoom() {
     engine::Engine& e = m_context.engine;
     PinchState& pinch = toolkitState(m_context).pinch;
     initPinchModule(pinch, e.touch(),
-                    {m_roomLayer, m_hintLayer,
+                    {m_roomLayer,
+                     m_hintLayer,
                      {0, e.contentWidth(), 0, e.contentHeight() - kPanBarHeight * m_context.state.imageMultiplier}});
 
     std::vector<std::string> waiting;
@@ -353,16 +355,13 @@ void HiddenObjectScene::find(const std::shared_ptr<HiddenObject>& o) {
     if (m_remaining == 0) finishLevel();
 
     const HiddenObjectRef ref = o;
-    tween(o->view, {.time = kFindFadeMs,
-                    .xScale = kFoundScale,
-                    .yScale = kFoundScale,
-                    .alpha = 0.0f,
-                    .onComplete = [this, ref] {
-                        auto found = ref.lock();
-                        if (!found) return;
-                        found->view->xScale = found->view->yScale = kFoundRestScale;
-                        fadeOutSlotOf(found->name);
-                    }});
+    tween(o->view,
+          {.time = kFindFadeMs, .xScale = kFoundScale, .yScale = kFoundScale, .alpha = 0.0f, .onComplete = [this, ref] {
+               auto found = ref.lock();
+               if (!found) return;
+               found->view->xScale = found->view->yScale = kFoundRestScale;
+               fadeOutSlotOf(found->name);
+           }});
     if (auto circle = o->myHintCircle.lock())
         tween(circle, {.time = kHintCircleFoundFadeMs,
                        .xScale = kHintCircleFadedScale,

@@ -27,7 +27,8 @@ constexpr double kNextLostLevelFadeMs = 2000;
 
 class LostLevel final : public HiddenObjectScene {
 public:
-    explicit LostLevel(GameContext& context) : HiddenObjectScene(context, HiddenObjectKind::lostLevel, kLostSlotWidth) {}
+    explicit LostLevel(GameContext& context)
+        : HiddenObjectScene(context, HiddenObjectKind::lostLevel, kLostSlotWidth) {}
 
 private:
     // On the interface, where it neither zooms nor pans; a timer takes it away.

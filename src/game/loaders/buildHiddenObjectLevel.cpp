@@ -54,8 +54,8 @@ std::shared_ptr<engine::DisplayObject> objectLook(GameContext& context, const Ob
     engine::Engine& e = context.engine;
     std::optional<int> frame = sheet.descriptor ? sheet.descriptor->getFrameIndex(id) : std::nullopt;
     if (!frame) {
-        e.log().fault("loader: " + label + ", object \"" + id + "\": no frame of that name in \""
-                      + sheet.descriptorName + "\"");
+        e.log().fault("loader: " + label + ", object \"" + id + "\": no frame of that name in \"" + sheet.descriptorName
+                      + "\"");
         return e.display().newRect(nullptr, {});
     }
     const engine::SheetFrame& f = *sheet.sheet->frame(*frame);
@@ -118,8 +118,8 @@ bool isOrdinary(const HiddenObject& object) { return object.orderNum >= 2 && !ob
 
 // Applies the saved lines; the number of ordinary objects left to find, or nullopt when the
 // lines restore nothing (no line fits an object of the list).
-std::optional<int> restore(GameContext& context, const std::string& label, std::vector<std::shared_ptr<HiddenObject>>& list,
-                           const std::vector<ProgressLine>& lines) {
+std::optional<int> restore(GameContext& context, const std::string& label,
+                           std::vector<std::shared_ptr<HiddenObject>>& list, const std::vector<ProgressLine>& lines) {
     int applied = 0;
     for (const ProgressLine& line : lines) {
         if (line.orderNum == kSpecialItemOrderNum) continue;  // the special item is always to be found again
@@ -135,15 +135,14 @@ std::optional<int> restore(GameContext& context, const std::string& label, std::
     }
     if (applied == 0) return std::nullopt;
     // Counted from the objects, not the lines: a place saved twice is still one object.
-    return int(std::count_if(list.begin(), list.end(),
-                             [](const auto& o) { return isOrdinary(*o) && o->isActive; }));
+    return int(std::count_if(list.begin(), list.end(), [](const auto& o) { return isOrdinary(*o) && o->isActive; }));
 }
 
-// Draws places from 2 to the last one until `wanted` ordinary findable objects are chosen;
-// never more than the list can give, so that a short record cannot keep it drawing for ever.
-int chooseAfresh(engine::Engine& e, std::vector<std::shared_ptr<HiddenObject>>& list, int wanted) {
-    const int findable = int(std::count_if(list.begin(), list.end(),
-                                           [](const auto& o) { return isOrdinary(*o) && o->canBeFound; }));
+}  // namespace
+
+int chooseObjectsToFind(engine::Engine& e, std::vector<std::shared_ptr<HiddenObject>>& list, int wanted) {
+    const int findable = int(
+        std::count_if(list.begin(), list.end(), [](const auto& o) { return isOrdinary(*o) && o->canBeFound; }));
     const int target = std::clamp(wanted, 0, findable);
     e.random().reseed(uint64_t(e.epochSeconds()));
     for (int count = 0; count < target;) {
@@ -154,8 +153,6 @@ int chooseAfresh(engine::Engine& e, std::vector<std::shared_ptr<HiddenObject>>& 
     }
     return target;
 }
-
-}  // namespace
 
 int currentNumberOf(const GameContext& context, HiddenObjectKind kind) {
     return kind == HiddenObjectKind::chapterLevel ? context.state.currentLevel : context.state.currentLostLevel;
@@ -171,8 +168,8 @@ HiddenObjectBundle buildHiddenObjectLevel(GameContext& context, HiddenObjectKind
     bundle.kind = kind;
     bundle.level = level;
     const std::string label = levelLabel(kind, level);
-    std::optional<HiddenObjectSetup> setup
-        = kind == HiddenObjectKind::chapterLevel ? hiddenObjectSetup(level) : lostLevelSetup(level);
+    std::optional<HiddenObjectSetup> setup = kind == HiddenObjectKind::chapterLevel ? hiddenObjectSetup(level)
+                                                                                    : lostLevelSetup(level);
     if (!setup) {
         e.log().line("loader: " + label + " has no hidden-object setup record");
         return bundle;
@@ -194,8 +191,8 @@ HiddenObjectBundle buildHiddenObjectLevel(GameContext& context, HiddenObjectKind
     background->view->isVisible = false;
     bundle.var5.push_back(background);
 
-    const std::optional<std::vector<ProgressLine>> saved
-        = readProgress(context.textFiles.load(progressFileOf(kind)), level, e.log());
+    const std::optional<std::vector<ProgressLine>> saved = readProgress(context.textFiles.load(progressFileOf(kind)),
+                                                                        level, e.log());
 
     const ObjectSheet sheet = objectSheetOf(kind, level);
     if (!sheet.descriptor) e.log().fault("loader: " + label + " has no object sheet \"" + sheet.descriptorName + "\"");
@@ -224,7 +221,7 @@ HiddenObjectBundle buildHiddenObjectLevel(GameContext& context, HiddenObjectKind
             if (isOrdinary(*o)) choose(*o, false);
         restored.reset();
     }
-    bundle.var4 = restored ? *restored : chooseAfresh(e, bundle.var5, setup->noOfObjectsToFind);
+    bundle.var4 = restored ? *restored : chooseObjectsToFind(e, bundle.var5, setup->noOfObjectsToFind);
     return bundle;
 }
 

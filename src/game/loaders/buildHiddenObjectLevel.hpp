@@ -32,6 +32,12 @@ const char* progressFileOf(HiddenObjectKind kind);
 // and a console line.
 HiddenObjectBundle buildHiddenObjectLevel(GameContext& context, HiddenObjectKind kind, int level);
 
+// The fresh choice: draws places from 2 to the last one, with the engine's Random seeded with
+// the current second, until `wanted` objects that can be found (the special item never) are
+// chosen; never more than the list holds, so that a short record cannot keep it drawing for
+// ever. Returns how many were chosen.
+int chooseObjectsToFind(engine::Engine& engine, std::vector<std::shared_ptr<HiddenObject>>& list, int wanted);
+
 // The progress file's object lines for the chosen objects of `objects`, in list order:
 // still to be found while clickable.
 std::vector<ProgressLine> progressLinesOf(const std::vector<std::shared_ptr<HiddenObject>>& objects);

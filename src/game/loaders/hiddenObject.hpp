@@ -41,11 +41,11 @@ struct HiddenObjectInterface {
 
 struct HiddenObjectBundle {
     HiddenObjectKind kind = HiddenObjectKind::chapterLevel;
-    int level = 0;                    // currentLevel or currentLostLevel when it was built
-    std::string var1;                 // the music
-    std::string var2;                 // timeRequired: kept, no level has a timer
-    std::optional<int> var3;          // coinReward: kept, the game keeps no coins
-    int var4 = 0;                     // how many to find, the special item not counted
+    int level = 0;                                    // currentLevel or currentLostLevel when it was built
+    std::string var1;                                 // the music
+    std::string var2;                                 // timeRequired: kept, no level has a timer
+    std::optional<int> var3;                          // coinReward: kept, the game keeps no coins
+    int var4 = 0;                                     // how many to find, the special item not counted
     std::vector<std::shared_ptr<HiddenObject>> var5;  // the object list; place n is var5[n - 1]
     HiddenObjectInterface var6;
 };

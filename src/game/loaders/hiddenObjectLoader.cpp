@@ -81,7 +81,8 @@ private:
     void handOff() {
         engine::SceneManager& scenes = m_context.engine.scenes();
         if (!scenes.hasScene(m_def.levelScene)) {
-            scenes.gotoScene(m_def.levelScene);  // logged; the level stays with the loader, which releases it on leaving
+            scenes.gotoScene(
+                m_def.levelScene);  // logged; the level stays with the loader, which releases it on leaving
             return;
         }
         m_holdsLevel = false;  // from now on the level scene owns all of it

@@ -13,8 +13,8 @@ namespace game {
 namespace {
 
 constexpr std::array kLevelsWithSphere = {9, 10, 11};  // content::kLoadingSpheres in that order
-constexpr float kNameFontSize = 25;                   // times imageMultiplier
-constexpr float kNameHeightsAboveBottom = 3;          // below a sphere
+constexpr float kNameFontSize = 25;                    // times imageMultiplier
+constexpr float kNameHeightsAboveBottom = 3;           // below a sphere
 constexpr engine::Color kNameColour{1, 1, 1, 1};
 
 std::shared_ptr<engine::Text> layLoadingScreen(GameContext& context, engine::Group& view, int level) {

@@ -109,7 +109,7 @@ TEST(HiddenObjectBuild, ListsBackgroundSpecialItemAndEntriesAndChoosesTheRecords
         bool special;
     };
     const Case cases[] = {
-        {HiddenObjectKind::chapterLevel, 3, 32, 15, true},  {HiddenObjectKind::chapterLevel, 9, 41, 30, false},
+        {HiddenObjectKind::chapterLevel, 3, 32, 15, true},   {HiddenObjectKind::chapterLevel, 9, 41, 30, false},
         {HiddenObjectKind::chapterLevel, 10, 13, 12, false}, {HiddenObjectKind::chapterLevel, 25, 35, 33, true},
         {HiddenObjectKind::lostLevel, 2, 20, 17, false},     {HiddenObjectKind::lostLevel, 3, 12, 11, false},
     };
@@ -143,7 +143,8 @@ TEST(HiddenObjectBuild, PlacesObjectsAndTheInterfaceForTheDevice) {
         SCOPED_TRACE(c.model);
         HiddenGame game(c.model);
         game.app.start();
-        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.context(), HiddenObjectKind::chapterLevel, 3);
+        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.context(), HiddenObjectKind::chapterLevel,
+                                                                       3);
         const engine::DisplayObject& lighter = *bundle.var5[1]->view;
         EXPECT_FLOAT_EQ(lighter.x, c.x);
         EXPECT_FLOAT_EQ(lighter.y, c.y);
@@ -173,24 +174,24 @@ TEST(HiddenObjectRestore, RestoresTheSavedPlayOfTheLevelAndIgnoresAnotherLevelsF
     struct Case {
         const char* file;
         int level;
-        int toFind;                 // -1: a fresh choice
+        int toFind;                  // -1: a fresh choice
         std::vector<int> clickable;  // places still to be found
     };
     const Case cases[] = {
         {"3\n-1, true\n3, false\n4, true\n9, true\n", 3, 2, {4, 9}},
-        {"9\n3, true\n", 10, -1, {}},                                  // another level's file
-        {"3\n-1, true\n3, false\n4, false\n", 3, 0, {}},               // only the special item left
+        {"9\n3, true\n", 10, -1, {}},                                             // another level's file
+        {"3\n-1, true\n3, false\n4, false\n", 3, 0, {}},                          // only the special item left
         {"3\n4, true\n99, true\n0, true\n2, true\nx, true\n\n9, tr", 3, 1, {4}},  // damaged lines skipped
-        {"3\n4, true\n4, true\n", 3, 1, {4}},                           // a place saved twice is one object
-        {"10\n2, false\n3, false\n", 10, -1, {}},                       // nothing to find: afresh
+        {"3\n4, true\n4, true\n", 3, 1, {4}},                                     // a place saved twice is one object
+        {"10\n2, false\n3, false\n", 10, -1, {}},                                 // nothing to find: afresh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         HiddenGame game;
         game.document(game::kProgressDataFile, c.file);
         game.app.start();
-        game::HiddenObjectBundle bundle
-            = game::buildHiddenObjectLevel(game.context(), HiddenObjectKind::chapterLevel, c.level);
+        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.context(), HiddenObjectKind::chapterLevel,
+                                                                       c.level);
         if (c.toFind < 0) {
             EXPECT_EQ(bundle.var4, game::hiddenObjectSetup(c.level)->noOfObjectsToFind);
         } else {
@@ -441,8 +442,8 @@ TEST(LostLevelScene, CutsTheHintCircleByTheScreen) {
         int screenHeightPx;
         float side;
     };
-    for (const Case& c : {Case{"iPad mini", 768, 217}, Case{"iPhone", 640, 217}, Case{"iPhone", 480, 132},
-                          Case{"Desktop", 800, 132}}) {
+    for (const Case& c :
+         {Case{"iPad mini", 768, 217}, Case{"iPhone", 640, 217}, Case{"iPhone", 480, 132}, Case{"Desktop", 800, 132}}) {
         SCOPED_TRACE(std::string(c.model) + " " + std::to_string(c.screenHeightPx));
         engine::DeviceInfo info = device(c.model);
         info.screenHeightPx = c.screenHeightPx;

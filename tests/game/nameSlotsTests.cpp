@@ -54,7 +54,7 @@ TEST(NameSlots, RefillDrawsOrEmptiesAndBringsTheSpecialItemLast) {
     const Case cases[] = {
         {{"A", "B", "C", "D"}, false, Slot::middle, 3, {"A", "D", "C"}, Slot::middle},
         {{"A", "B", "C"}, false, Slot::left, 2, {"", "B", "C"}, std::nullopt},
-        {{"S", "A", "B", "C"}, true, Slot::left, 3, {"", "B", "C"}, std::nullopt},  // others still to find
+        {{"S", "A", "B", "C"}, true, Slot::left, 3, {"", "B", "C"}, std::nullopt},   // others still to find
         {{"S", "A", "B", "C"}, true, Slot::right, 1, {"A", "S", ""}, Slot::middle},  // the special item's turn
         {{"S", "A", "B", "C", "D"}, true, Slot::left, 4, {"D", "B", "C"}, Slot::left},
     };

@@ -400,6 +400,27 @@ TEST(HiddenObjectScene, TheHintPointsAtANamedObjectAndRechargesPausedByTheMenu) 
     EXPECT_FALSE(hint->isPlaying());
 }
 
+TEST(HiddenObjectScene, TheMenusSoundSwitchSavesTheSettingAndSetsTheMusic) {
+    HiddenGame game;
+    game.context().preferences.set(game::kSettingsKey, nlohmann::json::array({true, false, "en", false}));
+    game.load(HiddenObjectKind::chapterLevel, 9);
+    engine::Audio& audio = game.engine().audio();
+    EXPECT_EQ(game.engine().audio().playLog().back(), "soundFiles/act1.mp3");
+    EXPECT_FLOAT_EQ(audio.volume(), 0);  // silent from the first channel on
+    game.driver.tap("menuButton");
+    game.driver.wait(100);
+    game.driver.tap("buttonSound");
+    EXPECT_TRUE(game.state().isSoundOn);
+    EXPECT_EQ(static_cast<engine::Button&>(*game.driver.find("buttonSound")).label(), "Sound On");
+    EXPECT_FLOAT_EQ(audio.volume(), 2);
+    EXPECT_FLOAT_EQ(audio.volume(game::toolkitState(game.context()).musicChannel), 2);
+    const auto saved = game::loadSettings(game.context().preferences, game.log);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->isSoundOn);
+    game.driver.tap("buttonSound");
+    EXPECT_FLOAT_EQ(audio.volume(game::toolkitState(game.context()).musicChannel), 0);
+}
+
 TEST(LostLevelScene, TenMissesLeaveAtMostNinePendingTimers) {
     HiddenGame game;
     game.load(HiddenObjectKind::lostLevel, 1);

@@ -522,8 +522,10 @@ void HiddenObjectScene::switchSound(engine::Button& button) {
     state.isSoundOn = !state.isSoundOn;
     button.setLabel(m_context.strings.lookUp(state.isSoundOn ? "soundOn" : "soundOff"));
     saveSettings(m_context);
-    if (m_musicChannel != 0)
-        m_context.engine.audio().setVolume(state.isSoundOn ? engine::kFullVolume : engine::kSilence, m_musicChannel);
+    engine::Audio& audio = m_context.engine.audio();
+    // Entered with sound off before any channel was held, the whole output was silenced.
+    if (state.isSoundOn) audio.setVolume(engine::kFullVolume);
+    if (m_musicChannel != 0) audio.setVolume(state.isSoundOn ? engine::kFullVolume : engine::kSilence, m_musicChannel);
 }
 
 // ---- Leaving --------------------------------------------------------------------------

@@ -1,9 +1,9 @@
-// The loader's frames, from the change to the adventure loader to the level's first
-// touchable frame, on a fresh headless platform each run (so every picture is decoded for
-// the first time) with the build's content folder, or the one that WYLDMERE_BENCH_CONTENT
-// names, and SDL_mixer's real decoder for the sounds (on SDL's
-// dummy audio output). Where the level's own scene is not registered, a stand-in shows what
-// a level shows first: the room, the inventory bar, the hint button and the room's objects.
+// The loaders' frames, from the change to a loader (the adventure loader, the hidden-object
+// loader, the lost-level loader) to the level's first touchable frame, on a fresh headless platform each run (so every
+// picture is decoded for the first time) with the build's content folder, or the one that WYLDMERE_BENCH_CONTENT names,
+// and SDL_mixer's real decoder for the sounds (on SDL's dummy audio output). Where the level's own scene is not
+// registered, a stand-in shows what a level shows first: the room, the inventory bar, the hint button and the room's
+// objects.
 //
 // A frame is timed as the logic step plus the building of its draw list, which is where
 // every picture decode, texture upload and text rendering happens; the rasterising of the
@@ -27,6 +27,7 @@
 #include "game/app/app.hpp"
 #include "game/chain/chain.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
+#include "game/loaders/buildHiddenObjectLevel.hpp"
 #include "game/loaders/loaders.hpp"
 #include "game/loaders/picturePreload.hpp"
 #include "game/setup/levelKinds.hpp"
@@ -106,20 +107,38 @@ struct LoaderRun {
     bool realAudio = false;
 };
 
+// Which loader a run goes through, into which level scene.
+struct Road {
+    game::LevelKind kind = game::LevelKind::adventure;
+    bool lostLevel = false;
+    int level = 0;
+
+    const char* loader() const {
+        if (lostLevel) return game::kLoadLostLevelScene;
+        return kind == game::LevelKind::adventure ? game::kLoadAdventureLevelScene : game::kLoadHiddenObjectsLevelScene;
+    }
+    std::string levelScene() const {
+        if (lostLevel) return game::kLostLevelScene;
+        return kind == game::LevelKind::adventure ? game::adventureLevelSceneKey(level)
+                                                  : game::kHiddenObjectsLevelScene;
+    }
+};
+
 // One whole road from the change to the loader to the level's first touchable frame.
-LoaderRun runLoader(int level, bool markerSaved, engine::Log& log) {
+LoaderRun runLoader(const Road& road, bool markerSaved, engine::Log& log) {
     Game game(log, markerSaved);
     if (!game.app) return {};
     engine::Engine& engine = game.app->engine();
     game::registerLoaders(game.app->context());
-    const std::string levelKey = game::adventureLevelSceneKey(level);
+    const std::string levelKey = road.levelScene();
     if (!engine.scenes().hasScene(levelKey))
         engine.scenes().registerScene(levelKey, [] { return std::make_unique<LevelStandIn>(); });
     game.app->start();
     engine.step();
     engine.render();  // the shell's first frame is not the loader's
-    game.app->context().state.currentLevel = level;
-    engine.scenes().gotoScene(game::kLoadAdventureLevelScene, {kLoaderFadeMs, {}});
+    game::GameState& gameState = game.app->context().state;
+    (road.lostLevel ? gameState.currentLostLevel : gameState.currentLevel) = road.level;
+    engine.scenes().gotoScene(road.loader(), {kLoaderFadeMs, {}});
 
     using Clock = std::chrono::steady_clock;
     auto msSince = [](Clock::time_point start) {
@@ -155,44 +174,58 @@ LoaderRun runLoader(int level, bool markerSaved, engine::Log& log) {
 }
 
 // How many of the pictures that the loader builds for the level the content folder holds.
-std::pair<int, int> picturesPresent(int level, engine::Log& log) {
+std::pair<int, int> picturesPresent(const Road& road, engine::Log& log) {
     Game game(log);
     if (!game.app) return {0, 0};
     engine::Engine& engine = game.app->engine();
-    game::LevelBundle bundle = game::buildAdventureLevel(game.app->context(), level);
     game::PicturePreload pictures(engine.display().renderer());
-    for (const auto& [id, room] : bundle.var1) pictures.add(*room);
-    for (const auto& [id, popup] : bundle.var2) pictures.add(*popup);
-    for (const auto& [key, object] : bundle.var3.objects) pictures.add(*object->view);
-    if (bundle.var3.userInterface.inventory) pictures.add(*bundle.var3.userInterface.inventory);
-    if (bundle.var3.userInterface.buttonHint) pictures.add(*bundle.var3.userInterface.buttonHint);
+    if (road.kind == game::LevelKind::adventure) {
+        game::LevelBundle bundle = game::buildAdventureLevel(game.app->context(), road.level);
+        for (const auto& [id, room] : bundle.var1) pictures.add(*room);
+        for (const auto& [id, popup] : bundle.var2) pictures.add(*popup);
+        for (const auto& [key, object] : bundle.var3.objects) pictures.add(*object->view);
+        if (bundle.var3.userInterface.inventory) pictures.add(*bundle.var3.userInterface.inventory);
+        if (bundle.var3.userInterface.buttonHint) pictures.add(*bundle.var3.userInterface.buttonHint);
+        game::releaseLevelBundle(engine, bundle);
+    } else {
+        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.app->context(),
+                                                                       road.lostLevel
+                                                                           ? game::HiddenObjectKind::lostLevel
+                                                                           : game::HiddenObjectKind::chapterLevel,
+                                                                       road.level);
+        for (const auto& object : bundle.var5) pictures.add(*object->view);
+        if (bundle.var6.inventory) pictures.add(*bundle.var6.inventory);
+        if (bundle.var6.hint) pictures.add(*bundle.var6.hint);
+        game::releaseHiddenObjectBundle(bundle);
+    }
     int present = 0;
     for (const std::string& path : pictures.paths())
         present += std::filesystem::exists(bench::contentDir() + "/" + path);
-    game::releaseLevelBundle(engine, bundle);
     return {present, int(pictures.paths().size())};
 }
 
-// The iteration's time is the run's longest frame, so that the table and the summary show
-// it. Arguments: the level, and whether the intro-seen marker was saved by an earlier run
-// (entering level 1 for the first time writes it, with an fsync, in the entry frame).
-void BM_LoaderLongestFrame(benchmark::State& state) {
-    const int level = int(state.range(0));
-    const bool markerSaved = state.range(1) != 0;
+void runRoad(benchmark::State& state, const Road& road, bool markerSaved) {
     engine::Log log{[](const std::string&) {}};
     LoaderRun run;
     for (auto _ : state) {
-        run = runLoader(level, markerSaved, log);
+        run = runLoader(road, markerSaved, log);
         if (!run.reachedLevel) return state.SkipWithError("the level was not reached");
         state.SetIterationTime(run.longestMs / 1000);
     }
-    const auto [present, total] = picturesPresent(level, log);
+    const auto [present, total] = picturesPresent(road, log);
     state.counters["longestDrawnMs"] = run.longestDrawnMs;
     state.counters["longestAt"] = run.longestAt;
     state.counters["frames"] = run.frames;
     state.counters["pictures"] = total;
     state.counters["picturesPresent"] = present;
     state.counters["realAudio"] = run.realAudio;
+}
+
+// The iteration's time is the run's longest frame, so that the table and the summary show
+// it. Arguments: the level, and whether the intro-seen marker was saved by an earlier run
+// (entering level 1 for the first time writes it, with an fsync, in the entry frame).
+void BM_LoaderLongestFrame(benchmark::State& state) {
+    runRoad(state, {.level = int(state.range(0))}, state.range(1) != 0);
 }
 // Level 1 entered for the very first time, then every adventure level as a player reaches it.
 void everyAdventureLevel(benchmark::internal::Benchmark* bench) {
@@ -206,6 +239,25 @@ BENCHMARK(BM_LoaderLongestFrame)
     ->Repetitions(5)
     ->Unit(benchmark::kMillisecond);
 
+// The hidden-object loaders into their real scenes. Arguments: lost level (1) or the
+// chapter's (0), and the level.
+void BM_HiddenObjectLoaderLongestFrame(benchmark::State& state) {
+    runRoad(state,
+            {.kind = game::LevelKind::hiddenObjects, .lostLevel = state.range(0) != 0, .level = int(state.range(1))},
+            false);
+}
+// Every hidden-object level of the chapter, then every lost level.
+void everyHiddenObjectLevel(benchmark::internal::Benchmark* bench) {
+    for (int level : game::kHiddenObjectLevels) bench->Args({0, level});
+    for (int lost = 1; lost <= game::kLostLevelCount; ++lost) bench->Args({1, lost});
+}
+BENCHMARK(BM_HiddenObjectLoaderLongestFrame)
+    ->Apply(everyHiddenObjectLevel)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
+
 const bool kSummary = bench::addSummary([](const bench::Results& r) -> std::string {
     struct Line {
         std::string run;
@@ -214,6 +266,12 @@ const bool kSummary = bench::addSummary([](const bench::Results& r) -> std::stri
     std::vector<Line> lines = {{"BM_LoaderLongestFrame/1/0", "level 1, first entry"}};
     for (int level : game::kAdventureLevels)
         lines.push_back({"BM_LoaderLongestFrame/" + std::to_string(level) + "/1", "level " + std::to_string(level)});
+    for (int level : game::kHiddenObjectLevels)
+        lines.push_back(
+            {"BM_HiddenObjectLoaderLongestFrame/0/" + std::to_string(level), "level " + std::to_string(level)});
+    for (int lost = 1; lost <= game::kLostLevelCount; ++lost)
+        lines.push_back(
+            {"BM_HiddenObjectLoaderLongestFrame/1/" + std::to_string(lost), "lost level " + std::to_string(lost)});
     std::string text;
     for (const Line& line : lines) {
         auto it = r.find(line.run);

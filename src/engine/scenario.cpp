@@ -37,6 +37,7 @@ const std::vector<CommandForm>& commandForms() {
         {"touch", {Arg::phase, Arg::count, Arg::number, Arg::number}, "touch began|moved|ended|cancelled ID X Y"},
         {"pinch", {Arg::number, Arg::number, Arg::number, Arg::number}, "pinch X Y FROM TO"},
         {"key", {Arg::name}, "key NAME"},
+        {"find", {Arg::name}, "find SLOT"},
         {"suspend", {}, "suspend"},
         {"resume", {}, "resume"},
         {"quit", {}, "quit"},
@@ -399,6 +400,8 @@ std::optional<std::string> ScenarioRunner::execute(const ScenarioCommand& c) {
         m_driver.pinch({number(0), number(1)}, number(2), number(3));
     } else if (verb == "key") {
         m_driver.key(a[0]);
+    } else if (verb == "find") {
+        return find(a[0]);
     } else if (verb == "suspend") {
         m_driver.suspend();
     } else if (verb == "resume") {
@@ -418,6 +421,22 @@ std::optional<std::string> ScenarioRunner::execute(const ScenarioCommand& c) {
             if (!m_driver.engine().platform().files.writeFileAtomic(path, text)) return "dump: could not write " + path;
         }
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::find(const std::string& slot) {
+    if (!m_hooks.slotObject) return "find: the game names no objects by slot";
+    std::optional<std::string> name = m_hooks.slotObject(slot);
+    if (!name) return "find: " + slot + " names no object";
+    auto object = m_driver.find(*name);
+    if (!object) return "find: no object named " + *name + " (named by " + slot + ")";
+    Engine& engine = m_driver.engine();
+    const Vec2 centre = TestDriver::centreOf(*object);
+    const bool onScreen = centre.x >= 0 && centre.x <= engine.contentWidth() && centre.y >= 0
+                          && centre.y <= engine.contentHeight();
+    if (!object->isEffectivelyVisible() || !onScreen)
+        return "find: " + *name + " (named by " + slot + ") is not on screen";
+    m_driver.tapAt(centre);
     return std::nullopt;
 }
 

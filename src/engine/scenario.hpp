@@ -17,6 +17,9 @@
 // "quit" sends the exit notification and the script goes on, so that it can check what
 // the game saved.
 //
+// "find SLOT" taps the centre of the object that a name slot names, which the game tells
+// through its slotObject hook; it fails when the slot is empty or the object is not on screen.
+//
 // The game's own data (its state, inventory and names of achievements) reaches the runner
 // through ScenarioHooks; a check whose hook is missing fails with a "got" that says so.
 // Achievements otherwise count the unlock requests in the engine's service log.
@@ -42,6 +45,9 @@ struct ScenarioHooks {
     std::function<std::optional<int>(const std::string& name)> achievementCount;
     // The inventory's ids, left to right, joined with commas; nullopt when there is none.
     std::function<std::optional<std::string>()> inventory;
+    // The name of the object that a name slot of the current scene names ("slotLeft" ->
+    // "Hammer"); nullopt when the slot is empty or the scene has no such slot.
+    std::function<std::optional<std::string>(const std::string& slot)> slotObject;
     // The game's part of a dump.
     std::function<nlohmann::json()> dumpGame;
 };
@@ -89,6 +95,7 @@ private:
     // An error message without its line number, or nothing when the command went well.
     std::optional<std::string> execute(const ScenarioCommand& command);
     std::optional<std::string> expect(const ScenarioCommand& command);
+    std::optional<std::string> find(const std::string& slot);
     std::string outputPath(const std::string& file) const;
 
     TestDriver& m_driver;

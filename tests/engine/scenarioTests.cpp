@@ -310,6 +310,28 @@ expect achievement com.wyldmere.other 0
     for (const auto& [script, message] : failing) EXPECT_EQ(room.run(script, hooks).message, message) << script;
 }
 
+TEST(ScenarioRun, FindTapsTheObjectThatASlotNamesOrSaysWhyItCannot) {
+    ScenarioHooks hooks;
+    hooks.slotObject = [](const std::string& slot) -> std::optional<std::string> {
+        if (slot == "slotLeft") return "box";
+        if (slot == "slotMiddle") return "ghost";
+        if (slot == "slotRight") return "nothingOfThatName";
+        return std::nullopt;
+    };
+    Room room;
+    ScenarioResult found = room.run("find slotLeft\nexpect text label Box tapped 1\n", hooks);
+    EXPECT_TRUE(found.passed()) << found.message;
+
+    const std::pair<std::string, std::string> failing[] = {
+        {"find slotNone", "line 1: find: slotNone names no object"},
+        {"find slotMiddle", "line 1: find: ghost (named by slotMiddle) is not on screen"},
+        {"find slotRight", "line 1: find: no object named nothingOfThatName (named by slotRight)"},
+    };
+    for (const auto& [script, message] : failing) EXPECT_EQ(room.run(script, hooks).message, message) << script;
+    EXPECT_EQ(room.run("find slotLeft").message, "line 1: find: the game names no objects by slot");
+    EXPECT_EQ(room.taps, 1);
+}
+
 // A renderer that remembers where frames were saved.
 struct SavingRenderer : enginetest::FakeRenderer {
     std::vector<std::string> saved;

@@ -97,6 +97,12 @@ const Start kStarts[] = {
     {"level1Loader", Way::gotoScene, game::kLoadAdventureLevelScene},
     {"level1", Way::gotoScene, kLevel1Scene, 0, false, game::kLoadAdventureLevelScene},
     {"level1OnIPad", Way::gotoScene, kLevel1Scene, 0, false, game::kLoadAdventureLevelScene, "iPad Air"},
+    {"continueToLevel9Loader", Way::play, game::kLoadHiddenObjectsLevelScene, 9},
+    {"level3", Way::gotoScene, game::kHiddenObjectsLevelScene, 3, false, game::kLoadHiddenObjectsLevelScene},
+    {"level25OnIPhone", Way::gotoScene, game::kHiddenObjectsLevelScene, 25, false, game::kLoadHiddenObjectsLevelScene,
+     "iPhone 15"},
+    {"lostLevelSelection", Way::gotoScene, game::kLostLevelSelectionScene, 5},
+    {"lostLevel1", Way::gotoScene, game::kLostLevelScene, 5, false, game::kLoadLostLevelScene},
 };
 
 void PrintTo(const Start& start, std::ostream* os) { *os << start.name; }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/app/sceneRegistry.hpp"
+#include "game/levels/hiddenObjectScene.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
 namespace game {
@@ -115,6 +116,10 @@ engine::ScenarioHooks App::scenarioHooks() {
         return c.gameNetwork.requestCount(*achievement);
     };
     hooks.inventory = [&c] { return inventoryIds(c); };
+    hooks.slotObject = [&c](const std::string& slot) -> std::optional<std::string> {
+        const auto* scene = dynamic_cast<const HiddenObjectScene*>(c.engine.scenes().current());
+        return scene ? scene->objectNamedBy(slot) : std::nullopt;
+    };
     hooks.dumpGame = [&c] {
         nlohmann::json achievements = nlohmann::json::object();
         for (Achievement a : kAchievements) achievements[achievementName(a)] = c.gameNetwork.requestCount(a);

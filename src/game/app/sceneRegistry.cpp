@@ -3,6 +3,7 @@
 // exists is logged by the scene manager, which stays where it is.
 #include "game/app/sceneRegistry.hpp"
 
+#include "game/levels/hiddenObjectScenes.hpp"
 #include "game/levels/levelScenes.hpp"
 #include "game/loaders/loaders.hpp"
 #include "game/screens/cutscenes.hpp"
@@ -15,6 +16,7 @@ void registerScenes(GameContext& context) {
     registerCutscenes(context);
     registerLoaders(context);
     registerLevels(context);
+    registerHiddenObjectScenes(context);
 }
 
 }  // namespace game

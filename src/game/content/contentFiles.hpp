@@ -49,7 +49,8 @@ inline constexpr GridSheet kHintButton{"images/common/inventory/hintButton.png",
 inline constexpr Picture kMenuButtonOff{"images/common/inventory/buttonMenuOff.png", 89, 89};
 inline constexpr Picture kMenuButtonOn{"images/common/inventory/buttonMenuOn.png", 89, 89};
 inline constexpr GridSheet kHintCircle{"images/common/hintAnimation.png", 217, 217, 4};
-inline constexpr Picture kMissMark{"images/common/cross.png", 53, 46};
+// The miss mark: 53 by 46 in the chapter's hidden-object levels, 48 by 50 in the lost levels.
+inline constexpr Picture kMissMark{"images/common/cross.png", 53, 50};
 
 // ---- Menus: the in-level menu, the logo and the main menu.
 inline constexpr Picture kMenuBackground{"images/menus/menuBackground.png", 938, 714};

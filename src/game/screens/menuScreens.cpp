@@ -16,6 +16,7 @@ void registerMenuScreens(GameContext& context) {
         {kMainMenuScene, makeMainMenu},
         {kHowToPlayScene, makeHowToPlay},
         {kCreditsScene, makeCredits},
+        {kLostLevelSelectionScene, makeLostLevelSelection},
     };
     for (const auto& screen : screens)
         context.engine.scenes().registerScene(screen.key, [&context, make = screen.make] { return make(context); });

@@ -1,5 +1,5 @@
 // The screens around the levels: the logo, the main menu (the hub every other screen returns
-// to), the how-to-play page and the scrolling credits.
+// to), the how-to-play page, the scrolling credits and the lost-level selection.
 #pragma once
 
 #include <memory>
@@ -11,13 +11,15 @@ namespace game {
 
 struct GameContext;
 
-// Registers "screens.logo", "screens.mainMenu", "screens.howToPlay" and "screens.credits".
+// Registers "screens.logo", "screens.mainMenu", "screens.howToPlay", "screens.credits" and
+// "screens.lostLevelSelection".
 void registerMenuScreens(GameContext& context);
 
-// The four scenes, made fresh on every entry.
+// The scenes, made fresh on every entry.
 std::unique_ptr<engine::Scene> makeLogo(GameContext& context);
 std::unique_ptr<engine::Scene> makeMainMenu(GameContext& context);
 std::unique_ptr<engine::Scene> makeHowToPlay(GameContext& context);
 std::unique_ptr<engine::Scene> makeCredits(GameContext& context);
+std::unique_ptr<engine::Scene> makeLostLevelSelection(GameContext& context);
 
 }  // namespace game

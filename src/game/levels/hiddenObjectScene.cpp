@@ -1,0 +1,584 @@
+// The hidden-object frame: taking the bundle over, the layers, the interface and the menu,
+// the room with its taps, the finds and the name slots, the hint, the saving of an
+// unfinished play and the clean-up on leaving.
+#include "game/levels/hiddenObjectScene.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/chain/sceneKeys.hpp"
+#include "game/content/contentFiles.hpp"
+#include "game/content/contentViews.hpp"
+#include "game/loaders/buildHiddenObjectLevel.hpp"
+#include "game/screens/borders.hpp"
+#include "game/services/sharing.hpp"
+#include "game/state/gameContext.hpp"
+#include "game/state/hiddenObjectProgress.hpp"
+#include "game/toolkit/pinchm.hpp"
+#include "game/toolkit/toolkitState.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr float kSlotHeight = 100;
+constexpr float kSlotFontSize = 22;  // times imageMultiplier
+constexpr float kSlotBelowBarCentre = 30;
+constexpr engine::Color kSlotColour{1, 1, 1, 1};
+constexpr float kPanBarHeight = 90;  // times imageMultiplier: the room covers the screen down to the bar
+constexpr float kMenuButtonInset = 4;
+constexpr float kMenuFontSize = 30;  // times imageMultiplier
+constexpr float kMenuButtonGap = 5;
+constexpr float kShareSide = 70;  // times imageMultiplier
+constexpr float kShareInset = 55;
+constexpr float kShareGap = 5;
+constexpr float kShadeAlpha = 0.5f;
+constexpr double kMenuFadeMs = 50;
+constexpr double kMainMenuFadeMs = 2500;
+constexpr int kMusicFadeInMs = 100;
+constexpr float kFoundScale = 1.5f;
+constexpr float kFoundRestScale = 0.2f;
+constexpr int kHintReadyFrame = 1;
+constexpr int kHintRechargeFrame = 2;
+constexpr double kHintCircleMs = 10000;
+constexpr double kHintCircleFadeMs = 2500;
+constexpr float kHintCircleFadedScale = 2;
+constexpr double kHintCircleFoundFadeMs = 1000;
+constexpr float kHintCircleTurn = 5;  // degrees a frame
+
+}  // namespace
+
+HiddenObjectScene::HiddenObjectScene(GameContext& context, HiddenObjectKind kind, float slotWidth)
+    : m_context(context), m_kind(kind), m_slotWidth(slotWidth) {}
+
+engine::TweenHandle HiddenObjectScene::tween(const engine::Ref<engine::DisplayObject>& target, engine::TweenDef def) {
+    engine::Runtime& runtime = m_context.engine.runtime();
+    std::erase_if(m_tweens, [&](engine::TweenHandle h) { return !runtime.isRunning(h); });
+    engine::TweenHandle handle = runtime.tweenTo(owner(), target, std::move(def));
+    m_tweens.push_back(handle);
+    return handle;
+}
+
+// ---- Building -------------------------------------------------------------------------
+
+void HiddenObjectScene::create(const std::any& params) {
+    engine::Engine& e = m_context.engine;
+    // Two fingers zoom the room.
+    e.touch().setMultitouch(true);
+    m_leaveWatch = e.runtime().addFrameListener(owner(), [this] { watchForLeaving(); });
+    makeLayers();
+    takeBundle(params);
+    buildInterface();
+    playMusic();
+    buildRoom();
+    placeBorders();
+}
+
+void HiddenObjectScene::makeLayers() {
+    engine::Display& display = m_context.engine.display();
+    auto group = [&](engine::Group* parent, const char* name) {
+        auto made = display.newGroup(parent);
+        made->name = name;
+        return made;
+    };
+    m_roomContainer = group(&view(), "roomContainer");
+    m_roomLayer = group(m_roomContainer.get(), "roomLayer");
+    m_hintLayer = group(m_roomContainer.get(), "hintLayer");
+    m_interfaceLayer = group(&view(), "interfaceLayer");
+    m_sideBorderLayer = group(&view(), "sideBorderLayer");
+    m_menuLayer = group(&view(), "menuLayer");
+    m_menuLayer->alpha = 0;
+}
+
+void HiddenObjectScene::takeBundle(const std::any& params) {
+    if (const auto* bundle = std::any_cast<HiddenObjectBundle>(&params)) {
+        m_bundle = *bundle;
+        return;
+    }
+    const int level = currentNumberOf(m_context, m_kind);
+    m_context.engine.log().line("hidden-object scene of " + std::to_string(level)
+                                + " was entered without its loader; building it here");
+    m_bundle = buildHiddenObjectLevel(m_context, m_kind, level);
+}
+
+void HiddenObjectScene::buildInterface() {
+    engine::Engine& e = m_context.engine;
+    engine::Group& ui = *m_interfaceLayer;
+    const float im = m_context.state.imageMultiplier;
+    const float w = e.contentWidth();
+    const float h = e.contentHeight();
+
+    auto bar = m_bundle.var6.inventory;
+    if (!bar) bar = e.display().newRect(nullptr, {.name = "inventory"});
+    ui.insert(bar);
+    bar->x = w / 2;
+    bar->y = h - bar->height * bar->yScale / 2;
+    bar->isVisible = true;
+    // The bar is no part of the room: a touch on it finds nothing and misses nothing.
+    bar->addTouchListener([](const engine::TouchEvent&) { return true; });
+
+    buildMenu();
+    const float side = float(content::kMenuButtonOff.width) * im;
+    engine::newButton(e.display(), e.touch(), &ui,
+                      {.id = "buttonMenu",
+                       .defaultFile = content::kMenuButtonOff.path,
+                       .overFile = content::kMenuButtonOn.path,
+                       .width = side,
+                       .height = side,
+                       .x = w - side / 2 + kMenuButtonInset,
+                       .y = h - side / 2 - kMenuButtonInset,
+                       .onRelease = [this](const engine::ButtonEvent& event) { onMenuButton(event); }})
+        ->name
+        = "menuButton";
+
+    m_hintButton = m_bundle.var6.hint;
+    if (m_hintButton) {
+        ui.insert(m_hintButton);
+        m_hintButton->isVisible = true;
+    }
+}
+
+void HiddenObjectScene::buildMenu() {
+    engine::Engine& e = m_context.engine;
+    engine::Group& menu = *m_menuLayer;
+    const float w = e.contentWidth();
+    const float h = e.contentHeight();
+    auto shade = e.display().newRect(
+        &menu, {.x = w / 2, .y = h / 2, .width = w, .height = h, .fillColor = {0, 0, 0, 1}, .name = "menuShade"});
+    shade->alpha = kShadeAlpha;
+    shade->addTouchListener([this](const engine::TouchEvent& event) {
+        if (engine::ends(event)) closeMenu();
+        return true;
+    });
+    auto background = content::newPicture(e.display(), &menu, content::kMenuBackground,
+                                          m_context.state.imageMultiplier);
+    background->name = "menuBackground";
+    background->x = w / 2;
+    background->y = h / 2;
+    buildMenuButtons(menu);
+    buildShareButtons(menu);
+}
+
+void HiddenObjectScene::buildMenuButtons(engine::Group& parent) {
+    engine::Engine& e = m_context.engine;
+    const GameState& state = m_context.state;
+    const float im = state.imageMultiplier;
+    const float height = float(content::kInactiveButton.height) * im;
+    const struct {
+        const char* id;
+        const char* labelKey;
+    } buttons[] = {
+        {"buttonMainMenu", "mainMenu"},
+        {"buttonSound", state.isSoundOn ? "soundOn" : "soundOff"},
+        {"buttonExit", "exit"},
+    };
+    float y = e.contentHeight() / 2 - height;
+    for (const auto& b : buttons) {
+        // The small devices offer no way to end the game from inside it.
+        if (std::string(b.id) == "buttonExit" && im < 1) continue;
+        engine::newButton(e.display(), e.touch(), &parent,
+                          {.id = b.id,
+                           .defaultFile = content::kInactiveButton.path,
+                           .label = m_context.strings.lookUp(b.labelKey),
+                           .font = state.font_1,
+                           .fontSize = kMenuFontSize * im,
+                           .width = float(content::kInactiveButton.width) * im,
+                           .height = height,
+                           .x = e.contentWidth() / 2,
+                           .y = y,
+                           .onRelease = [this](const engine::ButtonEvent& event) { onMenuButton(event); }});
+        y += height + kMenuButtonGap;
+    }
+}
+
+void HiddenObjectScene::buildShareButtons(engine::Group& parent) {
+    engine::Engine& e = m_context.engine;
+    const float im = m_context.state.imageMultiplier;
+    const float side = kShareSide * im;
+    const float pictureRight = e.contentWidth() / 2 + float(content::kMenuBackground.width) * im / 2;
+    const float pictureBottom = e.contentHeight() / 2 + float(content::kMenuBackground.height) * im / 2;
+    const float twitterX = pictureRight - side - kShareInset;
+    const float y = pictureBottom - side - kShareInset;
+    engine::newButton(e.display(), e.touch(), &parent,
+                      {.id = "twitter",
+                       .defaultFile = content::kTwitterButton.path,
+                       .width = side,
+                       .height = side,
+                       .x = twitterX,
+                       .y = y,
+                       .onRelease = [this](const engine::ButtonEvent& event) {
+                           showTwitter_onRelease(m_context, event);
+                       }});
+    engine::newButton(e.display(), e.touch(), &parent,
+                      {.id = "facebook",
+                       .defaultFile = content::kFacebookButton.path,
+                       .width = side,
+                       .height = side,
+                       .x = twitterX - side - kShareGap,
+                       .y = y,
+                       .onRelease = [this](const engine::ButtonEvent& event) {
+                           showDialog_onRelease(m_context, event);
+                       }});
+}
+
+void HiddenObjectScene::playMusic() {
+    if (m_bundle.var1.empty()) return;
+    engine::Audio& audio = m_context.engine.audio();
+    const float volume = m_context.state.isSoundOn ? engine::kFullVolume : engine::kSilence;
+    int& held = toolkitState(m_context).musicChannel;
+    audio.setVolume(volume, held);
+    m_musicStream = audio.loadStream(m_bundle.var1);
+    m_musicChannel = audio.play(m_musicStream,
+                                {.loops = engine::kLoopForever, .fadeInMs = kMusicFadeInMs, .owner = owner()});
+    if (m_musicChannel == 0) return;
+    held = m_musicChannel;
+    // The first free channel need not be the one held before: it takes the switch's volume too.
+    audio.setVolume(volume, m_musicChannel);
+}
+
+void HiddenObjectScene::buildRoom() {
+    engine::Engine& e = m_context.engine;
+    PinchState& pinch = toolkitState(m_context).pinch;
+    initPinchModule(pinch, e.touch(),
+                    {m_roomLayer,
+                     m_hintLayer,
+                     {0, e.contentWidth(), 0, e.contentHeight() - kPanBarHeight * m_context.state.imageMultiplier}});
+
+    std::vector<std::string> waiting;
+    for (size_t place = 0; place < m_bundle.var5.size(); ++place) {
+        const std::shared_ptr<HiddenObject>& o = m_bundle.var5[place];
+        if (!o->view) continue;
+        const HiddenObjectRef ref = o;
+        auto registerForTap = [&] {
+            registerForTaps(pinch, *o->view, [this, ref](engine::Vec2 point) { onTap(ref, point); });
+        };
+        m_roomLayer->insert(o->view);
+        if (place == 0) {
+            o->view->isVisible = true;
+            registerForTap();
+            continue;
+        }
+        o->view->isVisible = o->willBeVisible;
+        if (!o->isActive) continue;
+        if (o->isSpecialItem) m_isSpecialItemChosen = true;
+        o->isClickable = true;
+        waiting.push_back(o->name);
+        registerForTap();
+        m_chosen.push_back(ref);
+    }
+    m_remaining = m_bundle.var4 + (m_isSpecialItemChosen ? 1 : 0);
+    engine::Random& random = e.random();
+    m_slots.emplace(std::move(waiting), m_isSpecialItemChosen,
+                    [&random](int low, int high) { return random.between(low, high); });
+}
+
+void HiddenObjectScene::placeBorders() {
+    addBorders(m_context, *m_sideBorderLayer);
+    // The top and bottom strips lie above the menu too.
+    for (const char* name : {"topBorder", "downBorder"})
+        if (auto strip = m_sideBorderLayer->findByName(name)) view().insert(strip);
+}
+
+void HiddenObjectScene::enter() {
+    engine::Engine& e = m_context.engine;
+    if (m_hintButton) {
+        m_hintButton->addTouchListener([this](const engine::TouchEvent& event) {
+            if (engine::ends(event)) pressHint();
+            return true;
+        });
+        m_hintButton->addSpriteListener([this](const engine::SpriteEvent& event) {
+            if (event.phase != engine::SpriteEvent::Phase::ended) return;
+            m_hintButton->setFrame(kHintReadyFrame);
+            m_isHintBusy = false;
+        });
+    }
+    e.random().reseed(uint64_t(e.epochSeconds()));
+    makeSlots();
+    m_turning = e.runtime().addFrameListener(owner(), [this] {
+        if (auto circle = m_hintCircle.lock(); circle && circle->isEffectivelyVisible())
+            circle->rotation += kHintCircleTurn;
+    });
+    m_notifications = e.runtime().addSystemListener(owner(), [this](engine::SystemEvent event) {
+        if (event == engine::SystemEvent::suspend || event == engine::SystemEvent::exit) saveProgress();
+    });
+}
+
+void HiddenObjectScene::makeSlots() {
+    engine::Engine& e = m_context.engine;
+    const GameState& state = m_context.state;
+    const float im = state.imageMultiplier;
+    const engine::DisplayObject* bar = m_bundle.var6.inventory.get();
+    const float barY = bar ? bar->y : e.contentHeight();
+    const float hintRight = m_hintButton ? m_hintButton->x + m_hintButton->width * m_hintButton->xScale / 2 : 0;
+    const float menuSide = float(content::kMenuButtonOff.width) * im;
+    const float menuLeft = e.contentWidth() + kMenuButtonInset - menuSide;
+    const std::array<float, 3> xs = {hintRight + m_slotWidth, e.contentWidth() / 2, menuLeft - m_slotWidth};
+    for (Slot slot : kSlots) {
+        const size_t i = NameSlots::index(slot);
+        m_slotTexts[i] = e.display().newText(m_interfaceLayer.get(), {.font = state.font_2,
+                                                                      .fontSize = kSlotFontSize * im,
+                                                                      .width = m_slotWidth,
+                                                                      .height = kSlotHeight,
+                                                                      .align = engine::TextAlign::center,
+                                                                      .color = kSlotColour,
+                                                                      .x = xs[i],
+                                                                      .y = barY + kSlotBelowBarCentre});
+        m_slotTexts[i]->name = kSlotNames[i];
+    }
+    m_slots->initialFill();
+    showSlotTexts();
+}
+
+void HiddenObjectScene::showSlotTexts() {
+    for (Slot slot : kSlots) {
+        auto& text = m_slotTexts[NameSlots::index(slot)];
+        if (text && text->text() != m_slots->text(slot)) text->setText(m_slots->text(slot));
+    }
+}
+
+// ---- Taps and finds -------------------------------------------------------------------
+
+void HiddenObjectScene::onTap(const HiddenObjectRef& ref, engine::Vec2 point) {
+    auto o = ref.lock();
+    if (!o || m_remaining == 0) return;
+    const bool isBackground = !m_bundle.var5.empty() && m_bundle.var5.front() == o;
+    if (isBackground || !o->isClickable || !m_slots->slotShowing(o->name)) {
+        showMissMark(point);
+        return;
+    }
+    find(o);
+}
+
+void HiddenObjectScene::find(const std::shared_ptr<HiddenObject>& o) {
+    o->isClickable = false;
+    m_remaining = std::max(0, m_remaining - 1);
+    if (m_remaining == 0) finishLevel();
+
+    const HiddenObjectRef ref = o;
+    tween(o->view,
+          {.time = kFindFadeMs, .xScale = kFoundScale, .yScale = kFoundScale, .alpha = 0.0f, .onComplete = [this, ref] {
+               auto found = ref.lock();
+               if (!found) return;
+               found->view->xScale = found->view->yScale = kFoundRestScale;
+               fadeOutSlotOf(found->name);
+           }});
+    if (auto circle = o->myHintCircle.lock())
+        tween(circle, {.time = kHintCircleFoundFadeMs,
+                       .xScale = kHintCircleFadedScale,
+                       .yScale = kHintCircleFadedScale,
+                       .alpha = 0.0f});
+}
+
+void HiddenObjectScene::fadeOutSlotOf(const std::string& name) {
+    std::optional<Slot> slot = m_slots->slotShowing(name);
+    if (!slot) return;
+    fadeSlot(*slot, 0, [this, s = *slot] { refill(s); });
+}
+
+void HiddenObjectScene::refill(Slot slot) {
+    const Refill result = m_slots->refill(slot, m_remaining);
+    showSlotTexts();
+    // The special item's name now stands in the middle: whatever fade that slot was waiting
+    // on (a find of the name it showed before) must not empty it again.
+    if (result.fadeIn) fadeSlot(*result.fadeIn, 1);
+}
+
+void HiddenObjectScene::fadeSlot(Slot slot, float alpha, std::function<void()> then) {
+    const size_t i = NameSlots::index(slot);
+    m_context.engine.runtime().cancel(m_slotTweens[i]);
+    m_slotTweens[i] = tween(m_slotTexts[i], {.time = kSlotFadeMs, .alpha = alpha, .onComplete = std::move(then)});
+}
+
+std::optional<std::string> HiddenObjectScene::objectNamedBy(const std::string& slotName) const {
+    auto named = std::find(kSlotNames.begin(), kSlotNames.end(), slotName);
+    if (named == kSlotNames.end() || !m_slots) return std::nullopt;
+    const std::string& shown = m_slots->text(kSlots[size_t(named - kSlotNames.begin())]);
+    if (shown.empty()) return std::nullopt;
+    std::shared_ptr<HiddenObject> first;
+    for (const HiddenObjectRef& ref : m_chosen) {
+        auto o = ref.lock();
+        if (!o || o->name != shown) continue;
+        if (o->isClickable) return o->id;
+        if (!first) first = o;
+    }
+    return first ? std::optional(first->id) : std::nullopt;
+}
+
+// ---- The hint -------------------------------------------------------------------------
+
+void HiddenObjectScene::pressHint() {
+    if (m_isHintBusy || !m_hintButton) return;
+    std::shared_ptr<HiddenObject> target = hintTarget();
+    // Between finds no slot may name anything left to find: the recharge waits for a target.
+    if (!target) return;
+    m_isHintBusy = true;
+    m_hintButton->setFrame(kHintRechargeFrame);
+    bringIntoView(*target->view);
+    addHintCircle(target);
+    m_hintButton->play();
+}
+
+std::shared_ptr<HiddenObject> HiddenObjectScene::hintTarget() const {
+    for (Slot slot : kSlots) {
+        const std::string& shown = m_slots->text(slot);
+        if (shown.empty()) continue;
+        for (const HiddenObjectRef& ref : m_chosen)
+            if (auto o = ref.lock(); o && o->isClickable && o->name == shown) return o;
+    }
+    return nullptr;
+}
+
+void HiddenObjectScene::bringIntoView(const engine::DisplayObject& target) {
+    engine::Group& room = *m_roomLayer;
+    const PinchBounds bounds = getBounds(toolkitState(m_context).pinch);
+    const float x = target.x * room.xScale + room.x;
+    const float y = target.y * room.yScale + room.y;
+    const float m = kHintBringIntoViewMargin;
+    auto shift = [](float low, float high, float boundLow, float boundHigh) {
+        if (low < boundLow) return boundLow - low;
+        if (high > boundHigh) return boundHigh - high;
+        return 0.0f;
+    };
+    room.x += shift(x - m, x + m, bounds.left, bounds.right);
+    room.y += shift(y - m, y + m, bounds.top, bounds.bottom);
+    keepBoundsCovered(bounds, room);
+    m_hintLayer->x = room.x;
+    m_hintLayer->y = room.y;
+    m_hintLayer->xScale = room.xScale;
+    m_hintLayer->yScale = room.yScale;
+}
+
+void HiddenObjectScene::addHintCircle(const std::shared_ptr<HiddenObject>& target) {
+    engine::SheetRef sheet = hintCircleSheet();
+    auto circle = m_context.engine.display().newSprite(
+        m_hintLayer.get(), sheet,
+        {{.name = "circle", .start = 1, .count = sheet->frameCount(), .time = kHintCircleMs, .loopCount = 1}});
+    circle->name = "hintCircle";
+    circle->setSequence("circle");
+    circle->x = target->view->x;
+    circle->y = target->view->y;
+    target->myHintCircle = circle;
+    m_hintCircle = circle;
+    engine::Ref<engine::DisplayObject> ref = circle;
+    circle->addSpriteListener([this, ref](const engine::SpriteEvent& event) {
+        if (event.phase != engine::SpriteEvent::Phase::ended) return;
+        tween(ref, {.time = kHintCircleFadeMs,
+                    .xScale = kHintCircleFadedScale,
+                    .yScale = kHintCircleFadedScale,
+                    .alpha = 0.0f,
+                    .onComplete = [ref] {
+                        if (auto faded = ref.lock()) faded->removeSelf();
+                    }});
+    });
+    circle->play();
+}
+
+// ---- The menu -------------------------------------------------------------------------
+
+void HiddenObjectScene::onMenuButton(const engine::ButtonEvent& event) {
+    engine::Engine& e = m_context.engine;
+    const std::string& id = event.id;
+    if (id == "buttonMenu") {
+        openMenu();
+    } else if (id == "buttonSound") {
+        switchSound(*event.target);
+    } else if (id == "buttonMainMenu") {
+        m_isLeaving = true;
+        saveProgress();
+        e.scenes().gotoScene(kMainMenuScene, {.fadeMs = kMainMenuFadeMs});
+    } else if (id == "buttonExit") {
+        m_isLeaving = true;
+        saveProgress();
+        e.requestExit();
+    }
+}
+
+void HiddenObjectScene::openMenu() {
+    fadeMenu(1);
+    if (m_hintButton && m_hintButton->isPlaying()) {
+        m_hintButton->pause();
+        m_isHintPausedByMenu = true;
+    }
+}
+
+void HiddenObjectScene::closeMenu() {
+    fadeMenu(0);
+    if (m_isHintPausedByMenu) {
+        m_isHintPausedByMenu = false;
+        m_hintButton->play();
+    }
+    engine::Audio& audio = m_context.engine.audio();
+    if (m_musicChannel != 0 && !audio.isPlaying(m_musicChannel)) audio.resume(m_musicChannel);
+}
+
+void HiddenObjectScene::fadeMenu(float alpha) {
+    engine::Runtime& runtime = m_context.engine.runtime();
+    runtime.cancel(m_menuTween);
+    m_menuTween = runtime.tweenTo(owner(), m_menuLayer, {.time = kMenuFadeMs, .alpha = alpha});
+}
+
+void HiddenObjectScene::switchSound(engine::Button& button) {
+    GameState& state = m_context.state;
+    state.isSoundOn = !state.isSoundOn;
+    button.setLabel(m_context.strings.lookUp(state.isSoundOn ? "soundOn" : "soundOff"));
+    saveSettings(m_context);
+    engine::Audio& audio = m_context.engine.audio();
+    // Entered with sound off before any channel was held, the whole output was silenced.
+    if (state.isSoundOn) audio.setVolume(engine::kFullVolume);
+    if (m_musicChannel != 0) audio.setVolume(state.isSoundOn ? engine::kFullVolume : engine::kSilence, m_musicChannel);
+}
+
+// ---- Leaving --------------------------------------------------------------------------
+
+void HiddenObjectScene::watchForLeaving() {
+    if (!m_isLeaving && m_context.state.currentScene != kBackToMenuSignal) return;
+    saveProgress();
+    m_context.engine.runtime().removeListener(m_leaveWatch);
+}
+
+void HiddenObjectScene::saveProgress() {
+    if (m_remaining <= 0 || m_isCleanedUp) return;
+    const int level = currentNumberOf(m_context, m_kind);
+    std::vector<std::shared_ptr<HiddenObject>> chosen;
+    for (const HiddenObjectRef& ref : m_chosen)
+        if (auto o = ref.lock()) chosen.push_back(o);
+    m_context.textFiles.save(progressFileOf(m_kind), formatProgress(level, progressLinesOf(chosen)));
+}
+
+void HiddenObjectScene::exit() {
+    saveProgress();
+    cleanUp();
+}
+
+void HiddenObjectScene::cleanUp() {
+    if (m_isCleanedUp) return;
+    m_isCleanedUp = true;
+    engine::Engine& e = m_context.engine;
+    engine::Runtime& runtime = e.runtime();
+    runtime.removeListener(m_leaveWatch);
+    runtime.removeListener(m_turning);
+    runtime.removeListener(m_notifications);
+    for (engine::TweenHandle handle : m_tweens) runtime.cancel(handle);
+    m_tweens.clear();
+    runtime.cancel(m_menuTween);
+    if (m_hintButton) m_hintButton->pause();
+    // A circle that ended now would start its fade-out after the scene has let go of its work.
+    for (const auto& child : m_hintLayer->children())
+        if (child->kind() == engine::ObjectKind::sprite) static_cast<engine::Sprite&>(*child).pause();
+    if (m_slots) m_slots->clear();
+    m_chosen.clear();
+    m_bundle.var5.clear();
+    e.audio().stop();
+    if (m_musicStream) e.audio().dispose(m_musicStream);
+    m_musicStream = {};
+    leaveLevel();
+}
+
+void HiddenObjectScene::destroy() {
+    m_isSpecialItemChosen = false;
+    m_isLeaving = false;
+    m_isHintBusy = false;
+    m_isHintPausedByMenu = false;
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+// The chapter's hidden-object scene, "scripts.levels.hiddenObjectsLevel": miss marks that
+// grow and fade in the room, the full-size hint circle, and the last find that moves the
+// chapter on through the chain (the map pieces after levels 9, 10 and 11, level 25's loader
+// after 24, the ending after 25, the adventure loader after 3, 18 and 21).
+#include "game/chain/chain.hpp"
+#include "game/chain/sceneKeys.hpp"
+#include "game/content/contentFiles.hpp"
+#include "game/content/contentViews.hpp"
+#include "game/levels/hiddenObjectScene.hpp"
+#include "game/levels/hiddenObjectScenes.hpp"
+#include "game/state/gameContext.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr float kChapterSlotWidth = 140;
+// The cross is shown this size here, a little wider and lower than in the lost levels.
+constexpr float kMissMarkWidth = 53;
+constexpr float kMissMarkHeight = 46;
+constexpr double kMissMarkMs = 2500;
+constexpr float kMissMarkGrownScale = 1.5f;
+
+class HiddenObjectsLevel final : public HiddenObjectScene {
+public:
+    explicit HiddenObjectsLevel(GameContext& context)
+        : HiddenObjectScene(context, HiddenObjectKind::chapterLevel, kChapterSlotWidth) {}
+
+private:
+    // In the room, so that it zooms and pans with what was tapped.
+    void showMissMark(engine::Vec2 contentPoint) override {
+        auto mark = context().engine.display().newImageRect(&roomLayer(), content::kMissMark.path, kMissMarkWidth,
+                                                            kMissMarkHeight);
+        mark->name = "missMark";
+        const engine::Vec2 at = roomLayer().contentToLocal(contentPoint);
+        mark->x = at.x;
+        mark->y = at.y;
+        engine::Ref<engine::DisplayObject> ref = mark;
+        tween(ref, {.time = kMissMarkMs,
+                    .xScale = kMissMarkGrownScale,
+                    .yScale = kMissMarkGrownScale,
+                    .alpha = 0.0f,
+                    .onComplete = [ref] {
+                        if (auto done = ref.lock()) done->removeSelf();
+                    }});
+    }
+
+    engine::SheetRef hintCircleSheet() const override { return content::gridSheet(content::kHintCircle); }
+
+    void finishLevel() override {
+        GameContext& c = context();
+        GameState& state = c.state;
+        state.currentLevel += 1;
+        saveLevelReached(c);
+        c.textFiles.remove(kProgressDataFile);
+        if (state.currentLevel == kFinishedLevel) {
+            state.isGameFinished = true;
+            saveSettings(c);
+        }
+        const Road road = nextAfterLevel(state.currentLevel);
+        c.engine.scenes().gotoScene(road.scene, {.fadeMs = road.fadeMs});
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> makeHiddenObjectsLevel(GameContext& context) {
+    return std::make_unique<HiddenObjectsLevel>(context);
+}
+
+}  // namespace game

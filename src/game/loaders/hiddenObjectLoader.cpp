@@ -1,0 +1,111 @@
+// The loading scene that both hidden-object loaders are: the build at the entry, the picture
+// decoding a frame at a time, the timed hand-off and the abandon watch.
+#include "game/loaders/hiddenObjectLoader.hpp"
+
+#include <utility>
+
+#include "game/chain/sceneKeys.hpp"
+#include "game/loaders/buildHiddenObjectLevel.hpp"
+#include "game/loaders/picturePreload.hpp"
+#include "game/screens/borders.hpp"
+#include "game/state/gameContext.hpp"
+
+namespace game {
+
+namespace {
+
+class HiddenObjectLoader final : public engine::Scene {
+public:
+    HiddenObjectLoader(GameContext& context, HiddenObjectLoaderDef def)
+        : m_context(context), m_def(std::move(def)), m_preload(context.engine.display().renderer()) {}
+
+    void create(const std::any&) override {
+        m_level = currentNumberOf(m_context, m_def.kind);
+        m_watch = m_context.engine.runtime().addFrameListener(owner(), [this] { everyFrame(); });
+        m_text = m_def.layLoadingScreen(m_context, view(), m_level);
+        addBorders(m_context, view());
+        m_preload.add(view());
+    }
+
+    void enter() override {
+        if (m_isAbandoned) return;
+        m_bundle = buildHiddenObjectLevel(m_context, m_def.kind, m_level);
+        m_holdsLevel = true;
+        for (const auto& object : m_bundle.var5) m_preload.add(*object->view);
+        if (m_bundle.var6.inventory) m_preload.add(*m_bundle.var6.inventory);
+        if (m_bundle.var6.hint) m_preload.add(*m_bundle.var6.hint);
+
+        engine::Runtime& runtime = m_context.engine.runtime();
+        m_timer = runtime.performWithDelay(owner(), kHiddenObjectLoaderHoldMs, [this](const engine::TimerEvent&) {
+            // A tween that changes nothing: the text simply stands a second longer.
+            m_pause = m_context.engine.runtime().tweenTo(owner(), m_text,
+                                                         {.time = kHiddenObjectLoaderPauseMs, .onComplete = [this] {
+                                                              m_timer = m_context.engine.runtime().performWithDelay(
+                                                                  owner(), kHiddenObjectLoaderLastMs,
+                                                                  [this](const engine::TimerEvent&) { handOff(); });
+                                                          }});
+        });
+    }
+
+    void exit() override {
+        stopWork();
+        // Left before the hand-off by any other road: nobody else will release the level.
+        release();
+        m_isAbandoned = false;
+    }
+
+private:
+    void everyFrame() {
+        if (m_context.state.currentScene == kBackToMenuSignal) {
+            m_isAbandoned = true;
+            stopWork();
+            release();
+            return;
+        }
+        m_preload.step();
+    }
+
+    void stopWork() {
+        engine::Runtime& runtime = m_context.engine.runtime();
+        runtime.removeListener(m_watch);
+        runtime.cancel(m_timer);
+        runtime.cancel(m_pause);
+    }
+
+    void release() {
+        if (m_holdsLevel) releaseHiddenObjectBundle(m_bundle);
+        m_holdsLevel = false;
+        m_preload.clear();
+    }
+
+    void handOff() {
+        engine::SceneManager& scenes = m_context.engine.scenes();
+        if (!scenes.hasScene(m_def.levelScene)) {
+            scenes.gotoScene(
+                m_def.levelScene);  // logged; the level stays with the loader, which releases it on leaving
+            return;
+        }
+        m_holdsLevel = false;  // from now on the level scene owns all of it
+        scenes.gotoScene(m_def.levelScene, {kHiddenObjectHandOffFadeMs, std::exchange(m_bundle, {})});
+    }
+
+    GameContext& m_context;
+    HiddenObjectLoaderDef m_def;
+    int m_level = 0;
+    std::shared_ptr<engine::Text> m_text;
+    engine::ListenerHandle m_watch;
+    engine::TimerHandle m_timer;
+    engine::TweenHandle m_pause;
+    HiddenObjectBundle m_bundle;  // what was built and not yet handed over
+    PicturePreload m_preload;
+    bool m_holdsLevel = false;
+    bool m_isAbandoned = false;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> makeHiddenObjectLoader(GameContext& context, HiddenObjectLoaderDef def) {
+    return std::make_unique<HiddenObjectLoader>(context, std::move(def));
+}
+
+}  // namespace game

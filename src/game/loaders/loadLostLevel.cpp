@@ -1,0 +1,39 @@
+// The lost-level loader, "scripts.utilities.loadLostLevel": "Loading..." in the lower right
+// corner of the lost levels' selection picture.
+#include "game/chain/sceneKeys.hpp"
+#include "game/content/contentFiles.hpp"
+#include "game/loaders/hiddenObjectLoader.hpp"
+#include "game/state/gameContext.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr float kTextFontSize = 30;  // times imageMultiplier
+constexpr engine::Color kTextColour{1, 1, 1, 1};
+
+std::shared_ptr<engine::Text> layLoadingScreen(GameContext& context, engine::Group& view, int) {
+    engine::Engine& e = context.engine;
+    const float w = e.contentWidth();
+    const float h = e.contentHeight();
+    auto picture = e.display().newImageRect(&view, content::kLostLevelSelectionBackground.path, w, h);
+    picture->name = "loadingPicture";
+    picture->x = w / 2;
+    picture->y = h / 2;
+    auto text = e.display().newText(&view, {.text = context.strings.lookUp("loading"),
+                                            .font = context.state.font_2,
+                                            .fontSize = kTextFontSize * context.state.imageMultiplier,
+                                            .color = kTextColour});
+    text->name = "loadingText";
+    text->x = w - text->width;
+    text->y = h - text->height;
+    return text;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> makeLoadLostLevel(GameContext& context) {
+    return makeHiddenObjectLoader(context, {HiddenObjectKind::lostLevel, kLostLevelScene, layLoadingScreen});
+}
+
+}  // namespace game

@@ -1,0 +1,481 @@
+// Hidden-object play through the real loaders and scenes over the shipped string tables:
+// the build and the fresh choice, restoring and saving an unfinished play, the taps and
+// finds, the slots around the special item, the hint, the lost levels' differences and
+// where the last find leads.
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "game/chain/chain.hpp"
+#include "game/levels/hiddenObjectScene.hpp"
+#include "game/loaders/buildHiddenObjectLevel.hpp"
+#include "game/setup/levelSetup.hpp"
+#include "game/toolkit/toolkitState.hpp"
+#include "gameTestSupport.hpp"
+
+namespace gametest {
+namespace {
+
+using game::HiddenObjectKind;
+
+std::string shipped(const std::string& relative) {
+    std::ifstream in(std::string(WYLDMERE_CONTENT_SOURCE) + "/" + relative, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+constexpr double kLoaderToLevelMs = 5000 + 1000 + 50 + 2000 + 100;
+constexpr double kFindAndRefillMs = 1400;
+
+struct HiddenGame : TestGame {
+    explicit HiddenGame(const std::string& model = "Desktop") : HiddenGame(device(model)) {}
+    explicit HiddenGame(engine::DeviceInfo info) : TestGame(std::move(info)) {
+        content("translations/english.txt", shipped("translations/english.txt"));
+        menu = &stub(game::kMainMenuScene);
+        adventureLoader = &stub(game::kLoadAdventureLevelScene);
+        mapPieces = &stub(game::kMapPiecesScene);
+        hell = &stub(game::kStoryHellScene);
+        selection = &stub(game::kLostLevelSelectionScene);
+    }
+    // Starts the game and plays the row's loader into its level.
+    void load(HiddenObjectKind kind, int level) {
+        if (!started) app.start();
+        started = true;
+        // The main menu clears the back-to-menu signal when it is left; its stand-in does not.
+        state().currentScene = "main";
+        const bool chapter = kind == HiddenObjectKind::chapterLevel;
+        (chapter ? state().currentLevel : state().currentLostLevel) = level;
+        play(chapter ? game::kLoadHiddenObjectsLevelScene : game::kLoadLostLevelScene);
+        driver.wait(kLoaderToLevelMs);
+    }
+    game::HiddenObjectScene& scene() {
+        auto* current = dynamic_cast<game::HiddenObjectScene*>(engine().scenes().current());
+        if (!current) throw std::runtime_error("not in a hidden-object scene: " + engine().scenes().currentKey());
+        return *current;
+    }
+    std::string slot(const char* name) {
+        auto text = driver.find(name);
+        return text ? static_cast<engine::Text&>(*text).text() : "(none)";
+    }
+    // Taps the object that the slot names.
+    std::string find(const char* slotName) {
+        std::optional<std::string> id = scene().objectNamedBy(slotName);
+        if (!id) throw std::runtime_error(std::string(slotName) + " names nothing");
+        driver.tap(*id);
+        return *id;
+    }
+    int missMarks() {
+        int count = 0;
+        countNamed(engine().sceneRoot(), "missMark", count);
+        return count;
+    }
+    static void countNamed(const engine::Group& group, const std::string& name, int& count) {
+        for (const auto& child : group.children()) {
+            if (child->name == name) ++count;
+            if (child->kind() == engine::ObjectKind::group)
+                countNamed(static_cast<const engine::Group&>(*child), name, count);
+        }
+    }
+    std::set<int> chosenPlaces(const std::string& progress) {
+        std::set<int> places;
+        std::istringstream in(progress);
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line))
+            if (line.ends_with("true")) places.insert(std::stoi(line));
+        return places;
+    }
+
+    StubScene::Log* menu = nullptr;
+    StubScene::Log* adventureLoader = nullptr;
+    StubScene::Log* mapPieces = nullptr;
+    StubScene::Log* hell = nullptr;
+    StubScene::Log* selection = nullptr;
+    bool started = false;
+};
+
+int countActive(const game::HiddenObjectBundle& bundle) {
+    return int(std::count_if(bundle.var5.begin(), bundle.var5.end(),
+                             [](const auto& o) { return o->isActive && !o->isSpecialItem; }));
+}
+
+TEST(HiddenObjectBuild, ListsBackgroundSpecialItemAndEntriesAndChoosesTheRecordsCount) {
+    struct Case {
+        HiddenObjectKind kind;
+        int level;
+        size_t places;  // background, special item, entries
+        int chosen;
+        bool special;
+    };
+    const Case cases[] = {
+        {HiddenObjectKind::chapterLevel, 3, 32, 15, true},   {HiddenObjectKind::chapterLevel, 9, 41, 30, false},
+        {HiddenObjectKind::chapterLevel, 10, 13, 12, false}, {HiddenObjectKind::chapterLevel, 25, 35, 33, true},
+        {HiddenObjectKind::lostLevel, 2, 20, 17, false},     {HiddenObjectKind::lostLevel, 3, 12, 11, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        HiddenGame game;
+        game.app.start();
+        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.context(), c.kind, c.level);
+        ASSERT_EQ(bundle.var5.size(), c.places);
+        EXPECT_EQ(bundle.var4, c.chosen);
+        EXPECT_EQ(countActive(bundle), c.chosen);
+        EXPECT_EQ(bundle.var5[0]->orderNum, 1);
+        EXPECT_EQ(bundle.var5[1]->isSpecialItem, c.special);
+        EXPECT_EQ(bundle.var5[1]->orderNum, c.special ? -1 : 2);
+        EXPECT_EQ(bundle.var5[2]->orderNum, 3);
+        for (const auto& o : bundle.var5) EXPECT_FALSE(o->view->isVisible) << o->id;
+    }
+}
+
+TEST(HiddenObjectBuild, PlacesObjectsAndTheInterfaceForTheDevice) {
+    struct Case {
+        const char* model;
+        float x, y, barHeight, hintX, hintY;
+    };
+    // Level 3's special item Lighter stands at 827, 521.
+    const Case cases[] = {
+        {"Desktop", 827, 521, 116, 41, 800 - 41 - 4},
+        {"iPhone", 620.25f, 416.8f, 93, 30.75f + 3, 640 - 30.75f - 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        HiddenGame game(c.model);
+        game.app.start();
+        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.context(), HiddenObjectKind::chapterLevel,
+                                                                       3);
+        const engine::DisplayObject& lighter = *bundle.var5[1]->view;
+        EXPECT_FLOAT_EQ(lighter.x, c.x);
+        EXPECT_FLOAT_EQ(lighter.y, c.y);
+        EXPECT_FLOAT_EQ(bundle.var6.inventory->height, c.barHeight);
+        EXPECT_FLOAT_EQ(bundle.var6.hint->x, c.hintX);
+        EXPECT_FLOAT_EQ(bundle.var6.hint->y, c.hintY);
+    }
+}
+
+TEST(HiddenObjectBuild, ChoosesNoMoreThanTheListCanGive) {
+    HiddenGame game;
+    game.app.start();
+    std::vector<std::shared_ptr<game::HiddenObject>> list;
+    for (int place = 1; place <= 5; ++place) {
+        auto o = std::make_shared<game::HiddenObject>();
+        o->orderNum = place;
+        o->canBeFound = place == 2 || place == 4;
+        list.push_back(o);
+    }
+    EXPECT_EQ(game::chooseObjectsToFind(game.engine(), list, 4), 2);
+    EXPECT_TRUE(list[1]->isActive);
+    EXPECT_TRUE(list[3]->isActive);
+    EXPECT_FALSE(list[2]->isActive);
+}
+
+TEST(HiddenObjectRestore, RestoresTheSavedPlayOfTheLevelAndIgnoresAnotherLevelsFile) {
+    struct Case {
+        const char* file;
+        int level;
+        int toFind;                  // -1: a fresh choice
+        std::vector<int> clickable;  // places still to be found
+    };
+    const Case cases[] = {
+        {"3\n-1, true\n3, false\n4, true\n9, true\n", 3, 2, {4, 9}},
+        {"9\n3, true\n", 10, -1, {}},                                             // another level's file
+        {"3\n-1, true\n3, false\n4, false\n", 3, 0, {}},                          // only the special item left
+        {"3\n4, true\n99, true\n0, true\n2, true\nx, true\n\n9, tr", 3, 1, {4}},  // damaged lines skipped
+        {"3\n4, true\n4, true\n", 3, 1, {4}},                                     // a place saved twice is one object
+        {"10\n2, false\n3, false\n", 10, -1, {}},                                 // nothing to find: afresh
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        HiddenGame game;
+        game.document(game::kProgressDataFile, c.file);
+        game.app.start();
+        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.context(), HiddenObjectKind::chapterLevel,
+                                                                       c.level);
+        if (c.toFind < 0) {
+            EXPECT_EQ(bundle.var4, game::hiddenObjectSetup(c.level)->noOfObjectsToFind);
+        } else {
+            EXPECT_EQ(bundle.var4, c.toFind);
+            std::vector<int> clickable;
+            for (const auto& o : bundle.var5)
+                if (o->isClickable) clickable.push_back(o->orderNum);
+            EXPECT_EQ(clickable, c.clickable);
+        }
+        EXPECT_EQ(game.documentText(game::kProgressDataFile), c.file);  // read, never rewritten by loading
+    }
+}
+
+TEST(HiddenObjectLoader, HandsTheLevelOverAfterItsTimeAndLeavesNothingWhenAbandoned) {
+    HiddenGame game;
+    game.load(HiddenObjectKind::chapterLevel, 21);
+    EXPECT_EQ(game.engine().scenes().currentKey(), game::kHiddenObjectsLevelScene);
+
+    HiddenGame abandoned;
+    abandoned.app.start();
+    abandoned.state().currentLevel = 21;
+    abandoned.play(game::kLoadHiddenObjectsLevelScene);
+    abandoned.driver.wait(1000);
+    auto built = abandoned.engine().findByName("Smiley");
+    abandoned.driver.key("back");
+    abandoned.driver.wait(1500);
+    EXPECT_EQ(abandoned.engine().scenes().currentKey(), game::kMainMenuScene);
+    EXPECT_EQ(abandoned.engine().findByName("Smiley"), nullptr);
+    EXPECT_EQ(abandoned.saidCount("leak"), 0);
+}
+
+TEST(HiddenObjectScene, MissesLeaveEverythingAsItWas) {
+    HiddenGame game;
+    game.document(game::kProgressDataFile, "3\n-1, true\n3, true\n4, true\n5, true\n6, true\n");
+    game.load(HiddenObjectKind::chapterLevel, 3);
+    game::HiddenObjectScene& scene = game.scene();
+    // Four ordinary names: three shown, one waits.
+    std::set<std::string> shown;
+    for (const char* s : game::kSlotNames) shown.insert(*scene.objectNamedBy(s));
+    std::string waiting;
+    for (const char* id : {"BaseballBat", "Hook", "Corkscrew", "Razorblade"})
+        if (!shown.count(id)) waiting = id;
+    ASSERT_FALSE(waiting.empty());
+    for (const std::string& id : {std::string("Lighter"), waiting}) {
+        SCOPED_TRACE(id);
+        game.driver.tap(id);
+        EXPECT_EQ(game.missMarks(), 1);
+        EXPECT_EQ(game.scene().remaining(), 5);
+        EXPECT_FLOAT_EQ(game.alpha(id), 1);
+        game.driver.wait(2600);
+        EXPECT_EQ(game.missMarks(), 0);
+    }
+}
+
+TEST(HiddenObjectScene, ThreeFindsWithinASecondRefillEachSlotAfterItsOwnFind) {
+    HiddenGame game;
+    game.load(HiddenObjectKind::chapterLevel, 9);
+    game.find("slotLeft");
+    game.driver.wait(400);
+    game.find("slotMiddle");
+    game.driver.wait(400);
+    game.find("slotRight");
+    // 1200 ms after the first find: its slot fades out (1000 to 1300), the middle one still stands.
+    game.driver.wait(400);
+    EXPECT_LT(game.alpha("slotLeft"), 1);
+    EXPECT_FLOAT_EQ(game.alpha("slotMiddle"), 1);
+    // 1700: refilled at 1300 and faded in.
+    game.driver.wait(500);
+    EXPECT_FLOAT_EQ(game.alpha("slotLeft"), 1);
+    EXPECT_NE(game.slot("slotLeft"), "");
+    game.driver.wait(1000);
+    for (const char* slot : game::kSlotNames) EXPECT_FLOAT_EQ(game.alpha(slot), 1) << slot;
+    std::set<std::string> names{game.slot("slotLeft"), game.slot("slotMiddle"), game.slot("slotRight")};
+    EXPECT_EQ(names.size(), 3u);
+    EXPECT_EQ(game.scene().remaining(), 27);
+}
+
+TEST(HiddenObjectScene, KeepsTheSpecialItemInTheMiddleWhenTheLastTwoFindsOverlap) {
+    HiddenGame game;
+    game.document(game::kProgressDataFile, "3\n-1, true\n3, true\n4, true\n");
+    game.load(HiddenObjectKind::chapterLevel, 3);
+    // Two ordinary names and the lighter: left and middle are filled, the right one is empty.
+    EXPECT_EQ(game.slot("slotRight"), "");
+    game.find("slotLeft");
+    game.driver.wait(200);
+    game.find("slotMiddle");
+    game.driver.wait(kFindAndRefillMs + 400);
+    EXPECT_EQ(game.slot("slotMiddle"), "Lighter");
+    EXPECT_FLOAT_EQ(game.alpha("slotMiddle"), 1);
+    EXPECT_EQ(game.slot("slotLeft"), "");
+    game.find("slotMiddle");
+    EXPECT_EQ(game.state().currentLevel, 4);
+}
+
+TEST(HiddenObjectScene, LeavingSavesTheChosenObjectsAndLoadingAgainRestoresThem) {
+    HiddenGame game;
+    game.load(HiddenObjectKind::chapterLevel, 3);
+    std::vector<std::string> found;
+    for (int i = 0; i < 6; ++i) {
+        found.push_back(game.find("slotLeft"));
+        game.driver.wait(kFindAndRefillMs);
+    }
+    game.driver.key("back");
+    game.driver.frames(2);
+    const std::optional<std::string> saved = game.documentText(game::kProgressDataFile);
+    ASSERT_TRUE(saved);
+    const std::set<int> unfound = game.chosenPlaces(*saved);
+    EXPECT_TRUE(saved->starts_with("3\n-1, true\n"));
+    EXPECT_EQ(unfound.size(), 10u);  // the nine still to find and the lighter
+    game.driver.wait(1500);
+
+    game.load(HiddenObjectKind::chapterLevel, 3);
+    EXPECT_EQ(game.scene().remaining(), 10);
+    for (const std::string& id : found) EXPECT_FALSE(game.driver.find(id)->isEffectivelyVisible()) << id;
+    EXPECT_TRUE(game.driver.find("Lighter")->isEffectivelyVisible());
+    game.driver.wait(100);
+    game.driver.suspend();
+    EXPECT_EQ(game.chosenPlaces(*game.documentText(game::kProgressDataFile)), unfound);
+}
+
+TEST(HiddenObjectScene, SuspendWritesTheFileInListOrder) {
+    HiddenGame game;
+    game.load(HiddenObjectKind::chapterLevel, 11);
+    EXPECT_EQ(game.documentText(game::kProgressDataFile), std::nullopt);
+    game.driver.suspend();
+    EXPECT_EQ(game.documentText(game::kProgressDataFile),
+              "11\n2, true\n3, true\n4, true\n5, true\n6, true\n7, true\n8, true\n9, true\n10, true\n");
+}
+
+TEST(HiddenObjectScene, TheLastFindFollowsTheChain) {
+    struct Case {
+        int level;
+        const char* next;
+        double fadeMs;
+    };
+    const Case cases[] = {
+        {10, game::kMapPiecesScene, 2500},
+        {21, game::kLoadAdventureLevelScene, 2500},
+        {24, game::kLoadHiddenObjectsLevelScene, 2500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        HiddenGame game;
+        // One object left to find.
+        game.document(game::kProgressDataFile, std::to_string(c.level) + "\n2, true\n3, false\n");
+        game.load(HiddenObjectKind::chapterLevel, c.level);
+        game.find("slotLeft");
+        EXPECT_EQ(game.state().currentLevel, c.level + 1);
+        EXPECT_EQ(game.documentText(game::kContinueFromLevelFile), std::to_string(c.level + 1));
+        EXPECT_EQ(game.documentText(game::kProgressDataFile), std::nullopt);
+        EXPECT_EQ(game.engine().scenes().lastRequested(), c.next);
+        EXPECT_EQ(game::nextAfterLevel(c.level + 1).fadeMs, c.fadeMs);
+        game.driver.wait(3000);
+        EXPECT_EQ(game.saidCount("leak"), 0);
+    }
+}
+
+TEST(HiddenObjectScene, PansAboveTheBar) {
+    for (const char* model : {"Desktop", "iPhone"}) {
+        SCOPED_TRACE(model);
+        HiddenGame game(model);
+        game.load(HiddenObjectKind::chapterLevel, 18);
+        const game::PinchBounds bounds = game::getBounds(game::toolkitState(game.context()).pinch);
+        const float im = game.state().imageMultiplier;
+        EXPECT_FLOAT_EQ(bounds.left, 0);
+        EXPECT_FLOAT_EQ(bounds.right, game.engine().contentWidth());
+        EXPECT_FLOAT_EQ(bounds.top, 0);
+        EXPECT_FLOAT_EQ(bounds.bottom, game.engine().contentHeight() - 90 * im);
+    }
+}
+
+TEST(HiddenObjectScene, AHintPressWithNothingNamedToFindWaits) {
+    HiddenGame game;
+    game.document(game::kProgressDataFile, "18\n2, true\n3, true\n4, true\n5, true\n");
+    game.load(HiddenObjectKind::chapterLevel, 18);
+    auto hint = std::static_pointer_cast<engine::Sprite>(game.driver.find("hintButton"));
+    for (const char* slot : game::kSlotNames) game.find(slot);
+    // Every slot shows a found name until its refill.
+    game.driver.tap("hintButton");
+    EXPECT_FALSE(hint->isPlaying());
+    EXPECT_EQ(game.driver.find("hintCircle"), nullptr);
+    game.driver.wait(kFindAndRefillMs);
+    game.driver.tap("hintButton");
+    EXPECT_TRUE(hint->isPlaying());
+}
+
+TEST(HiddenObjectScene, TheHintPointsAtANamedObjectAndRechargesPausedByTheMenu) {
+    HiddenGame game;
+    game.load(HiddenObjectKind::chapterLevel, 10);
+    auto hint = std::static_pointer_cast<engine::Sprite>(game.driver.find("hintButton"));
+    game.driver.tap("hintButton");
+    EXPECT_TRUE(hint->isPlaying());
+    EXPECT_EQ(hint->frame(), 2);
+    auto circle = game.driver.find("hintCircle");
+    ASSERT_TRUE(circle);
+    const std::string target = *game.scene().objectNamedBy("slotLeft");
+    EXPECT_FLOAT_EQ(circle->x, game.driver.find(target)->x);
+    game.driver.tap("menuButton");
+    game.driver.wait(100);
+    EXPECT_FALSE(hint->isPlaying());
+    game.driver.wait(60000);
+    EXPECT_EQ(hint->frame(), 2);
+    game.driver.tapAt({20, 20});  // the shade, beside the menu's picture
+    game.driver.wait(37600);
+    EXPECT_EQ(hint->frame(), 1);
+    EXPECT_FALSE(hint->isPlaying());
+}
+
+TEST(HiddenObjectScene, TheMenusSoundSwitchSavesTheSettingAndSetsTheMusic) {
+    HiddenGame game;
+    game.context().preferences.set(game::kSettingsKey, nlohmann::json::array({true, false, "en", false}));
+    game.load(HiddenObjectKind::chapterLevel, 9);
+    engine::Audio& audio = game.engine().audio();
+    EXPECT_EQ(game.engine().audio().playLog().back(), "soundFiles/act1.mp3");
+    EXPECT_FLOAT_EQ(audio.volume(), 0);  // silent from the first channel on
+    game.driver.tap("menuButton");
+    game.driver.wait(100);
+    game.driver.tap("buttonSound");
+    EXPECT_TRUE(game.state().isSoundOn);
+    EXPECT_EQ(static_cast<engine::Button&>(*game.driver.find("buttonSound")).label(), "Sound On");
+    EXPECT_FLOAT_EQ(audio.volume(), 2);
+    EXPECT_FLOAT_EQ(audio.volume(game::toolkitState(game.context()).musicChannel), 2);
+    const auto saved = game::loadSettings(game.context().preferences, game.log);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->isSoundOn);
+    game.driver.tap("buttonSound");
+    EXPECT_FLOAT_EQ(audio.volume(game::toolkitState(game.context()).musicChannel), 0);
+}
+
+TEST(LostLevelScene, TenMissesLeaveAtMostNinePendingTimers) {
+    HiddenGame game;
+    game.load(HiddenObjectKind::lostLevel, 1);
+    engine::Runtime& runtime = game.engine().runtime();
+    const engine::OwnerId owner = game.scene().owner();
+    const size_t before = runtime.pendingCount(owner);
+    for (int i = 0; i < 10; ++i) game.driver.tapAt({float(100 + 20 * i), 30});
+    EXPECT_EQ(game.missMarks(), 10);
+    EXPECT_EQ(runtime.pendingCount(owner), before + 9);
+    game.driver.wait(600);
+    EXPECT_EQ(game.missMarks(), 1);  // the first one's timer was dropped
+    game.driver.key("back");
+    game.driver.wait(1500);
+    EXPECT_EQ(game.saidCount("leak"), 0);
+}
+
+TEST(LostLevelScene, TheLostChainLeavesTheChapterAlone) {
+    struct Case {
+        int lost;
+        const char* next;
+    };
+    for (const Case& c : {Case{2, game::kLoadLostLevelScene}, Case{5, game::kLostLevelSelectionScene}}) {
+        SCOPED_TRACE(c.lost);
+        HiddenGame game;
+        game.document(game::kContinueFromLevelFile, "7");
+        game.document(game::kLostLevelProgressDataFile, std::to_string(c.lost) + "\n2, true\n");
+        game.load(HiddenObjectKind::lostLevel, c.lost);
+        game.find("slotLeft");
+        EXPECT_EQ(game.state().currentLostLevel, c.lost + 1);
+        EXPECT_EQ(game.state().currentLevel, 7);
+        EXPECT_EQ(game.documentText(game::kContinueFromLevelFile), "7");
+        EXPECT_EQ(game.documentText(game::kLostLevelProgressDataFile), std::nullopt);
+        EXPECT_EQ(game.engine().scenes().lastRequested(), c.next);
+    }
+}
+
+TEST(LostLevelScene, CutsTheHintCircleByTheScreen) {
+    struct Case {
+        const char* model;
+        int screenHeightPx;
+        float side;
+    };
+    for (const Case& c :
+         {Case{"iPad mini", 768, 217}, Case{"iPhone", 640, 217}, Case{"iPhone", 480, 132}, Case{"Desktop", 800, 132}}) {
+        SCOPED_TRACE(std::string(c.model) + " " + std::to_string(c.screenHeightPx));
+        engine::DeviceInfo info = device(c.model);
+        info.screenHeightPx = c.screenHeightPx;
+        HiddenGame game(info);
+        game.load(HiddenObjectKind::lostLevel, 3);
+        game.driver.tap("hintButton");
+        auto circle = game.driver.find("hintCircle");
+        ASSERT_TRUE(circle);
+        EXPECT_FLOAT_EQ(circle->width, c.side);
+    }
+}
+
+}  // namespace
+}  // namespace gametest

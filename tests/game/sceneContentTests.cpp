@@ -73,6 +73,8 @@ const SceneCase kCases[] = {
     {"level12Loader", game::kLoadAdventureLevelScene, 12},
     {"level1WithItsHint", kLevel1Scene, 1, game::kLoadAdventureLevelScene, {"hintButton"}},
     {"level1WithItsMenu", kLevel1Scene, 1, game::kLoadAdventureLevelScene, {"menuButton"}},
+    {"level5WithItsCabinetOpened", "scripts.levels.level5", 5, game::kLoadAdventureLevelScene, {"dolapArea", "tuzluk"}},
+    {"level6WithItsFire", "scripts.levels.level6", 6, game::kLoadAdventureLevelScene, {"refrigeratorArea"}},
 };
 
 struct Device {

@@ -12,6 +12,7 @@
 // besides them the frame's own (adventureLevel.hpp), clock and clockHand among them.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/particles.hpp"
 #include "game/content/contentFiles.hpp"

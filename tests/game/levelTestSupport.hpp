@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/random.hpp"
 #include "game/app/app.hpp"
 #include "game/chain/chain.hpp"
 #include "game/levels/levelScenes.hpp"
@@ -52,6 +53,16 @@ struct LevelGame : gametest::TestGame {
         const float h = engine().contentHeight();
         driver.dragBetween({w / 2, h / 2}, {w / 2, h / 2 - 200});
         driver.frames(1);
+    }
+    // Runs on to the start of the next clock second whose seed makes the engine's generator
+    // draw `pick` from 1 to `count`, as the hint and the loader's variants draw.
+    void waitForSecondDrawing(int pick, int count) {
+        int64_t second = engine().epochSeconds() + 1;
+        for (engine::Random random;; ++second) {
+            random.reseed(uint64_t(second));
+            if (random.between(1, count) == pick) break;
+        }
+        while (engine().epochSeconds() < second) driver.frames(1);
     }
     std::shared_ptr<engine::DisplayObject> find(const std::string& name) { return driver.find(name); }
     bool isVisible(const std::string& name) {

@@ -77,6 +77,8 @@ const SceneCase kCases[] = {
     {"level4", "scripts.levels.level4", 4, game::kLoadAdventureLevelScene},
     {"level7", "scripts.levels.level7", 7, game::kLoadAdventureLevelScene},
     {"level8WithItsGlobeOpen", "scripts.levels.level8", 8, game::kLoadAdventureLevelScene, {"kure"}},
+    {"level5WithItsCabinetOpened", "scripts.levels.level5", 5, game::kLoadAdventureLevelScene, {"dolapArea", "tuzluk"}},
+    {"level6WithItsFire", "scripts.levels.level6", 6, game::kLoadAdventureLevelScene, {"refrigeratorArea"}},
 };
 
 struct Device {

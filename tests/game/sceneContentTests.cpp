@@ -73,6 +73,8 @@ const SceneCase kCases[] = {
     {"level12Loader", game::kLoadAdventureLevelScene, 12},
     {"level1WithItsHint", kLevel1Scene, 1, game::kLoadAdventureLevelScene, {"hintButton"}},
     {"level1WithItsMenu", kLevel1Scene, 1, game::kLoadAdventureLevelScene, {"menuButton"}},
+    {"level19", "scripts.levels.level19", 19, game::kLoadAdventureLevelScene, {"candystoreArea"}},
+    {"level20", "scripts.levels.level20", 20, game::kLoadAdventureLevelScene, {"mechanismArea"}},
 };
 
 struct Device {

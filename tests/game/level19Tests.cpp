@@ -206,6 +206,18 @@ TEST(Level19Leaving, WhileAnItemFadesInLeavesNothingRunning) {
     EXPECT_EQ(game.saidCount("leak:"), 0);
 }
 
+TEST(Level19Hint, PointsAtTheCandySellerTheOldManAndTheChild) {
+    Level19Game game;
+    const auto& targets = static_cast<game::AdventureLevel*>(game.engine().scenes().current())->hintTargets();
+    std::vector<std::string> ids;
+    for (const auto& target : targets) {
+        ids.push_back(target.lock()->id);
+        // Popup areas: the hint may point at each at any time.
+        EXPECT_TRUE(target.lock()->isPopup) << ids.back();
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"candystoreArea", "oldmanArea", "slideArea"}));
+}
+
 TEST(Level19Layout, CloseUpsAndTextsFollowTheContentArea) {
     struct Case {
         const char* model;

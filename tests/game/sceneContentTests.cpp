@@ -79,6 +79,8 @@ const SceneCase kCases[] = {
     {"level8WithItsGlobeOpen", "scripts.levels.level8", 8, game::kLoadAdventureLevelScene, {"kure"}},
     {"level5WithItsCabinetOpened", "scripts.levels.level5", 5, game::kLoadAdventureLevelScene, {"dolapArea", "tuzluk"}},
     {"level6WithItsFire", "scripts.levels.level6", 6, game::kLoadAdventureLevelScene, {"refrigeratorArea"}},
+    {"level19", "scripts.levels.level19", 19, game::kLoadAdventureLevelScene, {"candystoreArea"}},
+    {"level20", "scripts.levels.level20", 20, game::kLoadAdventureLevelScene, {"mechanismArea"}},
 };
 
 struct Device {

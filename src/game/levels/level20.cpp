@@ -1,0 +1,108 @@
+// Level 20, grandfather's study: three close-ups (the signs on the ceiling, the clue letter,
+// the brass mechanism in the floor) and a wall clock that runs backwards. The key lies in
+// the mechanism's close-up; dropped on the chest it opens it by itself, and the way leads on
+// to the hidden-object level 21. The wardrobe is only part of the room: it does not answer.
+//
+// Named objects: the level's objects by their keys (key, ceilingArea, mechanismArea,
+// letterArea, chestArea, wardrobeArea), the close-ups popup1 (ceiling), popup2 (letter) and
+// popup3 (mechanism), and wallClock; besides them the frame's own (adventureLevel.hpp).
+#include <memory>
+
+#include "game/content/contentFiles.hpp"
+#include "game/content/contentViews.hpp"
+#include "game/levels/adventureLevel.hpp"
+#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelTable.hpp"
+#include "game/state/gameContext.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int kLevel = 20;
+
+constexpr const char* kClockSequence = "backwards";
+constexpr double kClockTurnMs = 750;  // all eight frames
+constexpr float kClockX = 330;
+constexpr float kClockY = 470;
+// On the 960 by 640 area the room is drawn 0.8 high, and the clock with it.
+constexpr float kSmallAreaHeightFactor = 0.8f;
+
+const LevelTable kTable = {
+    .layout =
+        {
+            inRoom("ceilingArea"),
+            inRoom("mechanismArea"),
+            inRoom("letterArea"),
+            inRoom("chestArea"),
+            inRoom("wardrobeArea"),
+            closeUp("popup1"),
+            closeUp("popup2"),
+            closeUp("popup3"),
+            onCloseUp("key", "popup3"),
+        },
+    .popups =
+        {
+            {"ceilingArea", "popup1", {}},
+            {"letterArea", "popup2", {}},
+            {"mechanismArea", "popup3", {"key"}},
+        },
+    .wiring =
+        {
+            {"ceilingArea", Handler::openPopup},
+            {"letterArea", Handler::openPopup},
+            {"mechanismArea", Handler::openPopup},
+            {"chestArea", Handler::giveInformation},
+            // The key opens the chest by itself (activatesDoor): the chest is its door.
+            {"key", Handler::sendItemToInventory, {.target = "chestArea", .popupArea = "mechanismArea"}},
+        },
+    .hintTargets = {"ceilingArea", "mechanismArea", "letterArea", "chestArea"},
+};
+
+class Level20 final : public AdventureLevel {
+public:
+    explicit Level20(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+
+private:
+    void buildLevel() override {
+        engine::Engine& e = context().engine;
+        const float im = imageMultiplier();
+        const float k = im < 1 ? kSmallAreaHeightFactor : im;
+        const content::GridSheet& grid = content::kLevel20WallClock;
+
+        auto sprite = e.display().newSprite(
+            layers().roomLayer.get(), content::gridSheet(grid),
+            {{.name = kClockSequence, .start = 1, .count = grid.frames, .time = kClockTurnMs, .loopCount = 0}});
+        sprite->name = "wallClock";
+        sprite->setSequence(kClockSequence);
+        sprite->x = kClockX * im;
+        sprite->y = kClockY * k;
+        sprite->xScale = im;
+        sprite->yScale = k;
+        sprite->play();
+
+        m_clock = std::make_shared<LevelObject>();
+        m_clock->id = "wallClock";
+        m_clock->view = sprite;
+        m_clock->objText = context().strings.lookUp("anticlockwiseText");
+        m_clock->objInteractionText = context().strings.lookUp("anticlockwiseInteractionText");
+    }
+
+    void wireLevel() override { m_clock->view->addTouchListener(actions().giveInformationListener(m_clock)); }
+
+    void stopLevel() override { static_cast<engine::Sprite&>(*m_clock->view).pause(); }
+
+    std::shared_ptr<LevelObject> m_clock;
+};
+
+const LevelSceneRegistration kRegistration{{
+    .level = kLevel,
+    .table = &kTable,
+    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
+        return [&context] { return std::make_unique<Level20>(context); };
+    },
+}};
+
+}  // namespace
+
+}  // namespace game

@@ -31,6 +31,8 @@ using testing::IsEmpty;
 
 constexpr int kReachFrames = 60 * 30;  // the longest road: start-up, then the loader into its level
 constexpr const char* kLevel1Scene = "scripts.levels.level1";
+constexpr const char* kLevel16Scene = "scripts.levels.level16";
+constexpr const char* kLevel17Scene = "scripts.levels.level17";
 
 // The pictures that scenes show at several sizes; the table holds the largest of them.
 const std::set<std::string> kShownAtSeveralSizes = {
@@ -73,6 +75,8 @@ const SceneCase kCases[] = {
     {"level12Loader", game::kLoadAdventureLevelScene, 12},
     {"level1WithItsHint", kLevel1Scene, 1, game::kLoadAdventureLevelScene, {"hintButton"}},
     {"level1WithItsMenu", kLevel1Scene, 1, game::kLoadAdventureLevelScene, {"menuButton"}},
+    {"level16", kLevel16Scene, 16, game::kLoadAdventureLevelScene},
+    {"level17", kLevel17Scene, 17, game::kLoadAdventureLevelScene},
 };
 
 struct Device {

@@ -10,6 +10,7 @@
 // childPage and oldmanPage; besides them the frame's own (adventureLevel.hpp).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display.hpp"
 #include "game/content/contentFiles.hpp"
@@ -25,9 +26,9 @@ namespace {
 constexpr int kLevel = 16;
 
 // The pages lie on the lower part of their close-ups.
-constexpr float kPageFontSize = 20;    // times imageMultiplier
-constexpr float kPageMargin = 50;      // the page is this much narrower than its close-up
-constexpr float kPageHeightShare = 6;  // ... and a sixth of its height high
+constexpr float kPageFontSize = 20;           // times imageMultiplier
+constexpr float kPageMargin = 50;             // the page is this much narrower than its close-up
+constexpr float kPageHeightShare = 1.0f / 6;  // ... and this share of its height high
 constexpr float kPageBelowCentre = 100;
 
 // What the park lays out and wires.
@@ -136,16 +137,17 @@ private:
         const std::vector<std::string>& keys = area.objPopupText;
         const float width = closeUp.width * closeUp.xScale;
         const float height = closeUp.height * closeUp.yScale;
+        const std::string first = keys.empty() ? "" : context().strings.lookUp(keys.front());
         Page page;
-        page.text = context().engine.display().newText(
-            layers().popupLayer.get(), {.text = keys.empty() ? "" : context().strings.lookUp(keys.front()),
-                                        .font = context().state.font_1,
-                                        .fontSize = kPageFontSize * imageMultiplier(),
-                                        .width = width - kPageMargin,
-                                        .height = height / kPageHeightShare,
-                                        .align = engine::TextAlign::center,
-                                        .x = closeUp.x,
-                                        .y = closeUp.y + kPageBelowCentre});
+        page.text = context().engine.display().newText(layers().popupLayer.get(),
+                                                       {.text = first,
+                                                        .font = context().state.font_1,
+                                                        .fontSize = kPageFontSize * imageMultiplier(),
+                                                        .width = width - kPageMargin,
+                                                        .height = height * kPageHeightShare,
+                                                        .align = engine::TextAlign::center,
+                                                        .x = closeUp.x,
+                                                        .y = closeUp.y + kPageBelowCentre});
         page.text->name = name;
         page.text->isVisible = false;
         page.element = dropTargetFor(page.text, name);

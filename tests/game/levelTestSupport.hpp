@@ -31,8 +31,10 @@ inline constexpr const char* kStrings = R"({
 })";
 
 struct LevelGame : gametest::TestGame {
-    explicit LevelGame(const std::string& model = "Desktop") : TestGame(gametest::device(model)) {
-        content("translations/english.txt", kStrings);
+    // `strings`: the English table, for a level whose texts a case reads.
+    explicit LevelGame(const std::string& model = "Desktop", const std::string& strings = kStrings)
+        : TestGame(gametest::device(model)) {
+        content("translations/english.txt", strings);
         menu = &stub(game::kMainMenuScene);
         loader = &stub(game::kLoadAdventureLevelScene);
         game::registerLevels(context());

@@ -31,6 +31,8 @@ using testing::IsEmpty;
 
 constexpr int kReachFrames = 60 * 30;  // the longest road: start-up, then the loader into its level
 constexpr const char* kLevel1Scene = "scripts.levels.level1";
+constexpr const char* kLevel16Scene = "scripts.levels.level16";
+constexpr const char* kLevel17Scene = "scripts.levels.level17";
 
 // The pictures that scenes show at several sizes; the table holds the largest of them.
 const std::set<std::string> kShownAtSeveralSizes = {
@@ -81,6 +83,8 @@ const SceneCase kCases[] = {
     {"level6WithItsFire", "scripts.levels.level6", 6, game::kLoadAdventureLevelScene, {"refrigeratorArea"}},
     {"level19", "scripts.levels.level19", 19, game::kLoadAdventureLevelScene, {"candystoreArea"}},
     {"level20", "scripts.levels.level20", 20, game::kLoadAdventureLevelScene, {"mechanismArea"}},
+    {"level16", kLevel16Scene, 16, game::kLoadAdventureLevelScene},
+    {"level17", kLevel17Scene, 17, game::kLoadAdventureLevelScene},
 };
 
 struct Device {

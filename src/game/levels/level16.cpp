@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/display.hpp"
-#include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelScenes.hpp"
 #include "game/levels/levelTable.hpp"
@@ -82,10 +81,6 @@ public:
 
 private:
     void buildLevel() override {
-        // The candy seller's and the slide's close-ups are not of the loader's size.
-        for (const Placement& step : kTable.layout)
-            if (step.object.empty()) fitCloseUp(*popupPicture(step.closeUp));
-
         m_bear = object("bearIcon");
         m_backyard = object("backyardArea");
         m_child = popupPicture("popup2");
@@ -123,13 +118,6 @@ private:
     void resetLevel() override {
         m_childPage.isTurned = false;
         m_oldmanPage.isTurned = false;
-    }
-
-    void fitCloseUp(engine::DisplayObject& picture) const {
-        if (picture.kind() != engine::ObjectKind::image) return;
-        const content::Size size = content::popupPictureSize(static_cast<const engine::Image&>(picture).path);
-        picture.width = float(size.width) * imageMultiplier();
-        picture.height = float(size.height) * imageMultiplier();
     }
 
     // A hidden page in popupLayer with the area's first text, across the close-up's lower part.

@@ -15,15 +15,12 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "game/chain/chain.hpp"
-#include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelScenes.hpp"
 #include "game/levels/levelTable.hpp"
-#include "game/setup/levelSetup.hpp"
 #include "game/state/gameContext.hpp"
 #include "game/state/savedState.hpp"
 
@@ -91,7 +88,6 @@ public:
 
 private:
     void buildLevel() override {
-        sizeCloseUps();
         for (size_t i = 0; i < kIconCount; ++i) m_icons[i] = object(kIconKeys[i]);
         for (Icon i : {banknote, candy, ticket}) m_icons[i]->view->alpha = 0;
         // The seesaw opens nothing, but it is a spot of the park like the others.
@@ -106,19 +102,6 @@ private:
         m_childText = pageText("childText", *m_child);
         markPopupArea(*m_oldman, {m_oldmanText});
         markPopupArea(*m_child, {m_childText});
-    }
-
-    // The close-ups the park shows at another size than the loader's.
-    void sizeCloseUps() {
-        const std::optional<AdventureSetup> setup = adventureSetup(kLevel);
-        if (!setup) return;
-        const float im = imageMultiplier();
-        for (const NamedPath& popup : setup->popupBackgrounds) {
-            const content::Size size = content::popupPictureSize(popup.path);
-            engine::DisplayObject& picture = *popupPicture(popup.id);
-            picture.width = float(size.width) * im;
-            picture.height = float(size.height) * im;
-        }
     }
 
     // A line of text on the child's close-up, hidden until its area's close-up opens, showing

@@ -26,7 +26,6 @@ constexpr double kClockTurnMs = 750;  // all eight frames
 constexpr float kClockX = 330;
 constexpr float kClockY = 470;
 // On the 960 by 640 area the room is drawn 0.8 high, and the clock with it.
-constexpr float kSmallAreaHeightFactor = 0.8f;
 
 const LevelTable kTable = {
     .layout =
@@ -67,7 +66,7 @@ private:
     void buildLevel() override {
         engine::Engine& e = context().engine;
         const float im = imageMultiplier();
-        const float k = im < 1 ? kSmallAreaHeightFactor : im;
+        const float k = heightFactor(context().state);
         const content::GridSheet& grid = content::kLevel20WallClock;
 
         auto sprite = e.display().newSprite(

@@ -46,7 +46,6 @@ constexpr std::array<KeyPlace, 4> kKeyPlaces = {{
 constexpr const char* kEmitterName = "E1";
 constexpr float kFireX = 730;
 constexpr float kFireY = 495;
-constexpr float kSmallAreaHeightFactor = 0.8f;
 constexpr int kSmokeStep = 7;  // of the clock's 14: half the time
 
 constexpr engine::EmissionDef kFireEmission{.rate = 16, .durationMs = 99999};
@@ -164,7 +163,7 @@ private:
 
     void buildExtras() override {
         const float im = imageMultiplier();
-        const float f = im < 1 ? kSmallAreaHeightFactor : 1;
+        const float f = heightFactor(context().state);
         auto emitter = context().engine.particles().newEmitter(
             layers().hintLayer.get(), owner(), {.name = kEmitterName, .x = kFireX * im, .y = kFireY * f});
         emitter->name = kEmitterName;

@@ -73,6 +73,8 @@ const SceneCase kCases[] = {
     {"level12Loader", game::kLoadAdventureLevelScene, 12},
     {"level1WithItsHint", kLevel1Scene, 1, game::kLoadAdventureLevelScene, {"hintButton"}},
     {"level1WithItsMenu", kLevel1Scene, 1, game::kLoadAdventureLevelScene, {"menuButton"}},
+    {"level14", "scripts.levels.level14", 14, game::kLoadAdventureLevelScene},
+    {"level15WithItsBoat", "scripts.levels.level15", 15, game::kLoadAdventureLevelScene, {"boatArea"}},
 };
 
 struct Device {

@@ -1,7 +1,7 @@
 // Level 15 played from bundles its loader hands over: the bottle in each of its two hiding
 // places (both drawn within a few loads) on both content areas, with the other place empty,
 // the hint targets of each, the letter waking the dog's way out at the start of a touch;
-// before the letter the dog only barks, and the lake and the sky answer nothing.
+// before the letter the dog only answers, and the lake and the sky answer nothing.
 #include <set>
 
 #include "game/levels/adventureLevel.hpp"
@@ -141,7 +141,7 @@ TEST(Level15Way, TheBottleInEitherPlaceReadsTheLetterAndTheDogLeadsOut) {
     }
 }
 
-TEST(Level15Room, BeforeTheLetterTheDogBarksAndTheLakeAndSkyAnswerNothing) {
+TEST(Level15Room, BeforeTheLetterTheDogOnlyAnswersAndTheLakeAndSkyNothing) {
     Level15Game game;
     ASSERT_TRUE(game.enterWithVariant(kCloset.popupID));
     game.driver.tap("frozenLakeArea");

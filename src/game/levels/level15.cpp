@@ -2,8 +2,8 @@
 // has hidden the bottle either among the sedges or in the closet on the boat (its variant);
 // opening the bottle's close-up reads the letter, which wakes the dog's active area on top
 // of the dog, and touching the dog then follows it out of the level. Before the letter the
-// dog only barks. The hint points at the dog or at the place that holds the bottle. The
-// frozen lake and the sky are spots that react to nothing.
+// dog only answers with its captions and its sound. The hint points at the dog or at the
+// place that holds the bottle. The frozen lake and the sky are spots that react to nothing.
 //
 // Named objects: the level's objects by their keys (dogArea, bushArea, boatArea,
 // frozenLakeArea, purpleSkyArea, closetArea, bottle, dogAreaActive), the close-ups popup1

@@ -85,6 +85,8 @@ const SceneCase kCases[] = {
     {"level20", "scripts.levels.level20", 20, game::kLoadAdventureLevelScene, {"mechanismArea"}},
     {"level16", kLevel16Scene, 16, game::kLoadAdventureLevelScene},
     {"level17", kLevel17Scene, 17, game::kLoadAdventureLevelScene},
+    {"level14", "scripts.levels.level14", 14, game::kLoadAdventureLevelScene},
+    {"level15WithItsBoat", "scripts.levels.level15", 15, game::kLoadAdventureLevelScene, {"boatArea"}},
 };
 
 struct Device {

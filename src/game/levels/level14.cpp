@@ -1,0 +1,54 @@
+// Level 14, the ruby socket: one move against a ten-second clock. The ruby brought from the
+// last room waits in the inventory; set into its socket it shows in place and the story
+// flies on over the snow (the toolkit's rules for this level make that placement the end,
+// and make a miss say why before the ruby returns). There is nothing to hint at: the hint
+// button stays ready and does nothing. The clock comes with the room, so it is already
+// sliding in while the room fades in.
+//
+// Named objects: rubyIcon, rubyPlaced, rubyArea; besides them the frame's own
+// (adventureLevel.hpp), clock and clockHand included.
+#include <memory>
+
+#include "game/levels/adventureLevel.hpp"
+#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelTable.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int kLevel = 14;
+
+// What the ruby's room lays out. The icon's drop rule comes with its place in the row.
+const LevelTable kTable = {
+    .layout =
+        {
+            inLayer(Layer::interface, "rubyIcon"),
+            inRoom("rubyPlaced", Start::hidden),
+            // The socket only takes the drop; touching it says nothing.
+            inRoom("rubyArea"),
+        },
+};
+
+class Level14 final : public AdventureLevel {
+public:
+    explicit Level14(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+
+private:
+    void buildExtras() override {
+        actions().placeItemToInventory(object("rubyIcon"),
+                                       {.target = object("rubyArea"), .placedObject = object("rubyPlaced")});
+    }
+};
+
+const LevelSceneRegistration kRegistration{{
+    .level = kLevel,
+    .table = &kTable,
+    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
+        return [&context] { return std::make_unique<Level14>(context); };
+    },
+}};
+
+}  // namespace
+
+}  // namespace game

@@ -87,14 +87,13 @@ private:
         const float im = imageMultiplier();
         const float width = popup.width * popup.xScale;
         const float height = popup.height * popup.yScale;
-        m_pageText = context().engine.display().newText(layers().popupLayer.get(),
-                                                        {.text = pageText(kGreetingPage),
-                                                         .font = context().state.font_1,
-                                                         .fontSize = kPageFontSize * im,
-                                                         .width = width - kPageMargin,
-                                                         .height = height / 4,
-                                                         .x = popup.x,
-                                                         .y = popup.y + kPageBelowCentre});
+        m_pageText = context().engine.display().newText(layers().popupLayer.get(), {.text = pageText(kGreetingPage),
+                                                                                    .font = context().state.font_1,
+                                                                                    .fontSize = kPageFontSize * im,
+                                                                                    .width = width - kPageMargin,
+                                                                                    .height = height / 4,
+                                                                                    .x = popup.x,
+                                                                                    .y = popup.y + kPageBelowCentre});
         m_pageText->name = "robotPage";
         m_pageText->isVisible = false;
         m_page = std::make_shared<LevelObject>();

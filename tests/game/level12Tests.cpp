@@ -31,9 +31,7 @@ struct Level12Game : LevelGame {
         take("anahtar");
         closePopup();
     }
-    std::string interactionText() {
-        return std::static_pointer_cast<engine::Text>(find("interactionCaption"))->text();
-    }
+    std::string interactionText() { return std::static_pointer_cast<engine::Text>(find("interactionCaption"))->text(); }
 };
 
 TEST(Level12Way, TheRepairedSetPlaysTheKeyWhichWithTheBearOpensTheDoor) {

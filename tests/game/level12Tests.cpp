@@ -1,6 +1,7 @@
 // Level 12 played from the bundle its loader hands over: the television repaired in its one
 // order and the video's key, the repairs refused while their picture is not there, the door
 // before and after the teddy bear, the areas that leave touches to the room, and leaving.
+#include "engine/random.hpp"
 #include "levelTestSupport.hpp"
 
 namespace leveltest {
@@ -134,6 +135,39 @@ TEST(Level12Door, TakesTheKeyOnlyOnceTheBearIsCarriedToo) {
     game.drop("anahtar", "doorArea");
     EXPECT_EQ(game.state().currentLevel, 13);
     EXPECT_EQ(game.documentText(game::kContinueFromLevelFile), "13");
+}
+
+// Waits for a second whose seed makes the hint pick the target at `index` (1-based) of
+// `count`, then asks for the hint; the circle it puts up, if any.
+std::shared_ptr<engine::DisplayObject> hintPicking(LevelGame& game, int index, int count) {
+    int64_t second = game.engine().epochSeconds() + 1;
+    for (engine::Random random;; ++second) {
+        random.reseed(uint64_t(second));
+        if (random.between(1, count) == index) break;
+    }
+    game.driver.wait(double(second - game.engine().epochSeconds()) * 1000 + 100);
+    game.driver.tap("hintButton");
+    return game.find("hintCircle");
+}
+
+TEST(Level12Hint, PointsAtTheFirstThingLeftInTheRoomOrAtTheSetThatWillPlayTheVideo) {
+    // The four loose things carried, the set not repaired: a pick of something carried or of
+    // a picture not yet shown goes to the door, the first hint target left in the room; the
+    // video's set is a popup area and is pointed at even before it shows.
+    const char* const targets[] = {"adaptor", "ayi",    "kablo",  "kaset", "doorArea",
+                                   "tvArea",  "oldtvA", "oldtvB", "oldtvC"};
+    const char* const pointedAt[] = {"doorArea", "doorArea", "doorArea", "doorArea", "doorArea",
+                                     "tvArea",   "doorArea", "doorArea", "oldtvC"};
+    for (int index = 1; index <= 9; ++index) {
+        SCOPED_TRACE(targets[index - 1]);
+        Level12Game game;
+        for (const char* item : {"adaptor", "ayi", "kablo", "kaset"}) game.take(item);
+        auto circle = hintPicking(game, index, 9);
+        ASSERT_TRUE(circle);
+        auto target = game.find(pointedAt[index - 1]);
+        EXPECT_FLOAT_EQ(circle->x, target->x);
+        EXPECT_FLOAT_EQ(circle->y, target->y);
+    }
 }
 
 TEST(Level12Room, TheMessAndTheDarkCornerLeaveTouchesToTheRoom) {

@@ -1,6 +1,7 @@
 // Level 13 played from the bundle its loader hands over: the umbrella, the ruby and the
 // robot's page on the way to the telescope, the ruby that cannot be touched before the
 // umbrella is taken, the items that come back from where they do not belong, and leaving.
+#include "engine/random.hpp"
 #include "game/state/stringTable.hpp"
 #include "levelTestSupport.hpp"
 
@@ -116,6 +117,33 @@ TEST(Level13Items, ComeBackFromWhereTheyDoNotBelong) {
         EXPECT_FLOAT_EQ(game.find(c.item)->y, place.y);
         EXPECT_EQ(game.state().currentLevel, 13);
         EXPECT_EQ(game.engine().scenes().currentKey(), kLevel13);
+    }
+}
+
+// Waits for a second whose seed makes the hint pick the target at `index` (1-based) of
+// `count`, then asks for the hint; the circle it puts up, if any.
+std::shared_ptr<engine::DisplayObject> hintPicking(LevelGame& game, int index, int count) {
+    int64_t second = game.engine().epochSeconds() + 1;
+    for (engine::Random random;; ++second) {
+        random.reseed(uint64_t(second));
+        if (random.between(1, count) == index) break;
+    }
+    game.driver.wait(double(second - game.engine().epochSeconds()) * 1000 + 100);
+    game.driver.tap("hintButton");
+    return game.find("hintCircle");
+}
+
+TEST(Level13Hint, PointsAtEachTargetInTurnAndFromTheCarriedUmbrellaToTheTelescope) {
+    const char* const pointedAt[] = {"telescopeArea", "telescopeArea", "popupHint", "popupRobot"};
+    for (int index = 1; index <= 4; ++index) {
+        SCOPED_TRACE(index);
+        Level13Game game;
+        game.take("semsiye");
+        auto circle = hintPicking(game, index, 4);
+        ASSERT_TRUE(circle);
+        auto target = game.find(pointedAt[index - 1]);
+        EXPECT_FLOAT_EQ(circle->x, target->x);
+        EXPECT_FLOAT_EQ(circle->y, target->y);
     }
 }
 

@@ -1,7 +1,8 @@
 // Desktop stand-ins for the outside services, drawn by the engine in its overlay with
 // rectangles, texts and plain buttons only, so they work without any content:
-//   socialDialog (socialSend, socialCancel)     the compose dialog of a social network
-//   storePage (storeOpen, storeClose)           a store page naming the store ids
+//   socialDialog (socialSend, socialCancel)     the compose dialog of a social network, with
+//                                               the post's text and picture (socialPicture)
+//   storePage (storeOpen, storeClose)           what the store would show, and the way to it
 //   webView (webViewOpen, webViewClose)         a web address, with a way to the browser
 //   achievementBanner                           shows each new achievement's title for 3 s
 //   achievementsView (achievementsClose)        the achievements unlocked in this run
@@ -31,6 +32,8 @@ constexpr float kButtonWidth = 220;
 constexpr float kButtonHeight = 56;
 constexpr double kBannerFadeMs = 300;
 constexpr double kBannerShownMs = 3000;
+constexpr float kPostPictureWidth = 400;  // the share picture, 600 by 315, at two thirds
+constexpr float kPostPictureHeight = 210;
 constexpr float kBannerWidth = 520;
 constexpr float kBannerHeight = 84;
 // The banner's centre, as a share of the content height: in the lower middle of the screen,
@@ -122,10 +125,18 @@ void removePanel(Ref<Group>& panel) {
     panel.reset();
 }
 
-std::string serviceTitle(const std::string& service) {
-    if (service == "facebook") return "Share on Facebook";
-    if (service == "twitter") return "Share on Twitter";
-    return "Share on " + service;
+std::string serviceName(const std::string& service) {
+    if (service == "facebook") return "Facebook";
+    if (service == "twitter") return "Twitter";
+    return service;
+}
+
+// The store as a player knows it.
+std::string storeName(const std::string& store) {
+    if (store == "apple") return "the App Store";
+    if (store == "google") return "Google Play";
+    if (store == "amazon") return "the Amazon Appstore";
+    return "the " + store + " store";
 }
 
 class DesktopSocialDialog : public SocialDialog {
@@ -137,13 +148,21 @@ public:
         m_log.posts.push_back(post);
         if (!m_panel.expired()) finish("cancelled");  // one dialog at a time
         m_onResult = std::move(onResult);
-        const float w = 700, h = 420;
+        const float w = 760, h = 560;
         auto panel = m_overlay.panel("socialDialog", m_overlay.centred(w, h), true);
-        m_overlay.text(*panel, serviceTitle(post.service), kTitleSize, -h / 2 + kPadding + kTitleSize / 2, kTitleColor);
-        m_overlay.text(*panel, post.message, kTextSize, -40, kTextColor, w - 2 * kPadding);
-        std::string attached = post.url;
-        for (const std::string& image : post.images) attached += (attached.empty() ? "" : "  ") + image;
-        m_overlay.text(*panel, attached, kTextSize * 0.8f, 70, kTextColor, w - 2 * kPadding);
+        const std::string service = serviceName(post.service);
+        m_overlay.text(*panel, "Share on " + service, kTitleSize, -h / 2 + kPadding + kTitleSize / 2, kTitleColor);
+        m_overlay.text(*panel, post.message, kTextSize, -h / 2 + kPadding + kTitleSize * 2, kTextColor,
+                       w - 2 * kPadding);
+        if (!post.images.empty()) {  // the picture the post carries, as the post would show it
+            auto picture = m_overlay.engine().display().newImageRect(panel.get(), post.images.front(),
+                                                                     kPostPictureWidth, kPostPictureHeight);
+            picture->name = "socialPicture";
+            picture->y = 10;
+        }
+        m_overlay.text(*panel,
+                       "This desktop build posts nothing: Send only counts as shared, as " + service + " would answer.",
+                       kTextSize * 0.7f, h / 2 - kPadding - kButtonHeight - 24, kTextColor, w - 2 * kPadding);
         const float buttonsY = h / 2 - kPadding - kButtonHeight / 2;
         m_overlay.button(*panel, "socialSend", "Send", {-kButtonWidth / 2 - 20, buttonsY}, [this] { finish("sent"); });
         m_overlay.button(*panel, "socialCancel", "Cancel", {kButtonWidth / 2 + 20, buttonsY},
@@ -174,12 +193,15 @@ public:
     void show(const StoreIds& ids) override {
         m_log.storePages.push_back(ids);
         removePanel(m_panel);
-        std::vector<std::string> lines{"App Store: " + (ids.appleId.empty() ? "-" : ids.appleId)};
-        for (const AndroidStoreId& s : ids.androidStores)
-            lines.push_back(s.store + ": " + (s.appId.empty() ? "(no application named)" : s.appId));
-        auto [panel, buttonsY] = m_overlay.listPanel("storePage", "Store page", lines, kTextSize * 1.5f);
-        std::string address = storeAddress(ids, m_overlay.engine().device().store);
+        const std::string store = m_overlay.engine().device().store;
+        std::string address = storeAddress(ids, store);
         if (address.empty()) address = storeAddress(ids, "apple");
+        const std::vector<std::string> lines = address.empty()
+                                                   ? std::vector<std::string>{"This build names no store page to open."}
+                                                   : std::vector<std::string>{
+                                                       "This would open the game's page in " + storeName(store) + ".",
+                                                       "On the desktop, the page opens in your browser."};
+        auto [panel, buttonsY] = m_overlay.listPanel("storePage", "Store page", lines, kTextSize * 1.5f);
         if (!address.empty()) {
             m_overlay.button(*panel, "storeOpen", "Open in browser", {-kButtonWidth / 2 - 20, buttonsY},
                              [this, address] {
@@ -300,6 +322,7 @@ private:
         banner->x = engine.contentWidth() / 2;
         banner->y = engine.contentHeight() * kBannerAt;
         banner->alpha = 0;
+        banner->toBack();  // under any dialog of the overlay, whose buttons it must not cover
         engine.display().newRect(banner.get(), {0, 0, kBannerWidth, kBannerHeight, kPanelColor, {}});
         m_overlay.text(*banner, "Achievement unlocked", kTextSize * 0.75f, -kBannerHeight / 3, kTextColor);
         m_overlay.text(*banner, text.title, kTextSize, -2, kTitleColor);

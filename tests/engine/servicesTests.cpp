@@ -189,6 +189,17 @@ INSTANTIATE_TEST_SUITE_P(Buttons, DesktopSocialTest,
                          ::testing::Values(DialogCase{"socialSend", "sent"}, DialogCase{"socialCancel", "cancelled"}),
                          [](const auto& info) { return std::string(info.param.button); });
 
+TEST(DesktopServices, SocialDialogShowsThePostsPictureNotItsFileName) {
+    DesktopRig rig;
+    rig.services().social().show({"twitter", "Play Wyldmere", "https://example.org/game", {"photoTwitter.jpg"}},
+                                 nullptr);
+    auto picture = std::dynamic_pointer_cast<Image>(rig.find("socialPicture"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->path, "photoTwitter.jpg");
+    for (const std::string& text : textsIn(*rig.find("socialDialog")))
+        EXPECT_EQ(text.find("photoTwitter"), std::string::npos) << text;
+}
+
 TEST(DesktopServices, SocialDialogKeepsTouchesFromTheGame) {
     DesktopRig rig;
     rig.services().social().show({"facebook", "Play", "", {}}, nullptr);
@@ -296,14 +307,20 @@ TEST(DesktopServices, GameClosesTheWebView) {
     EXPECT_EQ(rig.services().log().webViewCloses, 1);
 }
 
-TEST(DesktopServices, StorePageNamesTheIdsAndOpensTheStore) {
+// The stand-ins speak as a player reads them: what would open, and that the desktop opens
+// it in the browser; no identifiers and no file names.
+TEST(DesktopServices, StorePageSaysWhatWouldOpenAndOpensItInTheBrowser) {
     DesktopRig rig;  // a desktop build targets the google store
     rig.services().store().show({"555", {{"google", "com.example.other"}}});
     auto page = rig.find("storePage");
     ASSERT_TRUE(page);
     auto texts = textsIn(*page);
-    EXPECT_TRUE(contains(texts, "App Store: 555"));
-    EXPECT_TRUE(contains(texts, "google: com.example.other"));
+    EXPECT_TRUE(contains(texts, "This would open the game's page in Google Play."));
+    EXPECT_TRUE(contains(texts, "On the desktop, the page opens in your browser."));
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text.find("555"), std::string::npos) << text;
+        EXPECT_EQ(text.find("com.example"), std::string::npos) << text;
+    }
     rig.tap("storeOpen");
     EXPECT_EQ(rig.te.fake.browser.opened,
               std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.example.other"});

@@ -19,6 +19,7 @@
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelScenes.hpp"
 #include "game/levels/levelTable.hpp"
+#include "game/screens/cutsceneEffects.hpp"
 #include "game/services/achievements.hpp"
 #include "game/state/gameContext.hpp"
 
@@ -77,36 +78,6 @@ engine::ParticleTypeDef fire() {
                                  .blend = engine::BlendMode::add};
     for (const content::Picture& flame : content::kLevel6Flames) type.pictures.push_back(flame.path);
     return type;
-}
-
-// Wide, slow, turning smoke in the colour of the flames, spreading over the kitchen.
-engine::ParticleTypeDef smoke() {
-    return {.name = "Smoke",
-            .pictures = {content::kLevel6Smoke.path},
-            .width = float(content::kLevel6Smoke.width),
-            .height = float(content::kLevel6Smoke.height),
-            .shape = engine::EmissionShape::circle,
-            .emissionRadius = 300,
-            .velocity = 50,
-            .velocityVariation = 25,
-            .velocityChange = -0.5f,
-            .followsEmitterDirection = false,
-            .weight = -0.1f,
-            .alpha = 0.25f,
-            .fadeInSpeed = 0.5f,
-            .fadeOutSpeed = -0.5f,
-            .fadeOutDelayMs = 1500,
-            .scale = 0.1f,
-            .scaleVariation = 0.75f,
-            .scaleInSpeed = 0.64f,
-            .scaleOutSpeed = -0.01f,
-            .scaleOutDelayMs = 3000,
-            .rotationVariation = 360,
-            .rotationChange = 30,
-            .color = {1, 0.5f, 0.1f},
-            .colorChange = {-0.02f, -0.01f, -0.01f},
-            .lifeMs = 6000,
-            .blend = engine::BlendMode::screen};
 }
 
 // What the kitchen lays out and wires. The key's close-up, its popup area and its rule
@@ -188,7 +159,7 @@ private:
         if (step != kSmokeStep || m_isSmoking) return;
         m_isSmoking = true;
         if (auto emitter = m_emitter.lock()) {
-            emitter->attach(smoke(), kSmokeEmission);
+            emitter->attach(emberSmoke("Smoke"), kSmokeEmission);
             emitter->start();
         }
     }

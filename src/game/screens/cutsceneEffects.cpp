@@ -17,9 +17,10 @@ engine::EmitterDef emitter(const char* name, float x, float y, float direction =
     return {.name = name, .x = x, .y = y, .direction = direction, .looping = true, .isDrawn = false};
 }
 
-// The ending's smoke: it leaves slowly, brakes to a hover and is lifted, growing and turning,
-// in the colour of embers. Its colour change is taken per second: per frame it would turn
-// the smoke black, and so invisible under the screen blend, within its first second.
+}  // namespace
+
+// Its colour change is taken per second: per frame it would turn the smoke black, and so
+// invisible under the screen blend, within its first second.
 engine::ParticleTypeDef emberSmoke(const char* name) {
     return {.name = name,
             .pictures = {content::kLevel6Smoke.path},
@@ -48,8 +49,6 @@ engine::ParticleTypeDef emberSmoke(const char* name) {
             .lifeMs = 6000,
             .blend = BlendMode::screen};
 }
-
-}  // namespace
 
 EffectDef act1IntroSmoke() {
     engine::ParticleTypeDef smoke{.name = "Smoke",

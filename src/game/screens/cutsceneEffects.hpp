@@ -15,4 +15,8 @@ EffectDef snowyFlyingSnow();
 // "screens.storyHell": two identical plumes of orange smoke, at the lower right and left.
 EffectDef hellSmoke();
 
+// The smoke of the fire, which the burning kitchen and the ending share: it leaves slowly,
+// brakes to a hover and is lifted, growing and turning, in the colour of embers.
+engine::ParticleTypeDef emberSmoke(const char* name);
+
 }  // namespace game

@@ -145,7 +145,6 @@ private:
     DropRule dropRule(const RuleNames& names);
     void buildMenu();
     void buildMenuButtons(engine::Group& parent, const std::vector<std::string>& ids, float fontSize);
-    void buildSocialButtons(engine::Group& parent);
     std::shared_ptr<engine::Image> addMenuBackground(engine::Group& parent, const std::string& name);
     std::shared_ptr<engine::Rectangle> addShade(engine::Group& parent, const std::string& name);
     void buildInterface();

@@ -29,9 +29,6 @@ constexpr float kPanBarHeight = 90;  // times imageMultiplier: the room covers t
 constexpr float kMenuButtonInset = 4;
 constexpr float kMenuFontSize = 30;  // times imageMultiplier
 constexpr float kMenuButtonGap = 5;
-constexpr float kShareSide = 70;  // times imageMultiplier
-constexpr float kShareInset = 55;
-constexpr float kShareGap = 5;
 constexpr float kShadeAlpha = 0.5f;
 constexpr double kMenuFadeMs = 50;
 constexpr double kMainMenuFadeMs = 2500;
@@ -156,7 +153,7 @@ void HiddenObjectScene::buildMenu() {
     background->x = w / 2;
     background->y = h / 2;
     buildMenuButtons(menu);
-    buildShareButtons(menu);
+    addShareButtons(m_context, menu);
 }
 
 void HiddenObjectScene::buildMenuButtons(engine::Group& parent) {
@@ -189,36 +186,6 @@ void HiddenObjectScene::buildMenuButtons(engine::Group& parent) {
                            .onRelease = [this](const engine::ButtonEvent& event) { onMenuButton(event); }});
         y += height + kMenuButtonGap;
     }
-}
-
-void HiddenObjectScene::buildShareButtons(engine::Group& parent) {
-    engine::Engine& e = m_context.engine;
-    const float im = m_context.state.imageMultiplier;
-    const float side = kShareSide * im;
-    const float pictureRight = e.contentWidth() / 2 + float(content::kMenuBackground.width) * im / 2;
-    const float pictureBottom = e.contentHeight() / 2 + float(content::kMenuBackground.height) * im / 2;
-    const float twitterX = pictureRight - side - kShareInset;
-    const float y = pictureBottom - side - kShareInset;
-    engine::newButton(e.display(), e.touch(), &parent,
-                      {.id = "twitter",
-                       .defaultFile = content::kTwitterButton.path,
-                       .width = side,
-                       .height = side,
-                       .x = twitterX,
-                       .y = y,
-                       .onRelease = [this](const engine::ButtonEvent& event) {
-                           showTwitter_onRelease(m_context, event);
-                       }});
-    engine::newButton(e.display(), e.touch(), &parent,
-                      {.id = "facebook",
-                       .defaultFile = content::kFacebookButton.path,
-                       .width = side,
-                       .height = side,
-                       .x = twitterX - side - kShareGap,
-                       .y = y,
-                       .onRelease = [this](const engine::ButtonEvent& event) {
-                           showDialog_onRelease(m_context, event);
-                       }});
 }
 
 void HiddenObjectScene::playMusic() {

@@ -77,7 +77,6 @@ private:
     void buildInterface();
     void buildMenu();
     void buildMenuButtons(engine::Group& parent);
-    void buildShareButtons(engine::Group& parent);
     void playMusic();
     void buildRoom();
     void placeBorders();

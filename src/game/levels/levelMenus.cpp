@@ -7,6 +7,7 @@
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/levels/adventureLevel.hpp"
+#include "game/services/sharing.hpp"
 #include "game/state/gameContext.hpp"
 
 namespace game {
@@ -15,9 +16,6 @@ namespace {
 
 constexpr float kButtonGap = 5;
 constexpr float kMenuFontSize = 30;
-constexpr float kSocialSide = 70;
-constexpr float kSocialInset = 55;  // from the background's right and bottom edges
-constexpr float kSocialGap = 5;
 constexpr float kShadeAlpha = 0.5f;
 constexpr double kMenuFadeMs = 50;
 
@@ -84,36 +82,6 @@ void AdventureLevel::buildMenuButtons(engine::Group& parent, const std::vector<s
     }
 }
 
-void AdventureLevel::buildSocialButtons(engine::Group& parent) {
-    engine::Engine& e = m_context.engine;
-    const float im = imageMultiplier();
-    const float side = kSocialSide * im;
-    const float backgroundRight = e.contentWidth() / 2 + float(content::kMenuBackground.width) * im / 2;
-    const float backgroundBottom = e.contentHeight() / 2 + float(content::kMenuBackground.height) * im / 2;
-    const float twitterX = backgroundRight - side - kSocialInset;
-    const float y = backgroundBottom - side - kSocialInset;
-    engine::newButton(e.display(), e.touch(), &parent,
-                      {.id = "twitter",
-                       .defaultFile = content::kTwitterButton.path,
-                       .width = side,
-                       .height = side,
-                       .x = twitterX,
-                       .y = y,
-                       .onRelease = [this](const engine::ButtonEvent& event) {
-                           m_actions->showTwitter_onRelease(event);
-                       }});
-    engine::newButton(e.display(), e.touch(), &parent,
-                      {.id = "facebook",
-                       .defaultFile = content::kFacebookButton.path,
-                       .width = side,
-                       .height = side,
-                       .x = twitterX - side - kSocialGap,
-                       .y = y,
-                       .onRelease = [this](const engine::ButtonEvent& event) {
-                           m_actions->showDialog_onRelease(event);
-                       }});
-}
-
 void AdventureLevel::buildMenu() {
     engine::Display& display = m_context.engine.display();
     engine::Group& menu = *m_layers.menuLayer;
@@ -126,7 +94,7 @@ void AdventureLevel::buildMenu() {
     m_menuButtons->name = "menuButtons";
     const float fontSize = m_def.scaledMenuFont ? kMenuFontSize * imageMultiplier() : kMenuFontSize;
     buildMenuButtons(*m_menuButtons, {"buttonMainMenu", "buttonSound", "buttonExit"}, fontSize);
-    buildSocialButtons(*m_menuButtons);
+    addShareButtons(m_context, *m_menuButtons);
 }
 
 void AdventureLevel::fadeMenu(float alpha) {
@@ -198,7 +166,7 @@ void AdventureLevel::showTimeOut() {
     addShade(*overlay, "timeOutShade")->addTouchListener(holdTouches);
     addMenuBackground(*overlay, "timeOutBackground")->addTouchListener(holdTouches);
     buildMenuButtons(*overlay, {"buttonEndRestart", "buttonMainMenu", "buttonExit"}, kMenuFontSize * imageMultiplier());
-    buildSocialButtons(*overlay);
+    addShareButtons(m_context, *overlay);
     // The overlay's background covers the menu's buttons; hidden, they cannot be mistaken for its own.
     m_menuButtons->isVisible = false;
     fadeMenu(1);

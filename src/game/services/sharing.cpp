@@ -12,6 +12,9 @@ namespace game {
 namespace {
 
 constexpr const char* kSent = "sent";
+constexpr float kShareSide = 70;   // times imageMultiplier
+constexpr float kShareInset = 55;  // from the menu background's right and bottom edges
+constexpr float kShareGap = 5;
 
 // The message is looked up at each press, so a post always carries the current language.
 void share(GameContext& context, const char* service, const char* messageKey, Achievement onSent) {
@@ -26,6 +29,31 @@ void share(GameContext& context, const char* service, const char* messageKey, Ac
 }
 
 }  // namespace
+
+void addShareButtons(GameContext& context, engine::Group& parent) {
+    engine::Engine& e = context.engine;
+    const float im = context.state.imageMultiplier;
+    const float side = kShareSide * im;
+    const float backgroundRight = e.contentWidth() / 2 + float(content::kMenuBackground.width) * im / 2;
+    const float backgroundBottom = e.contentHeight() / 2 + float(content::kMenuBackground.height) * im / 2;
+    const float twitterX = backgroundRight - side - kShareInset;
+    const float y = backgroundBottom - side - kShareInset;
+    auto add = [&](const char* id, const content::Picture& picture, float x,
+                   void (*onRelease)(GameContext&, const engine::ButtonEvent&)) {
+        engine::newButton(e.display(), e.touch(), &parent,
+                          {.id = id,
+                           .defaultFile = picture.path,
+                           .width = side,
+                           .height = side,
+                           .x = x,
+                           .y = y,
+                           .onRelease = [&context, onRelease](const engine::ButtonEvent& event) {
+                               onRelease(context, event);
+                           }});
+    };
+    add("twitter", content::kTwitterButton, twitterX, showTwitter_onRelease);
+    add("facebook", content::kFacebookButton, twitterX - side - kShareGap, showDialog_onRelease);
+}
 
 void showDialog_onRelease(GameContext& context, const engine::ButtonEvent&) {
     share(context, "facebook", "textFacebook", Achievement::sharedOnFacebookIAP);

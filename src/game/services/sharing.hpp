@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/button.hpp"
+#include "engine/display.hpp"
 
 namespace game {
 
@@ -14,5 +15,8 @@ struct GameContext;
 void showDialog_onRelease(GameContext& context, const engine::ButtonEvent& event);
 // Release handler of the "twitter" menu button; the event is ignored.
 void showTwitter_onRelease(GameContext& context, const engine::ButtonEvent& event);
+// The menus' two share buttons, "twitter" in the bottom right corner of the menu background
+// (70 by 70 times imageMultiplier, 55 in from its edges) and "facebook" beside it.
+void addShareButtons(GameContext& context, engine::Group& parent);
 
 }  // namespace game

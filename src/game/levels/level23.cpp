@@ -31,7 +31,7 @@ constexpr int kLevel = 23;
 
 // Every icon with the mark it aims at and what shows once it is set in, in the order of the
 // inventory row. The decoys aim at dummyArea, hidden and one unit wide in the corner: no drop
-// ever lands on it, so they always come back.
+// ever lands on it, so they always come back, and the placed symbol they name never shows.
 struct Symbol {
     const char* icon;
     const char* target;

@@ -83,6 +83,8 @@ const SceneCase kCases[] = {
     {"level6WithItsFire", "scripts.levels.level6", 6, game::kLoadAdventureLevelScene, {"refrigeratorArea"}},
     {"level19", "scripts.levels.level19", 19, game::kLoadAdventureLevelScene, {"candystoreArea"}},
     {"level20", "scripts.levels.level20", 20, game::kLoadAdventureLevelScene, {"mechanismArea"}},
+    {"level22WithItsCeiling", "scripts.levels.level22", 22, game::kLoadAdventureLevelScene, {"ceilingArea"}},
+    {"level23", "scripts.levels.level23", 23, game::kLoadAdventureLevelScene},
     {"level16", kLevel16Scene, 16, game::kLoadAdventureLevelScene},
     {"level17", kLevel17Scene, 17, game::kLoadAdventureLevelScene},
     {"level14", "scripts.levels.level14", 14, game::kLoadAdventureLevelScene},

@@ -281,7 +281,7 @@ void AdventureLevel::everyFrame() {
     } else if (menuAlpha == 0 && m_menuPauseLatch) {
         m_menuPauseLatch = false;
         if (m_isHintCoolingDown) m_hintButton->play();
-        if (m_clockHand && m_isClockRunning && !m_isTimeUp) m_clockHand->play();
+        if (m_clockHand && m_isClockRunning && !m_isTimeUp && !m_isClockStopped) m_clockHand->play();
     }
 
     levelFrame();
@@ -333,6 +333,7 @@ void AdventureLevel::destroy() {
     m_isLeaving = false;
     m_isClockRunning = false;
     m_isTimeUp = false;
+    m_isClockStopped = false;
     resetLevel();
 }
 

@@ -136,6 +136,9 @@ protected:
     // Marks a popup area and lists the objects that lie on its picture.
     void markPopupArea(LevelObject& area, const std::vector<std::shared_ptr<LevelObject>>& elements);
     void addHintTarget(const std::shared_ptr<LevelObject>& object);
+    // Timed levels: stops the clock where its hand stands, for good (the puzzle is solved):
+    // closing the menu does not start it again, and the time no longer runs out.
+    void stopCountdown();
 
 private:
     engine::Group& layer(Layer which) const;
@@ -180,6 +183,7 @@ private:
     bool m_isHintCoolingDown = false;  // the hint button's cool-down mark
     bool m_isClockRunning = false;     // the hand has slid in and started
     bool m_isTimeUp = false;           // the time-out latch
+    bool m_isClockStopped = false;     // the level stopped its clock
 };
 
 }  // namespace game

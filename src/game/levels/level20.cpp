@@ -8,24 +8,16 @@
 // popup3 (mechanism), and wallClock; besides them the frame's own (adventureLevel.hpp).
 #include <memory>
 
-#include "game/content/contentFiles.hpp"
-#include "game/content/contentViews.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelScenes.hpp"
 #include "game/levels/levelTable.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/levels/study.hpp"
 
 namespace game {
 
 namespace {
 
 constexpr int kLevel = 20;
-
-constexpr const char* kClockSequence = "backwards";
-constexpr double kClockTurnMs = 750;  // all eight frames
-constexpr float kClockX = 330;
-constexpr float kClockY = 470;
-// On the 960 by 640 area the room is drawn 0.8 high, and the clock with it.
 
 const LevelTable kTable = {
     .layout =
@@ -63,29 +55,7 @@ public:
     explicit Level20(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
 
 private:
-    void buildLevel() override {
-        engine::Engine& e = context().engine;
-        const float im = imageMultiplier();
-        const float k = heightFactor(context().state);
-        const content::GridSheet& grid = content::kLevel20WallClock;
-
-        auto sprite = e.display().newSprite(
-            layers().roomLayer.get(), content::gridSheet(grid),
-            {{.name = kClockSequence, .start = 1, .count = grid.frames, .time = kClockTurnMs, .loopCount = 0}});
-        sprite->name = "wallClock";
-        sprite->setSequence(kClockSequence);
-        sprite->x = kClockX * im;
-        sprite->y = kClockY * k;
-        sprite->xScale = im;
-        sprite->yScale = k;
-        sprite->play();
-
-        m_clock = std::make_shared<LevelObject>();
-        m_clock->id = "wallClock";
-        m_clock->view = sprite;
-        m_clock->objText = context().strings.lookUp("anticlockwiseText");
-        m_clock->objInteractionText = context().strings.lookUp("anticlockwiseInteractionText");
-    }
+    void buildLevel() override { m_clock = hangWallClock(context(), *layers().roomLayer); }
 
     void wireLevel() override { m_clock->view->addTouchListener(actions().giveInformationListener(m_clock)); }
 

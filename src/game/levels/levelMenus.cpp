@@ -154,8 +154,13 @@ void AdventureLevel::buildCountdown() {
                                              .onComplete = [this] {
                                                  m_isClockRunning = true;
                                                  // An open menu holds the clock; closing it starts it.
-                                                 if (!m_menuPauseLatch) m_clockHand->play();
+                                                 if (!m_menuPauseLatch && !m_isClockStopped) m_clockHand->play();
                                              }}));
+}
+
+void AdventureLevel::stopCountdown() {
+    m_isClockStopped = true;
+    if (m_clockHand) m_clockHand->pause();
 }
 
 void AdventureLevel::showTimeOut() {

@@ -1,0 +1,73 @@
+// Level 22, grandfather's study once more, for a short visit. The ceiling's signs and the
+// clue letter open their close-ups as before and the wall clock still runs backwards; the
+// chest and the wardrobe are only part of the room now. The brass mechanism in the floor is
+// the way on: the first touch on it leads to level 23. Its close-up is not opened again.
+//
+// Named objects: the level's objects by their keys (ceilingArea, mechanismArea, letterArea,
+// chestArea, wardrobeArea), the close-ups popup1 (ceiling) and popup2 (letter), and
+// wallClock; besides them the frame's own (adventureLevel.hpp).
+#include <memory>
+
+#include "game/levels/adventureLevel.hpp"
+#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelTable.hpp"
+#include "game/levels/study.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int kLevel = 22;
+
+const LevelTable kTable = {
+    .layout =
+        {
+            inRoom("ceilingArea"),
+            inRoom("mechanismArea"),
+            inRoom("letterArea"),
+            // Seen but not touched: a touch on them pans the room like the background.
+            inRoom("chestArea"),
+            inRoom("wardrobeArea"),
+            closeUp("popup1"),
+            closeUp("popup2"),
+        },
+    .popups =
+        {
+            {"ceilingArea", "popup1", {}},
+            {"letterArea", "popup2", {}},
+        },
+    .wiring =
+        {
+            {"ceilingArea", Handler::openPopup},
+            {"letterArea", Handler::openPopup},
+            // The mechanism is the level's door (its toLevel is 23), open from the start.
+            {"mechanismArea", Handler::openDoor},
+        },
+    .hintTargets = {"ceilingArea", "mechanismArea"},
+};
+
+class Level22 final : public AdventureLevel {
+public:
+    explicit Level22(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+
+private:
+    void buildLevel() override { m_clock = hangWallClock(context(), *layers().roomLayer); }
+
+    void wireLevel() override { m_clock->view->addTouchListener(actions().giveInformationListener(m_clock)); }
+
+    void stopLevel() override { static_cast<engine::Sprite&>(*m_clock->view).pause(); }
+
+    std::shared_ptr<LevelObject> m_clock;
+};
+
+const LevelSceneRegistration kRegistration{{
+    .level = kLevel,
+    .table = &kTable,
+    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
+        return [&context] { return std::make_unique<Level22>(context); };
+    },
+}};
+
+}  // namespace
+
+}  // namespace game

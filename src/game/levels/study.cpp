@@ -1,0 +1,44 @@
+// The study's wall clock, shared by levels 20 and 22.
+#include "game/levels/study.hpp"
+
+#include "game/content/contentFiles.hpp"
+#include "game/content/contentViews.hpp"
+#include "game/state/gameContext.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kClockSequence = "backwards";
+constexpr double kClockTurnMs = 750;  // all eight frames
+constexpr float kClockX = 330;
+constexpr float kClockY = 470;
+
+}  // namespace
+
+std::shared_ptr<LevelObject> hangWallClock(GameContext& context, engine::Group& room) {
+    const float im = context.state.imageMultiplier;
+    // On the 960 by 640 area the room is drawn 0.8 high, and the clock with it.
+    const float k = heightFactor(context.state);
+    const content::GridSheet& grid = content::kLevel20WallClock;
+
+    auto sprite = context.engine.display().newSprite(
+        &room, content::gridSheet(grid),
+        {{.name = kClockSequence, .start = 1, .count = grid.frames, .time = kClockTurnMs, .loopCount = 0}});
+    sprite->name = "wallClock";
+    sprite->setSequence(kClockSequence);
+    sprite->x = kClockX * im;
+    sprite->y = kClockY * k;
+    sprite->xScale = im;
+    sprite->yScale = k;
+    sprite->play();
+
+    auto clock = std::make_shared<LevelObject>();
+    clock->id = "wallClock";
+    clock->view = sprite;
+    clock->objText = context.strings.lookUp("anticlockwiseText");
+    clock->objInteractionText = context.strings.lookUp("anticlockwiseInteractionText");
+    return clock;
+}
+
+}  // namespace game

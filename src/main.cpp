@@ -95,7 +95,7 @@ int runScenario(game::App& app, const std::string& script, const engine::Command
         });
     }
     engine::ScenarioRunner runner(driver, {options.screenshotDir, &std::cout}, app.scenarioHooks());
-    engine::ScenarioResult result = runner.run(script);
+    engine::ScenarioResult result = runner.run(script, options.scriptFile);
     // A window writes a screenshot while drawing the frame after it was asked for.
     if (!options.headless) engine.render();
     if (!result.passed()) std::cout << result.message << std::endl;

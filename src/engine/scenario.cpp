@@ -54,6 +54,7 @@ const std::vector<CommandForm>& commandForms() {
         {"expect inventory", {Arg::text}, "expect inventory ID,ID,..."},
         {"screenshot", {Arg::name}, "screenshot FILE.png"},
         {"dump", {Arg::optionalName}, "dump [FILE.json]"},
+        {"include", {Arg::text}, "include FILE"},
     };
     return forms;
 }
@@ -302,6 +303,100 @@ void collectNamed(const DisplayObject& object, nlohmann::json& out) {
         for (const auto& child : static_cast<const Group&>(object).children()) collectNamed(*child, out);
 }
 
+// Where a message points: "line N: " in the top script, "FILE line N: " in an included one.
+std::string location(const std::string& file, int line) {
+    return (file.empty() ? "" : file + " ") + "line " + std::to_string(line) + ": ";
+}
+
+// Deep enough for a whole play made of level walkthroughs made of shared steps; a chain of
+// includes that goes deeper is a loop the path names did not show (a link, say).
+constexpr size_t kMaxIncludeDepth = 32;
+// Files included many times over each include others many times: the product is bounded.
+constexpr size_t kMaxLoadedCommands = 1'000'000;
+
+// Reads a script and, depth first, the files it includes, into one list of commands.
+class IncludeLoader {
+public:
+    IncludeLoader(const std::string& scriptPath, const ScenarioReader& read)
+        : m_read(read), m_topFolder(std::filesystem::path(scriptPath).lexically_normal().parent_path()) {
+        const std::filesystem::path top = std::filesystem::path(scriptPath).lexically_normal();
+        m_open.push_back(top);
+        m_openNames.push_back(top.empty() ? "the script" : top.filename().string());
+    }
+
+    ParsedScenario load(const std::string& text) {
+        add(text, "");
+        if (!m_out.error.empty()) m_out.commands.clear();
+        return std::move(m_out);
+    }
+
+private:
+    // Appends the commands of one file, shown as `name`; false when it or an include is malformed.
+    bool add(const std::string& text, const std::string& name) {
+        ParsedScenario parsed = parseScenario(text);
+        if (!parsed.error.empty()) {
+            m_out.line = parsed.line;
+            m_out.file = name;
+            m_out.error = (name.empty() ? "" : name + " ") + parsed.error;
+            return false;
+        }
+        for (ScenarioCommand& command : parsed.commands) {
+            command.file = name;
+            if (command.verb == "include") {
+                if (!include(command)) return false;
+                continue;
+            }
+            if (m_out.commands.size() == kMaxLoadedCommands)
+                return fail(command, "include: the script and its includes hold more than "
+                                         + std::to_string(kMaxLoadedCommands) + " commands");
+            m_out.commands.push_back(std::move(command));
+        }
+        return true;
+    }
+
+    bool include(const ScenarioCommand& command) {
+        const std::string& written = command.args[0];
+        if (written.empty()) return fail(command, "usage: include FILE");
+        const std::filesystem::path path = (m_open.back().parent_path() / written).lexically_normal();
+        const std::string name = shownName(path);
+        if (std::find(m_open.begin(), m_open.end(), path) != m_open.end()) {
+            std::string chain;
+            for (const std::string& open : m_openNames) chain += open + " -> ";
+            return fail(command, "include: " + name + " includes itself (" + chain + name + ")");
+        }
+        if (m_open.size() > kMaxIncludeDepth)
+            return fail(command, "include: includes nest deeper than " + std::to_string(kMaxIncludeDepth));
+        std::optional<std::string> text = m_read(path.string());
+        if (!text) return fail(command, "include: cannot read " + path.string());
+        m_open.push_back(path);
+        m_openNames.push_back(name);
+        const bool ok = add(*text, name);
+        m_open.pop_back();
+        m_openNames.pop_back();
+        return ok;
+    }
+
+    // As seen from the top script's folder.
+    std::string shownName(const std::filesystem::path& path) const {
+        if (m_topFolder.empty()) return path.string();
+        std::filesystem::path relative = path.lexically_relative(m_topFolder);
+        return relative.empty() ? path.string() : relative.string();
+    }
+
+    bool fail(const ScenarioCommand& command, const std::string& message) {
+        m_out.line = command.line;
+        m_out.file = command.file;
+        m_out.error = location(command.file, command.line) + message;
+        return false;
+    }
+
+    const ScenarioReader& m_read;
+    std::filesystem::path m_topFolder;
+    std::vector<std::filesystem::path> m_open;  // the files being read, the top script first
+    std::vector<std::string> m_openNames;       // the same, as messages show them
+    ParsedScenario m_out;
+};
+
 }  // namespace
 
 int ScenarioResult::exitCode() const {
@@ -340,15 +435,22 @@ ParsedScenario parseScenario(const std::string& text) {
     return parsed;
 }
 
+ParsedScenario loadScenario(const std::string& text, const std::string& scriptPath, const ScenarioReader& read) {
+    return IncludeLoader(scriptPath, read).load(text);
+}
+
 ScenarioRunner::ScenarioRunner(TestDriver& driver, ScenarioConfig config, ScenarioHooks hooks)
     : m_driver(driver), m_config(std::move(config)), m_hooks(std::move(hooks)) {}
 
-ScenarioResult ScenarioRunner::run(const std::string& scriptText) {
+ScenarioResult ScenarioRunner::run(const std::string& scriptText, const std::string& scriptPath) {
     ScenarioResult result;
-    ParsedScenario parsed = parseScenario(scriptText);
+    FileSystem& files = m_driver.engine().platform().files;
+    ParsedScenario parsed = loadScenario(scriptText, scriptPath,
+                                         [&files](const std::string& path) { return files.readFile(path); });
     if (!parsed.error.empty()) {
         result.status = ScenarioResult::Status::badScript;
         result.line = parsed.line;
+        result.file = parsed.file;
         result.message = parsed.error;
         return result;
     }
@@ -362,7 +464,8 @@ ScenarioResult ScenarioRunner::run(const std::string& scriptText) {
         if (error) {
             result.status = ScenarioResult::Status::failed;
             result.line = command.line;
-            result.message = "line " + std::to_string(command.line) + ": " + *error;
+            result.file = command.file;
+            result.message = location(command.file, command.line) + *error;
             return result;
         }
     }

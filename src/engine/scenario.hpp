@@ -20,6 +20,13 @@
 // "find SLOT" taps the centre of the object that a name slot names, which the game tells
 // through its slotObject hook; it fails when the slot is empty or the object is not on screen.
 //
+// "include FILE" runs another script's commands in its place, so that the walkthroughs of
+// single levels compose into longer plays. The path is relative to the including file's
+// folder. Includes are read with the script, before anything runs: a file that cannot be
+// read, or one that includes itself directly or through others, makes the script malformed.
+// A message about a line of an included file names that file ("level7.txt line 12: ..."),
+// as seen from the top script's folder; a line of the top script keeps "line N: ...".
+//
 // The game's own data (its state, inventory and names of achievements) reaches the runner
 // through ScenarioHooks; a check whose hook is missing fails with a "got" that says so.
 // Achievements otherwise count the unlock requests in the engine's service log.
@@ -54,6 +61,7 @@ struct ScenarioHooks {
 
 struct ScenarioCommand {
     int line = 0;
+    std::string file;               // the included file it comes from; empty in the top script
     std::string verb;               // "tap", "expect text", ...
     std::vector<std::string> args;  // unquoted, in the order the command takes them
     bool quotedText = false;        // its text argument was written in quotes
@@ -62,20 +70,28 @@ struct ScenarioCommand {
 struct ParsedScenario {
     std::vector<ScenarioCommand> commands;
     int line = 0;       // of the malformed line
-    std::string error;  // "line N: ..." when a line is malformed
+    std::string file;   // the included file that holds it; empty in the top script
+    std::string error;  // "line N: ..." (or "FILE line N: ...") when a line is malformed
 };
 
 struct ScenarioResult {
     enum class Status { passed, failed, badScript };
     Status status = Status::passed;
     int line = 0;         // of the command that failed
-    std::string message;  // "line N: ..." unless passed
+    std::string file;     // the included file that holds it; empty in the top script
+    std::string message;  // "line N: ..." (or "FILE line N: ...") unless passed
     bool passed() const { return status == Status::passed; }
     int exitCode() const;  // 0 passed, 1 failed, 2 bad script
 };
 
-// Reads a whole script; stops at the first malformed line.
+// Reads a whole script; stops at the first malformed line. Includes stay commands of their own.
 ParsedScenario parseScenario(const std::string& text);
+
+// The text of a script file by its path; nullopt when it cannot be read.
+using ScenarioReader = std::function<std::optional<std::string>(const std::string& path)>;
+// Reads a whole script that lives at scriptPath, with every file it includes read through
+// `read` and put in place of its include; stops at the first malformed line of any of them.
+ParsedScenario loadScenario(const std::string& text, const std::string& scriptPath, const ScenarioReader& read);
 
 struct ScenarioConfig {
     std::string screenshotDir = ".";  // screenshots and dump files go here
@@ -86,8 +102,9 @@ class ScenarioRunner {
 public:
     ScenarioRunner(TestDriver& driver, ScenarioConfig config, ScenarioHooks hooks = {});
 
-    // Parses and runs a script; the result says how it ended.
-    ScenarioResult run(const std::string& scriptText);
+    // Reads and runs a script that lives at scriptPath (its includes are found from there,
+    // through the platform's files); the result says how it ended.
+    ScenarioResult run(const std::string& scriptText, const std::string& scriptPath = "");
     // The state of the game as a dump writes it.
     nlohmann::json dump();
 

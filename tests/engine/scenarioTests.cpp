@@ -90,10 +90,10 @@ struct Room : TestEngine {
         frames(1);
     }
 
-    ScenarioResult run(const std::string& script, ScenarioHooks hooks = {}) {
+    ScenarioResult run(const std::string& script, ScenarioHooks hooks = {}, const std::string& path = "") {
         TestDriver driver(engine);
         ScenarioRunner runner(driver, {"shots", &out}, std::move(hooks));
-        return runner.run(script);
+        return runner.run(script, path);
     }
     std::ostringstream out;
 };
@@ -330,6 +330,85 @@ TEST(ScenarioRun, FindTapsTheObjectThatASlotNamesOrSaysWhyItCannot) {
     for (const auto& [script, message] : failing) EXPECT_EQ(room.run(script, hooks).message, message) << script;
     EXPECT_EQ(room.run("find slotLeft").message, "line 1: find: the game names no objects by slot");
     EXPECT_EQ(room.taps, 1);
+}
+
+// Scripts of a play put together from others: the top one in plays/, the levels beside it,
+// a shared step one folder down, and a few that go wrong.
+struct IncludingRoom : Room {
+    IncludingRoom() {
+        auto& files = fake.files.files;
+        files["plays/tapTwice.txt"] = "tap box\ninclude steps/tapOnce.txt\nexpect text label Box tapped 2\n";
+        files["plays/steps/tapOnce.txt"] = "# one more tap\ntap box\n";
+        files["plays/steps/back.txt"] = "include ../steps/tapOnce.txt\n";
+        files["plays/wrongCount.txt"] = "tap box\n\nexpect text label Box tapped 5\n";
+        files["plays/nested.txt"] = "frames 1\ninclude steps/wrong.txt\n";
+        files["plays/steps/wrong.txt"] = "expect scene hall\n";
+        files["plays/malformed.txt"] = "frames 1\n\njump 3\n";
+        files["plays/self.txt"] = "frames 1\ninclude self.txt\n";
+        files["plays/ping.txt"] = "include steps/pong.txt\n";
+        files["plays/steps/pong.txt"] = "frames 1\ninclude ../ping.txt\n";
+        files["plays/lost.txt"] = "include nowhere.txt\n";
+    }
+    ScenarioResult play(const std::string& script) { return run(script, {}, "plays/top.txt"); }
+};
+
+TEST(ScenarioInclude, IncludedCommandsRunInPlaceWithPathsFromTheIncludingFile) {
+    IncludingRoom room;
+    // tapTwice.txt names its step from plays/; back.txt goes up from plays/steps/ and down again.
+    ScenarioResult result = room.play(R"(include tapTwice.txt
+include "steps/tapOnce.txt"   # a quoted path, then a comment
+expect text label Box tapped 3
+include steps/back.txt
+expect text label Box tapped 4
+)");
+    EXPECT_TRUE(result.passed()) << result.message;
+    EXPECT_EQ(room.taps, 4);
+}
+
+TEST(ScenarioInclude, AFailureNamesTheFileAndLineItHappenedIn) {
+    struct Case {
+        std::string script;
+        ScenarioResult::Status status;
+        std::string file;  // where the result says it failed
+        int line;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"include wrongCount.txt", ScenarioResult::Status::failed, "wrongCount.txt", 3,
+         "wrongCount.txt line 3: expected text of label \"Box tapped 5\", got \"Box tapped 1\""},
+        {"frames 1\ninclude nested.txt", ScenarioResult::Status::failed, "steps/wrong.txt", 1,
+         "steps/wrong.txt line 1: expected scene hall, got room"},
+        // Once the include is over, lines are the top script's again.
+        {"include steps/tapOnce.txt\nexpect text label Box tapped 9", ScenarioResult::Status::failed, "", 2,
+         "line 2: expected text of label \"Box tapped 9\", got \"Box tapped 1\""},
+        {"include malformed.txt", ScenarioResult::Status::badScript, "malformed.txt", 3,
+         "malformed.txt line 3: unknown command \"jump\""},
+        {"frames 1\ninclude lost.txt", ScenarioResult::Status::badScript, "lost.txt", 1,
+         "lost.txt line 1: include: cannot read plays/nowhere.txt"},
+        {"include missing.txt", ScenarioResult::Status::badScript, "", 1,
+         "line 1: include: cannot read plays/missing.txt"},
+        {"include \"\"", ScenarioResult::Status::badScript, "", 1, "line 1: usage: include FILE"},
+        {"include", ScenarioResult::Status::badScript, "", 1, "line 1: usage: include FILE"},
+        {"include self.txt", ScenarioResult::Status::badScript, "self.txt", 2,
+         "self.txt line 2: include: self.txt includes itself (top.txt -> self.txt -> self.txt)"},
+        {"include ping.txt", ScenarioResult::Status::badScript, "steps/pong.txt", 2,
+         "steps/pong.txt line 2: include: ping.txt includes itself (top.txt -> ping.txt -> steps/pong.txt -> "
+         "ping.txt)"},
+        {"include top.txt", ScenarioResult::Status::badScript, "", 1,
+         "line 1: include: top.txt includes itself (top.txt -> top.txt)"},
+    };
+    for (const auto& c : cases) {
+        IncludingRoom room;
+        ScenarioResult result = room.play(c.script);
+        EXPECT_EQ(result.status, c.status) << c.script;
+        EXPECT_EQ(result.file, c.file) << c.script;
+        EXPECT_EQ(result.line, c.line) << c.script;
+        EXPECT_EQ(result.message, c.message) << c.script;
+        // A malformed include stops the run before anything is driven.
+        if (c.status == ScenarioResult::Status::badScript) {
+            EXPECT_EQ(room.engine.frameCount(), 1u) << c.script;
+        }
+    }
 }
 
 // A renderer that remembers where frames were saved.

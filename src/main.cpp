@@ -84,9 +84,9 @@ int runScenario(game::App& app, const std::string& script, const engine::Command
     engine::TestDriver driver(engine);
     if (!options.headless) {
         // In a window the scenario plays at the game's own pace, so a person can watch it.
-        engine::Platform& p = engine.platform();
-        double next = p.clock.nowMs();
-        driver.setFrameObserver([&] {
+        // The observer outlives this block: it keeps its own copy of when the next frame is due.
+        driver.setFrameObserver([&engine, next = engine.platform().clock.nowMs()]() mutable {
+            engine::Platform& p = engine.platform();
             p.events.poll();
             engine.render();
             next += engine::Engine::kFrameMs;

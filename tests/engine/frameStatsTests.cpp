@@ -26,12 +26,9 @@ TEST(FrameStats, SummaryTakesTheMedianNinetyFifthPercentileAndLongestOfRealFrame
     std::vector<double> hundredWithOneStall(99, 1.0);
     hundredWithOneStall.push_back(40);
     const Case cases[] = {
-        {{}, 0, 0, 0},
-        {{3}, 3, 3, 3},
-        {{5, 1, 3}, 3, 5, 5},
-        {{4, 1, 3, 2}, 2, 4, 4},  // the lower middle: a frame that was measured
-        {twenty, 10, 19, 20},
-        {hundredWithOneStall, 1, 1, 40},
+        {{}, 0, 0, 0},        {{3}, 3, 3, 3},
+        {{5, 1, 3}, 3, 5, 5}, {{4, 1, 3, 2}, 2, 4, 4},  // the lower middle: a frame that was measured
+        {twenty, 10, 19, 20}, {hundredWithOneStall, 1, 1, 40},
     };
     for (const auto& c : cases) {
         FrameStats::Summary s = FrameStats::summarise(c.samples);

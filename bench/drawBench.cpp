@@ -1,7 +1,8 @@
 // Drawing 1,000 sprites: the engine's whole draw path (walking the display tree into quads,
-// then the renderer) against a plain SDL_RenderCopyF loop over the same textures in the same
-// order, on the same renderer; and the engine's own work for one frame of those sprites.
-// Runs headless, so the renderer is SDL's software one unless a display is present.
+// then the renderer) against a plain SDL loop that draws the same quads in the same order on
+// the same renderer and sets, per quad, what the renderer sets (colour and alpha mods, blend
+// mode, rotation and mirroring); and the engine's own work for one frame of those sprites.
+// Runs headless, on SDL's software renderer.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

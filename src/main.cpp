@@ -2,6 +2,8 @@
 // owns the engine), runs the game's start-up, then either runs a scenario (exit code: 0
 // passed, 1 failed, 2 bad script), runs headless for a while, or runs the window's loop until
 // the player leaves. A failed scenario prints its "line N: ..." message on standard output.
+// With --stats, every drawn frame is measured (headless runs then draw each frame too) and
+// the times are written, scene by scene, when the run ends.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -13,9 +15,12 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/commandLine.hpp"
 #include "engine/driver.hpp"
 #include "engine/engine.hpp"
+#include "engine/frameStats.hpp"
 #include "engine/scenario.hpp"
 #include "engine/services.hpp"
 #include "game/app/app.hpp"
@@ -77,16 +82,23 @@ void runWindow(engine::Engine& engine) {
     }
 }
 
+// Headless, frames are drawn only for a screenshot, or to be measured when --stats asks.
+void drawHeadlessFramesForStats(engine::TestDriver& driver, const engine::CommandLineOptions& options) {
+    if (options.headless && !options.statsFile.empty())
+        driver.setFrameObserver([&engine = driver.engine()] { engine.render(); });
+}
+
 int runScenario(game::App& app, const std::string& script, const engine::CommandLineOptions& options) {
     engine::Engine& engine = app.engine();
     std::error_code error;
     std::filesystem::create_directories(options.screenshotDir, error);
     engine::TestDriver driver(engine);
+    drawHeadlessFramesForStats(driver, options);
     if (!options.headless) {
         // In a window the scenario plays at the game's own pace, so a person can watch it.
-        engine::Platform& p = engine.platform();
-        double next = p.clock.nowMs();
-        driver.setFrameObserver([&] {
+        // The observer outlives this block: it keeps its own copy of when the next frame is due.
+        driver.setFrameObserver([&engine, next = engine.platform().clock.nowMs()]() mutable {
+            engine::Platform& p = engine.platform();
             p.events.poll();
             engine.render();
             next += engine::Engine::kFrameMs;
@@ -100,6 +112,26 @@ int runScenario(game::App& app, const std::string& script, const engine::Command
     if (!options.headless) engine.render();
     if (!result.passed()) std::cout << result.message << std::endl;
     return result.exitCode();
+}
+
+int runHeadless(engine::Engine& engine, const engine::CommandLineOptions& options) {
+    engine::TestDriver driver(engine);
+    drawHeadlessFramesForStats(driver, options);
+    driver.frames(kHeadlessFrames);
+    return 0;
+}
+
+bool writeStats(const engine::FrameStats& stats, platform::SdlPlatform& sdl,
+                const engine::CommandLineOptions& options) {
+    const engine::Vec2 output = sdl.platform().renderer.outputSize();
+    const nlohmann::json run = {
+        {"renderer", sdl.rendererName()},
+        {"headless", options.headless},
+        {"outputPixels", {int(output.x), int(output.y)}},
+        {"device", options.device},
+        {"script", options.scriptFile},
+    };
+    return sdl.platform().files.writeFileAtomic(options.statsFile, stats.toJson(run).dump(2) + "\n");
 }
 
 }  // namespace
@@ -139,6 +171,7 @@ int main(int argc, char** argv) {
     platformDef.title = "Wyldmere";
     platform::SdlPlatform sdl(platformDef, log);
     if (!sdl.isReady()) return 1;
+    engine::FrameStats stats;  // outlives the engine, which adds to it
 
     game::App app(sdl.platform(), engine::engineDefFor(options, sdl.screenHeightPixels()), log);
     engine::Engine& engine = app.engine();
@@ -147,11 +180,17 @@ int main(int argc, char** argv) {
     if (!options.headless) engine.setServices(engine::makeDesktopServices(engine));
     app.start();
 
-    if (script) return runScenario(app, *script, options);
-    if (options.headless) {
-        engine::TestDriver(engine).frames(kHeadlessFrames);
-        return 0;
+    if (!options.statsFile.empty()) engine.setFrameStats(&stats);
+    int exitCode = 0;
+    if (script)
+        exitCode = runScenario(app, *script, options);
+    else if (options.headless)
+        exitCode = runHeadless(engine, options);
+    else
+        runWindow(engine);
+    if (!options.statsFile.empty() && !writeStats(stats, sdl, options)) {
+        std::cerr << "wyldmere: cannot write the frame times to " << options.statsFile << "\n";
+        if (exitCode == 0) exitCode = 1;
     }
-    runWindow(engine);
-    return 0;
+    return exitCode;
 }

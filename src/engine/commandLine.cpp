@@ -113,6 +113,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const C
             uint64_t seed = 0;
             if (!parseUnsigned(v, seed)) return fail("--seed needs a whole number from 0 up, got " + v);
             o.seed = seed;
+        } else if (option == "--stats") {
+            if (!value("a file", o.statsFile)) return result;
         } else if (option == "--help" || option == "-h") {
             if (!flag(o.help)) return result;
         } else if (option.rfind("-", 0) == 0) {
@@ -143,6 +145,7 @@ std::string commandLineUsage() {
            "  --script FILE         run a scenario, then exit with its result\n"
            "  --screenshot-dir DIR  where scenario screenshots and dumps go (default: .)\n"
            "  --seed N              random seed; headless, also the clock's start in seconds\n"
+           "  --stats FILE          write each scene's frame times to FILE (JSON) at the end\n"
            "  --help                this text\n";
 }
 

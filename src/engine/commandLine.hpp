@@ -28,6 +28,7 @@ struct CommandLineOptions {
     std::string scriptFile;  // empty: no scenario
     std::string screenshotDir = ".";
     std::optional<uint64_t> seed;
+    std::string statsFile;  // empty: frame times are not measured
     bool help = false;
 };
 

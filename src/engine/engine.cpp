@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/frameStats.hpp"
 #include "engine/services.hpp"
 
 namespace engine {
@@ -94,7 +95,14 @@ void Engine::deliver(const InputEvent& e) {
     }
 }
 
+void Engine::setFrameStats(FrameStats* stats) {
+    m_stats = stats;
+    m_workSinceDrawMs = 0;
+}
+
 void Engine::step() {
+    // Real time, not logic time: this is the cost of the step, for the frame statistics.
+    const double begin = m_stats ? m_platform.clock.nowMs() : 0;
     ++m_frames;
     const double now = double(m_frames) * kFrameMs;
     m_runtime.setTime(now);
@@ -113,6 +121,7 @@ void Engine::step() {
     m_scenes->update(now);
     // Touches in progress belong to the scene they began in: a change forgets them.
     if (before != m_scenes->current() || wasChanging != m_scenes->isChanging()) m_touch.reset();
+    if (m_stats) m_workSinceDrawMs += m_platform.clock.nowMs() - begin;
 }
 
 namespace {
@@ -259,15 +268,22 @@ void Engine::buildDrawList(std::vector<DrawQuad>& out) {
 }
 
 void Engine::render() {
+    Clock& clock = m_platform.clock;
+    const double begin = m_stats ? clock.nowMs() : 0;
     Renderer& r = m_platform.renderer;
     r.setContentScale(letterbox().scale());
     std::vector<DrawQuad> quads;
     quads.reserve(m_lastDrawCount + 16);
     buildDrawList(quads);
     m_lastDrawCount = quads.size();
+    const double built = m_stats ? clock.nowMs() : 0;
     r.beginFrame({0, 0, 0, 1});
     r.draw(quads.data(), quads.size());
     r.endFrame();
+    if (!m_stats) return;
+    const double end = clock.nowMs();
+    m_stats->add(m_scenes->currentKey(), m_workSinceDrawMs + (built - begin), m_workSinceDrawMs + (end - begin));
+    m_workSinceDrawMs = 0;
 }
 
 bool Engine::saveScreenshot(const std::string& pngPath) {

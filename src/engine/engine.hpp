@@ -22,6 +22,7 @@
 
 namespace engine {
 
+class FrameStats;
 class Services;
 
 // What the game may ask about the device; on a desktop all of it comes from the command line.
@@ -87,6 +88,8 @@ public:
     // Appends the draw list of the current frame in window pixels.
     void buildDrawList(std::vector<DrawQuad>& out);
     void render();
+    // From now on, every render() adds its frame's times to stats (null: stop measuring).
+    void setFrameStats(FrameStats* stats);
     bool saveScreenshot(const std::string& pngPath);
 
     void requestExit() { m_exitRequested = true; }
@@ -118,6 +121,8 @@ private:
     std::unique_ptr<Services> m_services;
     std::vector<InputEvent> m_queue;
     size_t m_lastDrawCount = 0;
+    FrameStats* m_stats = nullptr;
+    double m_workSinceDrawMs = 0;  // of the logic steps since the last drawn frame, while measuring
     uint64_t m_frames = 0;
     bool m_exitRequested = false;
 };

@@ -1,4 +1,6 @@
-// The plain SDL loop that the engine's drawing is measured against.
+// The plain SDL loop that the engine's drawing is measured against: per quad, the same
+// colour, alpha and blend settings and the same copy (turned and mirrored or not) as the
+// renderer, with every lookup done before the loop.
 #include "platform/rawDrawBaseline.hpp"
 
 #include <SDL.h>
@@ -11,10 +13,12 @@ namespace platform {
 
 struct RawDrawBaseline::Impl {
     struct Item {
-        SDL_Texture* texture;
+        SdlRenderer::QuadSettings set;
         SDL_Rect src;
         bool wholeTexture;
         SDL_FRect dst;
+        double angle;
+        SDL_RendererFlip flip;
     };
     SDL_Renderer* renderer = nullptr;
     std::vector<Item> items;
@@ -26,19 +30,35 @@ RawDrawBaseline::RawDrawBaseline(SdlPlatform& platform, const std::vector<engine
     m_impl->renderer = renderer.sdlRenderer();
     m_impl->items.reserve(quads.size());
     for (const engine::DrawQuad& q : quads) {
-        SDL_Texture* texture = renderer.sdlTexture(q.texture);
-        if (!texture) continue;
-        SDL_Rect src{int(std::lround(q.src.x)), int(std::lround(q.src.y)), int(std::lround(q.src.width)),
-                     int(std::lround(q.src.height))};
-        m_impl->items.push_back({texture, src, q.src.isEmpty(), {q.dst.x, q.dst.y, q.dst.width, q.dst.height}});
+        SdlRenderer::QuadSettings set = renderer.quadSettings(q);
+        if (!set.texture) continue;
+        // Whole pixels as the renderer rounds them: the edges, not the size.
+        const int left = int(std::lround(q.src.x)), top = int(std::lround(q.src.y));
+        SDL_Rect src{left, top, int(std::lround(q.src.right())) - left, int(std::lround(q.src.bottom())) - top};
+        const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+        m_impl->items.push_back({set,
+                                 src,
+                                 q.src.isEmpty(),
+                                 {q.dst.x, q.dst.y, q.dst.width, q.dst.height},
+                                 double(q.angleDeg),
+                                 SDL_RendererFlip(flip)});
     }
 }
 
 RawDrawBaseline::~RawDrawBaseline() = default;
 
 void RawDrawBaseline::draw() {
-    for (const Impl::Item& item : m_impl->items)
-        SDL_RenderCopyF(m_impl->renderer, item.texture, item.wholeTexture ? nullptr : &item.src, &item.dst);
+    for (const Impl::Item& item : m_impl->items) {
+        SDL_Texture* texture = item.set.texture;
+        SDL_SetTextureColorMod(texture, item.set.red, item.set.green, item.set.blue);
+        SDL_SetTextureAlphaMod(texture, item.set.alpha);
+        SDL_SetTextureBlendMode(texture, SDL_BlendMode(item.set.blendMode));
+        const SDL_Rect* src = item.wholeTexture ? nullptr : &item.src;
+        if (item.angle == 0 && item.flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(m_impl->renderer, texture, src, &item.dst);
+        else
+            SDL_RenderCopyExF(m_impl->renderer, texture, src, &item.dst, item.angle, nullptr, item.flip);
+    }
     SDL_RenderFlush(m_impl->renderer);
 }
 

@@ -1,7 +1,8 @@
-// The yardstick of the draw benchmark: the same quads drawn with nothing but a plain
-// SDL_RenderCopyF loop on the platform's own renderer (texture and rectangles only: no
-// tint, blend mode or rotation). Textures are looked up when the baseline is made, so that
-// draw() times SDL alone. No timing happens here; the benchmark times draw().
+// The yardstick of the draw benchmark: the same quads drawn by a plain SDL loop on the
+// platform's own renderer, doing per quad exactly what the renderer does (colour and alpha
+// mods, blend mode, SDL_RenderCopyF or, turned or mirrored, SDL_RenderCopyExF), so that
+// the ratio compares equal work. Textures and settings are worked out when the baseline is
+// made, so that draw() times SDL alone. No timing happens here; the benchmark times draw().
 #pragma once
 
 #include <memory>
@@ -21,7 +22,7 @@ public:
     RawDrawBaseline(const RawDrawBaseline&) = delete;
     RawDrawBaseline& operator=(const RawDrawBaseline&) = delete;
 
-    void draw();  // one SDL_RenderCopyF per quad, in order, then SDL_RenderFlush
+    void draw();  // the settings and one copy per quad, in order, then SDL_RenderFlush
     size_t size() const;
 
 private:

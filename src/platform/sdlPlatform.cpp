@@ -117,4 +117,10 @@ SdlRenderer& SdlPlatform::sdlRenderer() {
     return *m_impl->renderer;
 }
 
+std::string SdlPlatform::rendererName() const {
+    SDL_RendererInfo info;
+    if (!m_impl->video.renderer() || SDL_GetRendererInfo(m_impl->video.renderer(), &info) != 0) return "none";
+    return info.name;
+}
+
 }  // namespace platform

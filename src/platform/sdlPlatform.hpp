@@ -38,6 +38,7 @@ public:
     void toggleFullscreen();                  // also bound to F11 in the event source
     const std::string& documentsDir() const;  // as resolved, default included
     SdlRenderer& sdlRenderer();               // the renderer with its SDL handles, for the draw benchmark
+    std::string rendererName() const;         // SDL's name of the renderer in use ("software", "opengl", ...)
 
 private:
     struct Impl;

@@ -89,27 +89,37 @@ void SdlRenderer::draw(const engine::DrawQuad* quads, size_t count) {
     drawQuads(quads, count);
 }
 
+SdlRenderer::QuadSettings SdlRenderer::quadSettings(const engine::DrawQuad& q) {
+    const bool screen = q.blend == engine::BlendMode::screen && m_hasScreenBlend;
+    SDL_Texture* texture = m_textures.use(screen ? m_pictures.premultiplied(q.texture) : q.texture, m_frame);
+    const Uint8 alpha = channel8(q.tint.a);
+    if (!texture || alpha == 0) return {};
+
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    float colourScale = 1;
+    if (q.blend == engine::BlendMode::add) {
+        mode = SDL_BLENDMODE_ADD;
+    } else if (q.blend == engine::BlendMode::screen) {
+        // The screen factors leave out the source alpha: the picture's own alpha is in its
+        // premultiplied colours, the quad's opacity goes into the colour here.
+        mode = screen ? SDL_BlendMode(m_screenBlend) : SDL_BLENDMODE_ADD;
+        if (screen) colourScale = std::clamp(q.tint.a, 0.0f, 1.0f);
+    }
+    return {texture,
+            channel8(q.tint.r * colourScale),
+            channel8(q.tint.g * colourScale),
+            channel8(q.tint.b * colourScale),
+            alpha,
+            int(mode)};
+}
+
 void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
     for (const engine::DrawQuad& q : std::span(quads, count)) {
-        const bool screen = q.blend == engine::BlendMode::screen && m_hasScreenBlend;
-        SDL_Texture* texture = m_textures.use(screen ? m_pictures.premultiplied(q.texture) : q.texture, m_frame);
-        const Uint8 alpha = channel8(q.tint.a);
-        if (!texture || alpha == 0) continue;
-
-        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        float colourScale = 1;
-        if (q.blend == engine::BlendMode::add) {
-            mode = SDL_BLENDMODE_ADD;
-        } else if (q.blend == engine::BlendMode::screen) {
-            // The screen factors leave out the source alpha: the picture's own alpha is in its
-            // premultiplied colours, the quad's opacity goes into the colour here.
-            mode = screen ? SDL_BlendMode(m_screenBlend) : SDL_BLENDMODE_ADD;
-            if (screen) colourScale = std::clamp(q.tint.a, 0.0f, 1.0f);
-        }
-        SDL_SetTextureColorMod(texture, channel8(q.tint.r * colourScale), channel8(q.tint.g * colourScale),
-                               channel8(q.tint.b * colourScale));
-        SDL_SetTextureAlphaMod(texture, alpha);
-        SDL_SetTextureBlendMode(texture, mode);
+        const QuadSettings set = quadSettings(q);
+        if (!set.texture) continue;
+        SDL_SetTextureColorMod(set.texture, set.red, set.green, set.blue);
+        SDL_SetTextureAlphaMod(set.texture, set.alpha);
+        SDL_SetTextureBlendMode(set.texture, SDL_BlendMode(set.blendMode));
 
         SDL_Rect src;
         const SDL_Rect* srcPart = nullptr;
@@ -119,10 +129,10 @@ void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
         }
         const SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
         if (q.angleDeg == 0 && !q.flipX && !q.flipY) {
-            SDL_RenderCopyF(m_renderer, texture, srcPart, &dst);
+            SDL_RenderCopyF(m_renderer, set.texture, srcPart, &dst);
         } else {
             int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(m_renderer, texture, srcPart, &dst, q.angleDeg, nullptr, SDL_RendererFlip(flip));
+            SDL_RenderCopyExF(m_renderer, set.texture, srcPart, &dst, q.angleDeg, nullptr, SDL_RendererFlip(flip));
         }
     }
 }

@@ -44,6 +44,15 @@ public:
     void endFrame() override;
     bool saveFrame(const std::string& pngPath) override;
 
+    // What draw() sets on SDL for one quad besides its rectangles; texture is null when
+    // the quad draws nothing. The benchmark's plain SDL loop sets the same, so that both
+    // do equal work.
+    struct QuadSettings {
+        SDL_Texture* texture = nullptr;
+        uint8_t red = 255, green = 255, blue = 255, alpha = 255;  // colour and alpha mods
+        int blendMode = 0;                                        // an SDL_BlendMode
+    };
+    QuadSettings quadSettings(const engine::DrawQuad& quad);
     // For the benchmark's plain SDL drawing on the same renderer.
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
     SDL_Texture* sdlTexture(engine::TextureId id) const { return m_textures.find(id); }

@@ -22,7 +22,7 @@ std::string describe(const CommandLineOptions& o) {
         << " language=" << o.language << " store=" << o.store << " window=" << o.windowWidth << "x" << o.windowHeight
         << " fullscreen=" << o.fullscreen << " headless=" << o.headless << " script=" << o.scriptFile
         << " screenshots=" << o.screenshotDir << " seed=" << (o.seed ? std::to_string(*o.seed) : "none")
-        << " help=" << o.help;
+        << " stats=" << o.statsFile << " help=" << o.help;
     return out.str();
 }
 
@@ -67,6 +67,7 @@ TEST(CommandLine, GoodArgumentsSetTheirOptionsAndNothingElse) {
              o.screenshotDir = "out";
          }},
         {{"--seed", "0"}, [](auto& o) { o.seed = 0; }},
+        {{"--stats", "frames.json"}, [](auto& o) { o.statsFile = "frames.json"; }},
         {{"--seed", "18446744073709551615"}, [](auto& o) { o.seed = 18446744073709551615ull; }},
         {{"--help"}, [](auto& o) { o.help = true; }},
         {{"--window=800x600", "--store=apple"},
@@ -105,6 +106,7 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--seed", "12abc"}, "--seed needs a whole number from 0 up, got 12abc"},
         {{"--seed", "18446744073709551616"}, "--seed needs a whole number from 0 up, got 18446744073709551616"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--stats"}, "--stats needs a file"},
         {{"--speed", "2"}, "unknown option --speed (see --help)"},
         {{"level3"}, "unexpected argument level3 (see --help)"},
         {{"--headless", "--seed"}, "--seed needs a whole number"},

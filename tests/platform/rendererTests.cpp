@@ -154,20 +154,36 @@ TEST_F(HeadlessRendererTest, UnknownTextureIdsDrawNothing) {
     EXPECT_EQ(frame->at(50, 50), "0,0,0");
 }
 
-TEST_F(HeadlessRendererTest, RawBaselineDrawsTheSameTexturesPlainly) {
+// The draw benchmark's plain loop must do the renderer's work, or its ratio compares
+// unequal things: the same quads give the same frame, tint, opacity, blend, part, turn and
+// mirror included, and what the renderer leaves out the baseline leaves out.
+TEST_F(HeadlessRendererTest, RawBaselineDrawsWhatTheRendererDraws) {
     const engine::TextureId halves = renderer().texture("images/halves.png").id;
-    engine::DrawQuad left = quad(halves, {0, 0, 100, 100}, {0, 1, 0, 1});  // its tint is not applied
-    left.src = {0, 0, 10, 10};
-    platform::RawDrawBaseline baseline(*sdl, {left, quad(halves, {100, 0, 100, 100}), quad(0, {0, 0, 50, 50})});
-    EXPECT_EQ(baseline.size(), 2u);
+    const engine::TextureId white = renderer().whiteTexture();
+    engine::DrawQuad part = quad(halves, {0, 0, 100, 100}, {0, 1, 0.5f, 0.75f});
+    part.src = {0, 0, 10, 10};
+    engine::DrawQuad added = quad(white, {50, 50, 100, 100}, {0.25f, 0.5f, 0, 1});
+    added.blend = engine::BlendMode::add;
+    engine::DrawQuad screened = quad(halves, {120, 20, 100, 60}, {1, 1, 1, 0.5f});
+    screened.blend = engine::BlendMode::screen;
+    engine::DrawQuad turned = quad(halves, {160, 100, 120, 40}, {1, 0.5f, 1, 1});
+    turned.angleDeg = 30;
+    engine::DrawQuad mirrored = quad(halves, {0, 150, 100, 50});
+    mirrored.flipX = true;
+    mirrored.flipY = true;
+    const std::vector<engine::DrawQuad> quads = {
+        part, added, screened, turned, mirrored, quad(0, {0, 0, 50, 50}), quad(white, {10, 10, 30, 30}, {1, 1, 1, 0})};
+
+    auto drawn = frameOf(quads);
+    platform::RawDrawBaseline baseline(*sdl, quads);
+    EXPECT_EQ(baseline.size(), 5u);
     renderer().beginFrame(kBlack);
     baseline.draw();
     renderer().endFrame();
     ASSERT_TRUE(renderer().saveFrame(dir.path("raw.png")));
-    PictureReader frame(dir.path("raw.png"));
-    EXPECT_EQ(frame.at(50, 50), "255,0,0");
-    EXPECT_EQ(frame.at(120, 50), "255,0,0");
-    EXPECT_EQ(frame.at(180, 50), "0,0,255");
+    PictureReader raw(dir.path("raw.png"));
+    for (int x = 0; x < kWidth; x += 3)
+        for (int y = 0; y < kHeight; y += 3) ASSERT_EQ(raw.at(x, y), drawn->at(x, y)) << x << "," << y;
 }
 
 TEST_F(HeadlessRendererTest, TextsAreWhiteCachedAndWrapped) {

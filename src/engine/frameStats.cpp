@@ -1,0 +1,55 @@
+// Keeping and summing up frame times. Percentiles take the nearest rank, so every figure
+// is a frame that was really measured.
+#include "engine/frameStats.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+double nearestRank(const std::vector<double>& sorted, double fraction) {
+    const size_t rank = size_t(std::ceil(fraction * double(sorted.size())));
+    return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+}
+
+// To the microsecond: finer digits are the clock's noise.
+double microseconds(double ms) { return std::round(ms * 1000) / 1000; }
+
+nlohmann::json summaryJson(const std::vector<double>& samples) {
+    FrameStats::Summary s = FrameStats::summarise(samples);
+    return {{"medianMs", microseconds(s.medianMs)},
+            {"p95Ms", microseconds(s.p95Ms)},
+            {"longestMs", microseconds(s.longestMs)}};
+}
+
+}  // namespace
+
+void FrameStats::add(const std::string& scene, double workMs, double frameMs) {
+    // Scenes come and go in runs, so the last one is nearly always the one asked for.
+    auto it = std::find_if(m_scenes.rbegin(), m_scenes.rend(), [&](const SceneFrames& s) { return s.scene == scene; });
+    SceneFrames& frames = it != m_scenes.rend() ? *it : m_scenes.emplace_back(SceneFrames{scene, {}, {}});
+    frames.workMs.push_back(workMs);
+    frames.frameMs.push_back(frameMs);
+}
+
+FrameStats::Summary FrameStats::summarise(std::vector<double> samples) {
+    if (samples.empty()) return {};
+    std::sort(samples.begin(), samples.end());
+    return {nearestRank(samples, 0.5), nearestRank(samples, 0.95), samples.back()};
+}
+
+nlohmann::json FrameStats::toJson(const nlohmann::json& run) const {
+    nlohmann::json scenes = nlohmann::json::array();
+    for (const SceneFrames& s : m_scenes)
+        scenes.push_back({{"scene", s.scene},
+                          {"frames", s.workMs.size()},
+                          {"engineWork", summaryJson(s.workMs)},
+                          {"wholeFrame", summaryJson(s.frameMs)}});
+    return {{"run", run}, {"scenes", std::move(scenes)}};
+}
+
+}  // namespace engine

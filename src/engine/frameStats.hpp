@@ -1,0 +1,40 @@
+// Frame times of a run, scene by scene, for the --stats file: for every drawn frame, the
+// engine's own work (the logic steps since the last drawn frame and building the draw list)
+// and the whole frame (that work, then drawing and presenting). The engine adds a frame each
+// time it renders, under the scene that is current then; this class only keeps and sums up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class FrameStats {
+public:
+    struct Summary {
+        double medianMs = 0;
+        double p95Ms = 0;
+        double longestMs = 0;
+    };
+    struct SceneFrames {
+        std::string scene;
+        std::vector<double> workMs;   // one a drawn frame, in order
+        std::vector<double> frameMs;  // the same frames, whole
+    };
+
+    // Adds one drawn frame of the scene.
+    void add(const std::string& scene, double workMs, double frameMs);
+    // Every scene that had a frame, in the order they first had one.
+    const std::vector<SceneFrames>& scenes() const { return m_scenes; }
+    // Median, 95th percentile (nearest rank) and longest of the samples; zeros when empty.
+    static Summary summarise(std::vector<double> samples);
+    // The --stats file: `run` (what ran, on which renderer) and one entry a scene.
+    nlohmann::json toJson(const nlohmann::json& run) const;
+
+private:
+    std::vector<SceneFrames> m_scenes;
+};
+
+}  // namespace engine

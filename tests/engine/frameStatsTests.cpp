@@ -1,0 +1,119 @@
+// Frame statistics: the summary of a scene's frame times, and what the engine measures into
+// them: the logic steps since the last drawn frame and the draw list as its work, the whole
+// frame with drawing and presenting, each frame under the scene that is current when drawn.
+#include "engine/frameStats.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "fakePlatform.hpp"
+
+using namespace engine;
+
+namespace {
+
+TEST(FrameStats, SummaryTakesTheMedianNinetyFifthPercentileAndLongestOfRealFrames) {
+    struct Case {
+        std::vector<double> samples;
+        double median, p95, longest;
+    };
+    std::vector<double> twenty;
+    for (int i = 20; i >= 1; --i) twenty.push_back(i);
+    std::vector<double> hundredWithOneStall(99, 1.0);
+    hundredWithOneStall.push_back(40);
+    const Case cases[] = {
+        {{}, 0, 0, 0},        {{3}, 3, 3, 3},
+        {{5, 1, 3}, 3, 5, 5}, {{4, 1, 3, 2}, 2, 4, 4},  // the lower middle: a frame that was measured
+        {twenty, 10, 19, 20}, {hundredWithOneStall, 1, 1, 40},
+    };
+    for (const auto& c : cases) {
+        FrameStats::Summary s = FrameStats::summarise(c.samples);
+        EXPECT_EQ(s.medianMs, c.median) << c.samples.size();
+        EXPECT_EQ(s.p95Ms, c.p95) << c.samples.size();
+        EXPECT_EQ(s.longestMs, c.longest) << c.samples.size();
+    }
+}
+
+TEST(FrameStats, FramesOfAScenePoolOverItsVisitsInTheOrderScenesFirstCame) {
+    FrameStats stats;
+    stats.add("logo", 1, 2);
+    stats.add("menu", 3, 4);
+    stats.add("logo", 5, 6);
+    nlohmann::json written = stats.toJson({{"renderer", "software"}});
+    EXPECT_EQ(written["run"]["renderer"], "software");
+    ASSERT_EQ(written["scenes"].size(), 2u);
+    EXPECT_EQ(written["scenes"][0]["scene"], "logo");
+    EXPECT_EQ(written["scenes"][0]["frames"], 2);
+    EXPECT_EQ(written["scenes"][0]["engineWork"],
+              (nlohmann::json{{"medianMs", 1.0}, {"p95Ms", 5.0}, {"longestMs", 5.0}}));
+    EXPECT_EQ(written["scenes"][0]["wholeFrame"]["longestMs"], 6.0);
+    EXPECT_EQ(written["scenes"][1]["scene"], "menu");
+    EXPECT_EQ(written["scenes"][1]["frames"], 1);
+}
+
+// Every logic step takes 2 ms of the clock and presenting takes 5; building the draw list
+// takes 0.5 ms, spent where the renderer is asked for a picture.
+struct TimedEngine {
+    struct PresentingRenderer : enginetest::FakeRenderer {
+        enginetest::FakeClock* clock = nullptr;
+        TextureInfo texture(const std::string& path) override {
+            clock->now += 0.5;
+            return FakeRenderer::texture(path);
+        }
+        void endFrame() override { clock->now += 5; }
+    };
+    enginetest::FakePlatform fake;
+    PresentingRenderer renderer;
+    Platform platform{fake.clock, renderer, fake.audio, fake.events, fake.files, fake.browser};
+    Log log{[](const std::string&) {}};
+    Engine engine{platform, EngineDef{.headless = true}, log};
+    FrameStats stats;
+
+    TimedEngine() {
+        renderer.clock = &fake.clock;
+        for (const char* key : {"first", "second"})
+            engine.scenes().registerScene(key, [this] {
+                struct Pictured : Scene {
+                    explicit Pictured(Engine& e) : engine(e) {}
+                    void create(const std::any&) override { engine.display().newImageRect(&view(), "a.png", 10, 10); }
+                    Engine& engine;
+                };
+                return std::make_unique<Pictured>(engine);
+            });
+        engine.runtime().addFrameListener(kRunOwner, [this] { fake.clock.now += 2; });
+        engine.scenes().gotoScene("first");
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) engine.step();
+    }
+};
+
+TEST(FrameStats, EngineMeasuresItsWorkAndTheWholeFrameOfEveryDrawnFrame) {
+    TimedEngine t;
+    t.steps(4);  // before measuring: none of this counts
+    t.engine.setFrameStats(&t.stats);
+    t.steps(3);
+    t.engine.render();  // three steps and the draw list, then presenting
+    t.engine.scenes().gotoScene("second");
+    t.steps(1);
+    t.engine.render();
+    t.engine.render();  // a frame drawn again without logic (a screenshot)
+    t.engine.setFrameStats(nullptr);
+    t.steps(2);
+    t.engine.render();
+
+    const auto& scenes = t.stats.scenes();
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[0].scene, "first");
+    EXPECT_EQ(scenes[0].workMs, (std::vector<double>{6.5}));
+    EXPECT_EQ(scenes[0].frameMs, (std::vector<double>{11.5}));
+    EXPECT_EQ(scenes[1].scene, "second");
+    EXPECT_EQ(scenes[1].workMs, (std::vector<double>{2.5, 0.5}));
+    EXPECT_EQ(scenes[1].frameMs, (std::vector<double>{7.5, 5.5}));
+}
+
+}  // namespace

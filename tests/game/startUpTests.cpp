@@ -110,8 +110,28 @@ TEST(StartUp, LevelReachedIsRestoredAndDamagedFilesLeaveLevelOne) {
         {"-3", 1, true},
         {"+5", 1, true},
         {"1.5", 1, true},
-        {" 12", 1, true},
-        {"12\n", 1, true},  // the game never writes a line end
+        // The game never writes them, but editors and other tools add white space and a
+        // byte-order mark around the number.
+        {" 12", 12, false},
+        {"12\n", 12, false},
+        {"12\r\n", 12, false},
+        {"\t 7 \r", 7, false},
+        {"\xEF\xBB\xBF"
+         "12",
+         12, false},
+        {"\xEF\xBB\xBF"
+         "12\n",
+         12, false},
+        {" \xEF\xBB\xBF"
+         "12",
+         1, true},  // the mark only ever comes first
+        {"1 2", 1, true},
+        {"\n", 1, true},
+        {"\xEF\xBB\xBF", 1, true},
+        {"\xEF\xBB"
+         "12",
+         1, true},
+        {"12\n13\n", 1, true},
         {"99999999999999999999999", 1, true},
         {std::string("1\0"
                      "2",

@@ -2,6 +2,7 @@
 #include "game/state/savedState.hpp"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "engine/boundedJson.hpp"
@@ -115,9 +116,16 @@ void saveLevelReached(GameContext& context) {
 }
 
 std::optional<int> parseLevelReached(const std::string& text) {
-    if (text.empty()) return std::nullopt;
+    // Editors and other tools add a byte-order mark, a line end or spaces; the number stands.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+    std::string_view digits = text;
+    if (digits.starts_with(kByteOrderMark)) digits.remove_prefix(kByteOrderMark.size());
+    const size_t first = digits.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) return std::nullopt;
+    digits = digits.substr(first, digits.find_last_not_of(kWhiteSpace) + 1 - first);
     int level = 0;
-    for (char c : text) {
+    for (char c : digits) {
         if (c < '0' || c > '9') return std::nullopt;
         level = level * 10 + (c - '0');
         if (level > kFinishedLevel) return std::nullopt;  // also keeps a long run of digits from overflowing

@@ -101,8 +101,9 @@ void saveSettings(GameContext& context);
 // Writes currentLevel to "continueFromLevel.txt" (its decimal digits, no line end).
 void saveLevelReached(GameContext& context);
 
-// The level that a "continueFromLevel.txt" content names: only the decimal digits of a
-// number from 1 to 26, nothing before or after them; nullopt for anything else.
+// The level that a "continueFromLevel.txt" content names: the decimal digits of a number
+// from 1 to 26, with nothing around them but white space and a leading byte-order mark;
+// nullopt for anything else.
 std::optional<int> parseLevelReached(const std::string& text);
 
 }  // namespace game

@@ -18,7 +18,9 @@ inline engine::Log quietLog() {
     return engine::Log([](const std::string&) {});
 }
 
-inline std::string textOf(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+inline std::string textOf(const uint8_t* data, size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
 
 // Stops the run: libFuzzer keeps the input that did it.
 inline void require(bool holds, const char* rule) {

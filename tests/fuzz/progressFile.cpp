@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int level = std::atoi(text.substr(0, text.find('\n')).c_str());
     std::optional<std::vector<game::ProgressLine>> lines = game::readProgress(text, level, log);
     if (!lines) return 0;
-    std::optional<std::vector<game::ProgressLine>> again =
-        game::readProgress(game::formatProgress(level, *lines), level, log);
+    std::optional<std::vector<game::ProgressLine>> again = game::readProgress(game::formatProgress(level, *lines),
+                                                                              level, log);
     fuzz::require(again == lines, "a progress file written from what was read reads the same");
     return 0;
 }

@@ -1,8 +1,8 @@
 // The language list and the English table as start-up loads them. The input is the list,
 // a zero byte, then the table; whatever they hold, loading, selecting English and looking
 // keys up return, and a key reads its text, "NO STRING" or nothing.
-#include "fuzzSupport.hpp"
 #include "game/state/stringTable.hpp"
+#include "fuzzSupport.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Log log = fuzz::quietLog();

@@ -87,6 +87,19 @@ TEST_F(StringTableTest, SkipsAListedTableThatIsMissingOrNotAJsonObjectAndGoesOn)
     }
 }
 
+TEST_F(StringTableTest, ReadsNoMoreThanSixtyFourListedLanguages) {
+    // A damaged list naming a language a hundred thousand times must not read as many files.
+    nlohmann::json list = {{"languages", nlohmann::json::array()}, {"default", "translations/english"}};
+    for (int i = 0; i < 100000; ++i) list["languages"].push_back(i == 0 ? "translations/english" : "translations/x");
+    content("language.txt", list.dump());
+    content("translations/english.txt", R"({"yes": "Yes"})");
+    strings.loadAll(files);
+    EXPECT_EQ(strings.lookUp("yes"), "Yes");
+    EXPECT_EQ(said("only the first 64 are read"), 1);
+    EXPECT_EQ(said("translations/x is missing"), 0);
+    EXPECT_EQ(said("translations/x does not exist"), 63);
+}
+
 TEST_F(StringTableTest, ListWithoutDefaultSaysSoAndLeavesNoLanguageUntilOneIsSelected) {
     content("language.txt", R"({"languages": ["translations/english"]})");
     content("translations/english.txt", R"({"yes": "Yes"})");

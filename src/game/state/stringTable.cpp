@@ -1,6 +1,7 @@
 // Loading the language list and its tables, selecting a language, looking keys up.
 #include "game/state/stringTable.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/boundedJson.hpp"
@@ -10,6 +11,9 @@ namespace game {
 namespace {
 
 constexpr const char* kTableExtension = ".txt";
+// Each listed language is a file to read: a damaged list naming thousands must not make
+// start-up read them all.
+constexpr size_t kMaxLanguages = 64;
 
 // The JSON object a content file holds; a discarded value and the reason ("does not
 // exist", "nests deeper than 64 levels", "is not a JSON object") for anything else.
@@ -42,7 +46,12 @@ void StringTable::loadAll(engine::FileSystem& files) {
     m_list = std::move(list.value);
     auto languages = m_list.find("languages");
     if (languages != m_list.end() && languages->is_array()) {
-        for (const nlohmann::json& entry : *languages) {
+        if (languages->size() > kMaxLanguages)
+            m_log.line(std::string("strings: the language list ") + kLanguageListFile + " names "
+                       + std::to_string(languages->size()) + " languages; only the first "
+                       + std::to_string(kMaxLanguages) + " are read");
+        for (size_t i = 0; i < std::min(languages->size(), kMaxLanguages); ++i) {
+            const nlohmann::json& entry = (*languages)[i];
             if (!entry.is_string()) continue;
             const std::string name = entry.get<std::string>();
             engine::BoundedJson table = readJsonObject(files, name + kTableExtension);

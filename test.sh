@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in a normal build and
-# in an AddressSanitizer + UndefinedBehaviorSanitizer build. Exits non-zero on any failure.
+# in an AddressSanitizer + UndefinedBehaviorSanitizer build; then runs every fuzz target
+# once over its seed corpus (a clang build of the readers alone; scripts/fuzz.sh searches
+# for new inputs). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -17,3 +19,5 @@ echo "== normal build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build"
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DWYLDMERE_SANITIZE=ON -DWYLDMERE_BENCH=OFF
+echo "== fuzz regression"
+run_suite build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWYLDMERE_FUZZ=ON -DWYLDMERE_BENCH=OFF

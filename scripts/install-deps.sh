@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the game need,
-# asking apt-get only for the ones that are missing.
+# Installs the Debian packages that building, running and testing the game need (clang and
+# its libFuzzer runtime for the fuzz targets), asking apt-get only for the ones that are missing.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libmp3lame-dev fonts-dejavu-core python3 clang-format
   xvfb xauth libgl1-mesa-dri
+  clang libclang-rt-dev
 )
 
 missing=()

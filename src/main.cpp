@@ -8,12 +8,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +23,7 @@
 #include "engine/scenario.hpp"
 #include "engine/services.hpp"
 #include "game/app/app.hpp"
+#include "platform/files.hpp"
 #include "platform/sdlPlatform.hpp"
 
 namespace {
@@ -38,14 +38,6 @@ engine::CommandLineEnvironment environment(const char* argv0) {
     if (error) binary = fs::absolute(argv0, error);
     const char* lang = std::getenv("LANG");
     return {(binary.parent_path() / "content").string(), lang ? lang : ""};
-}
-
-std::optional<std::string> readScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Fixed 60 Hz logic steps paced by the real clock, a frame drawn every turn of the loop;
@@ -149,11 +141,14 @@ int main(int argc, char** argv) {
     }
     std::optional<std::string> script;
     if (!options.scriptFile.empty()) {
-        script = readScript(options.scriptFile);
-        if (!script) {
-            std::cerr << "wyldmere: cannot read the scenario " << options.scriptFile << "\n";
+        // A folder, a device or an endless file is a bad script, not an empty one.
+        engine::FileRead read = platform::readWholeFile(options.scriptFile, engine::kMaxScenarioBytes);
+        if (!read.ok()) {
+            std::cerr << "wyldmere: cannot read the scenario " << options.scriptFile << ": it "
+                      << engine::fileReadProblem(read, engine::kMaxScenarioBytes) << "\n";
             return 2;
         }
+        script = std::move(read.text);
         if (engine::ParsedScenario check = engine::parseScenario(*script); !check.error.empty()) {
             std::cout << check.error << std::endl;
             return 2;

@@ -3,10 +3,12 @@
 // their own small fakes. Coordinates handed to a Renderer are window pixels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.hpp"
@@ -123,6 +125,31 @@ public:
     virtual std::vector<InputEvent> poll() = 0;
 };
 
+// The largest file a reader takes unless it names its own bound: files come from disks that
+// other programs and people change, and a reader must not take a machine's memory.
+inline constexpr size_t kMaxFileBytes = size_t(16) << 20;
+
+// What reading a whole file found.
+struct FileRead {
+    enum class Status { read, missing, notAFile, tooLarge, unreadable };
+    Status status = Status::missing;
+    std::string text;  // the whole content when read
+
+    bool ok() const { return status == Status::read; }
+};
+
+// Why a read failed, as the end of a console line ("is a folder or a device, not a file").
+inline std::string fileReadProblem(const FileRead& read, size_t maxBytes) {
+    switch (read.status) {
+        case FileRead::Status::read: return "was read";
+        case FileRead::Status::missing: return "does not exist";
+        case FileRead::Status::notAFile: return "is a folder or a device, not a file";
+        case FileRead::Status::tooLarge: return "is larger than the " + std::to_string(maxBytes) + " bytes it may hold";
+        case FileRead::Status::unreadable: return "cannot be read";
+    }
+    return "cannot be read";
+}
+
 // Files: the read-only content folder and the writable documents folder.
 class FileSystem {
 public:
@@ -130,7 +157,14 @@ public:
     virtual std::string contentPath(const std::string& relative) = 0;    // full path
     virtual std::string documentsPath(const std::string& relative) = 0;  // full path
     virtual bool exists(const std::string& path) = 0;
-    virtual std::optional<std::string> readFile(const std::string& path) = 0;
+    // A regular file's whole content, when it holds at most maxBytes.
+    virtual FileRead read(const std::string& path, size_t maxBytes) = 0;
+    // The same without the reason: nullopt unless the file was read whole.
+    std::optional<std::string> readFile(const std::string& path, size_t maxBytes = kMaxFileBytes) {
+        FileRead result = read(path, maxBytes);
+        if (!result.ok()) return std::nullopt;
+        return std::move(result.text);
+    }
     // Atomic replace: temporary file, flush and fsync, rename, fsync of the folder.
     virtual bool writeFileAtomic(const std::string& path, const std::string& data) = 0;
     virtual bool removeFile(const std::string& path) = 0;

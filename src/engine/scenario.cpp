@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 
@@ -18,7 +19,15 @@ namespace engine {
 
 namespace {
 
-enum class Arg { name, number, duration, count, phase, text, optionalName };
+enum class Arg { name, number, duration, count, frameCount, phase, text, optionalName };
+
+// Bounds that keep every value a command takes meaningful once it is converted: a wait of
+// more frames than an int holds would wait none, a coordinate past a float's range is no
+// place on the screen. They are far beyond what any scenario needs.
+constexpr double kMaxWaitMs = 3'600'000;  // an hour of game time
+constexpr int kMaxFrames = 216'000;       // the same hour in frames
+constexpr double kMaxMagnitude = 1e6;     // coordinates, distances and alphas
+constexpr int kMaxCount = 1'000'000;      // touch ids and unlock counts
 
 struct CommandForm {
     const char* verb;
@@ -29,7 +38,7 @@ struct CommandForm {
 const std::vector<CommandForm>& commandForms() {
     static const std::vector<CommandForm> forms = {
         {"wait", {Arg::duration}, "wait MS"},
-        {"frames", {Arg::count}, "frames N"},
+        {"frames", {Arg::frameCount}, "frames N"},
         {"tap", {Arg::name}, "tap NAME"},
         {"tapxy", {Arg::number, Arg::number}, "tapxy X Y"},
         {"drag", {Arg::name, Arg::name}, "drag NAME TARGET"},
@@ -138,9 +147,23 @@ std::optional<double> parseNumber(const std::string& text) {
     return value;
 }
 
-bool isCount(const std::string& text) {
-    return !text.empty() && text.size() < 10
+bool isDigits(const std::string& text) {
+    return !text.empty()
            && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// Digits of a whole number from 0 to max; leading zeros do not count, so that it is
+// read without overflow once it has at most nine digits.
+bool isCountUpTo(const std::string& text, int max) {
+    const size_t first = text.find_first_not_of('0');
+    if (first == std::string::npos) return true;
+    return text.size() - first <= 9 && std::stoi(text.substr(first)) <= max;
+}
+
+std::string bound(double value) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(0) << value;
+    return out.str();
 }
 
 std::optional<TouchEvent::Phase> parsePhase(const std::string& text) {
@@ -190,15 +213,27 @@ std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed
         switch (arg) {
             case Arg::number:
                 if (!parseNumber(value)) return command.verb + ": \"" + value + "\" is not a number (" + usage + ")";
+                if (std::fabs(*parseNumber(value)) > kMaxMagnitude)
+                    return command.verb + ": " + value + " is out of range (-" + bound(kMaxMagnitude) + " to "
+                           + bound(kMaxMagnitude) + ") (" + usage + ")";
                 break;
             case Arg::duration:
                 if (!parseNumber(value) || *parseNumber(value) < 0)
                     return command.verb + ": \"" + value + "\" is not a time in ms from 0 up (" + usage + ")";
+                if (*parseNumber(value) > kMaxWaitMs)
+                    return command.verb + ": " + value + " is out of range (0 to " + bound(kMaxWaitMs) + " ms) ("
+                           + usage + ")";
                 break;
             case Arg::count:
-                if (!isCount(value))
+            case Arg::frameCount: {
+                const int max = arg == Arg::count ? kMaxCount : kMaxFrames;
+                if (!isDigits(value))
                     return command.verb + ": \"" + value + "\" is not a whole number from 0 up (" + usage + ")";
+                if (!isCountUpTo(value, max))
+                    return command.verb + ": " + value + " is out of range (0 to " + std::to_string(max) + ") (" + usage
+                           + ")";
                 break;
+            }
             case Arg::phase:
                 if (!parsePhase(value))
                     return command.verb + ": \"" + value + "\" is not a touch phase (" + usage + ")";
@@ -454,6 +489,7 @@ ScenarioResult ScenarioRunner::run(const std::string& scriptText, const std::str
         result.message = parsed.error;
         return result;
     }
+    if (std::optional<ScenarioResult> unknown = unknownName(parsed)) return *unknown;
     m_playedCursor = 0;
     const Log& log = m_driver.engine().log();
     int faultsSeen = log.faultCount();
@@ -470,6 +506,20 @@ ScenarioResult ScenarioRunner::run(const std::string& scriptText, const std::str
         }
     }
     return result;
+}
+
+std::optional<ScenarioResult> ScenarioRunner::unknownName(const ParsedScenario& parsed) const {
+    if (!m_hooks.achievementCount) return std::nullopt;
+    for (const ScenarioCommand& command : parsed.commands) {
+        if (command.verb != "expect achievement" || m_hooks.achievementCount(command.args[0])) continue;
+        ScenarioResult result;
+        result.status = ScenarioResult::Status::badScript;
+        result.line = command.line;
+        result.message = "line " + std::to_string(command.line)
+                         + ": expect achievement: the game has no achievement named " + command.args[0];
+        return result;
+    }
+    return std::nullopt;
 }
 
 std::string ScenarioRunner::outputPath(const std::string& file) const {

@@ -48,7 +48,8 @@ struct ScenarioHooks {
     // A GameState member as text ("2", "true", "anahtar"); nullopt when there is no such field.
     std::function<std::optional<std::string>(const std::string& field)> state;
     // Unlock requests sent so far for an achievement by the game's name for it; nullopt when
-    // the game has no such one (the name is then taken as the game network's identifier).
+    // the game has no such one, which makes a script that names it a bad script. Without
+    // this hook a name is taken as the game network's identifier.
     std::function<std::optional<int>(const std::string& name)> achievementCount;
     // The inventory's ids, left to right, joined with commas; nullopt when there is none.
     std::function<std::optional<std::string>()> inventory;
@@ -84,7 +85,12 @@ struct ScenarioResult {
     int exitCode() const;  // 0 passed, 1 failed, 2 bad script
 };
 
-// Reads a whole script; stops at the first malformed line. Includes stay commands of their own.
+// The largest script a run reads: far beyond any real one, and a bound for a file without end.
+inline constexpr size_t kMaxScenarioBytes = size_t(4) << 20;
+
+// Reads a whole script; stops at the first malformed line. A number out of its command's
+// range (a wait beyond an hour, a coordinate beyond a million) is a malformed line. Includes
+// stay commands of their own.
 ParsedScenario parseScenario(const std::string& text);
 
 // The text of a script file by its path; nullopt when it cannot be read.
@@ -110,6 +116,8 @@ public:
 
 private:
     // An error message without its line number, or nothing when the command went well.
+    // A bad-script result for the first check that names what the game does not have.
+    std::optional<ScenarioResult> unknownName(const ParsedScenario& parsed) const;
     std::optional<std::string> execute(const ScenarioCommand& command);
     std::optional<std::string> expect(const ScenarioCommand& command);
     std::optional<std::string> find(const std::string& slot);

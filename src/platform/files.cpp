@@ -1,7 +1,9 @@
-// POSIX files: plain reads, and the write-fsync-rename-fsync sequence for saved files.
+// POSIX files: bounded reads of regular files, and the write-fsync-rename-fsync sequence
+// for saved files.
 #include "platform/files.hpp"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -10,6 +12,9 @@
 namespace platform {
 
 namespace {
+
+// Distinct enough that the clean-up at start never takes a file of someone else's for one.
+constexpr const char* kTemporarySuffix = ".wyldmere-tmp";
 
 // Writes all of `data`, resuming after interruptions and short writes.
 bool writeAll(int fd, const std::string& data) {
@@ -39,6 +44,21 @@ bool syncFolder(const std::string& folder) {
     return ok;
 }
 
+// The temporary file of a replace, created afresh: O_EXCL refuses any name that is taken,
+// a symbolic link included, so the data never goes where a link points. A name taken by a
+// leftover of a killed write is freed once; a folder there is not removed.
+int createTemporary(const std::string& temporary) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temporary.c_str(), kFlags, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    if (::unlink(temporary.c_str()) != 0) return -1;
+    return ::open(temporary.c_str(), kFlags, 0644);
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 }  // namespace
 
 std::string joinPath(const std::string& dir, const std::string& relative) {
@@ -47,12 +67,65 @@ std::string joinPath(const std::string& dir, const std::string& relative) {
     return dir + "/" + relative;
 }
 
+engine::FileRead readWholeFile(const std::string& path, size_t maxBytes) {
+    using Status = engine::FileRead::Status;
+    // Non-blocking, so that a pipe put in a file's place cannot stall the open.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return {errno == ENOENT || errno == ENOTDIR ? Status::missing : Status::unreadable, ""};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {Status::notAFile, ""};
+    }
+    if (uint64_t(info.st_size) > maxBytes) {
+        ::close(fd);
+        return {Status::tooLarge, ""};
+    }
+    engine::FileRead result{Status::read, ""};
+    result.text.reserve(size_t(info.st_size));
+    char buffer[16384];
+    // The file may grow while it is read: reading stops one byte past the bound.
+    while (result.text.size() <= maxBytes) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result = {Status::unreadable, ""};
+            break;
+        }
+        if (n == 0) break;
+        result.text.append(buffer, size_t(n));
+    }
+    ::close(fd);
+    if (result.text.size() > maxBytes) return {Status::tooLarge, ""};
+    return result;
+}
+
 PosixFileSystem::PosixFileSystem(std::string contentDir, std::string documentsDir, engine::Log& log)
     : m_contentDir(std::move(contentDir)), m_documentsDir(std::move(documentsDir)) {
     if (m_documentsDir.empty()) return;
     std::error_code error;
     std::filesystem::create_directories(m_documentsDir, error);
-    if (error) log.line("files: cannot create the documents folder " + m_documentsDir + ": " + error.message());
+    if (error || !std::filesystem::is_directory(m_documentsDir, error)) {
+        log.line("files: cannot create the documents folder " + m_documentsDir + ": "
+                 + (error ? error.message() : std::string("a file has its name")) + "; nothing will be saved");
+        return;
+    }
+    removeLeftoverTemporaries(log);
+}
+
+void PosixFileSystem::removeLeftoverTemporaries(engine::Log& log) {
+    DIR* folder = ::opendir(m_documentsDir.c_str());
+    if (!folder) return;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (!endsWith(name, kTemporarySuffix)) continue;
+        const std::string path = joinPath(m_documentsDir, name);
+        struct stat info {};
+        // Only files and links: a folder of that name is none of the game's.
+        if (::lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0) log.line("files: removed " + path + ", left by a save that was cut off");
+    }
+    ::closedir(folder);
 }
 
 std::string PosixFileSystem::contentPath(const std::string& relative) { return joinPath(m_contentDir, relative); }
@@ -64,28 +137,13 @@ bool PosixFileSystem::exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-std::optional<std::string> PosixFileSystem::readFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string data;
-    char buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        data.append(buffer, size_t(n));
-    }
-    ::close(fd);
-    return data;
+engine::FileRead PosixFileSystem::read(const std::string& path, size_t maxBytes) {
+    return readWholeFile(path, maxBytes);
 }
 
 bool PosixFileSystem::writeFileAtomic(const std::string& path, const std::string& data) {
-    const std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string temporary = path + kTemporarySuffix;
+    int fd = createTemporary(temporary);
     if (fd < 0) return false;
     bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;

@@ -2,32 +2,38 @@
 #include "platform/fonts.hpp"
 
 #include <SDL_ttf.h>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "engine/boundedJson.hpp"
 #include "platform/files.hpp"
 
 namespace platform {
 
+std::unordered_map<std::string, std::string> parseFontMap(const std::string& text, const std::string& contentDir,
+                                                          engine::Log& log) {
+    std::unordered_map<std::string, std::string> files;
+    engine::BoundedJson map = engine::parseBoundedJson(text);
+    if (!map.ok() || !map.value.is_object()) {
+        log.line(std::string("fonts: the font map ") + (map.ok() ? "is not a JSON object" : map.problem));
+        return files;
+    }
+    for (auto& [name, file] : map.value.items()) {
+        if (file.is_string())
+            files[name] = joinPath(contentDir, file.get<std::string>());
+        else
+            log.line("fonts: the font map's entry for " + name + " is not a file name");
+    }
+    return files;
+}
+
 FontLibrary::FontLibrary(std::string contentDir, engine::Log& log) : m_contentDir(std::move(contentDir)), m_log(log) {
     const std::string mapPath = joinPath(m_contentDir, kMapFile);
-    std::ifstream in(mapPath);
-    if (!in) {
-        m_log.line("fonts: no font map at " + mapPath);
+    engine::FileRead read = readWholeFile(mapPath, kMaxMapBytes);
+    if (!read.ok()) {
+        m_log.line("fonts: the font map " + mapPath + " " + engine::fileReadProblem(read, kMaxMapBytes));
         return;
     }
-    nlohmann::json map = nlohmann::json::parse(in, nullptr, false);
-    if (!map.is_object()) {
-        m_log.line("fonts: the font map is not a JSON object: " + mapPath);
-        return;
-    }
-    for (auto& [name, file] : map.items()) {
-        if (file.is_string())
-            m_files[name] = joinPath(m_contentDir, file.get<std::string>());
-        else
-            m_log.line("fonts: the font map's entry for " + name + " is not a file name");
-    }
+    m_files = parseFontMap(read.text, m_contentDir, m_log);
 }
 
 FontLibrary::~FontLibrary() {

@@ -16,9 +16,16 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
+// The font files a font map's text names, by font name, as full paths under contentDir; a
+// text that is not a JSON object within engine::kMaxJsonDepth maps nothing, and an entry
+// that is not a file name is left out, each with one console line.
+std::unordered_map<std::string, std::string> parseFontMap(const std::string& text, const std::string& contentDir,
+                                                          engine::Log& log);
+
 class FontLibrary {
 public:
     static constexpr const char* kMapFile = "fontmap.json";
+    static constexpr size_t kMaxMapBytes = size_t(1) << 20;  // it names two fonts
     static constexpr const char* kSystemFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     FontLibrary(std::string contentDir, engine::Log& log);

@@ -42,9 +42,13 @@ private:
     bool m_ttf = false;
 };
 
-std::string defaultDocumentsDir() {
+std::string defaultDocumentsDir(engine::Log& log) {
     char* path = SDL_GetPrefPath("Wyldmere", "Wyldmere");
-    if (!path) return ".";
+    if (!path) {
+        log.line(std::string("files: cannot create the per-user data folder (") + SDL_GetError()
+                 + "); saving into the current folder");
+        return ".";
+    }
     std::string dir = path;
     SDL_free(path);
     return dir;
@@ -71,7 +75,7 @@ struct SdlPlatform::Impl {
           libraries(log),
           video(videoDef(def), log),
           events(video),
-          documentsDir(def.documentsDir.empty() ? defaultDocumentsDir() : def.documentsDir),
+          documentsDir(def.documentsDir.empty() ? defaultDocumentsDir(log) : def.documentsDir),
           files(def.contentDir, documentsDir, log),
           browser(log, !def.headless) {
         if (!libraries.isReady() || !video.isReady()) return;

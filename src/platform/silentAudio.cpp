@@ -3,8 +3,6 @@
 #include "platform/silentAudio.hpp"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "platform/audioDuration.hpp"
 #include "platform/files.hpp"
@@ -14,12 +12,11 @@ namespace platform {
 SilentAudioDevice::SilentAudioDevice(std::string contentDir) : m_contentDir(std::move(contentDir)) {}
 
 int SilentAudioDevice::load(const std::string& path, bool stream) {
-    std::ifstream in(joinPath(m_contentDir, path), std::ios::binary);
-    if (!in) return 0;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return 0;
+    // A folder or a device in a sound's place is no sound, as a missing file is not.
+    engine::FileRead read = readWholeFile(joinPath(m_contentDir, path), kMaxSoundBytes);
+    if (!read.ok()) return 0;
     int id = m_nextSound++;
-    m_durations[id] = soundDurationMs(bytes, kUnknownDurationMs);
+    m_durations[id] = soundDurationMs(read.text, kUnknownDurationMs);
     return id;
 }
 

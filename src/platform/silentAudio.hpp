@@ -15,7 +15,8 @@ namespace platform {
 class SilentAudioDevice final : public engine::AudioDevice {
 public:
     static constexpr int kChannels = 32;
-    static constexpr double kUnknownDurationMs = 1000;  // a file that is neither MP3 nor WAV
+    static constexpr double kUnknownDurationMs = 1000;           // a file that is neither MP3 nor WAV
+    static constexpr size_t kMaxSoundBytes = size_t(256) << 20;  // far beyond any sound or stream of the game
 
     // Relative paths are read from `contentDir`.
     explicit SilentAudioDevice(std::string contentDir);

@@ -120,10 +120,11 @@ public:
     std::string contentPath(const std::string& r) override { return "content/" + r; }
     std::string documentsPath(const std::string& r) override { return "documents/" + r; }
     bool exists(const std::string& p) override { return files.count(p) > 0; }
-    std::optional<std::string> readFile(const std::string& p) override {
+    engine::FileRead read(const std::string& p, size_t maxBytes) override {
         auto it = files.find(p);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
+        if (it == files.end()) return {};
+        if (it->second.size() > maxBytes) return {engine::FileRead::Status::tooLarge, ""};
+        return {engine::FileRead::Status::read, it->second};
     }
     bool writeFileAtomic(const std::string& p, const std::string& d) override {
         files[p] = d;

@@ -230,6 +230,19 @@ TEST(ScenarioRun, MalformedScriptFailsBeforeAnythingRuns) {
         {"expect text label", "line 1: usage: expect text NAME TEXT"},
         {"expect text label \"open", "line 1: unterminated quote"},
         {"screenshot", "line 1: usage: screenshot FILE.png"},
+        // Numbers past what their command can mean: a wait of more frames than an int holds
+        // would wait none at all.
+        {"wait 36000000000", "line 1: wait: 36000000000 is out of range (0 to 3600000 ms) (usage: wait MS)"},
+        {"wait 3600000.5", "line 1: wait: 3600000.5 is out of range (0 to 3600000 ms) (usage: wait MS)"},
+        {"frames 216001", "line 1: frames: 216001 is out of range (0 to 216000) (usage: frames N)"},
+        {"frames 99999999999999999999",
+         "line 1: frames: 99999999999999999999 is out of range (0 to 216000) (usage: frames N)"},
+        {"tapxy 1e300 0", "line 1: tapxy: 1e300 is out of range (-1000000 to 1000000) (usage: tapxy X Y)"},
+        {"pinch 0 0 -2e6 5", "line 1: pinch: -2e6 is out of range (-1000000 to 1000000) (usage: pinch X Y FROM TO)"},
+        {"touch began 1000001 1 2",
+         "line 1: touch: 1000001 is out of range (0 to 1000000) (usage: touch began|moved|ended|cancelled ID X Y)"},
+        {"expect achievement finder 4294967297",
+         "line 1: expect achievement: 4294967297 is out of range (0 to 1000000) (usage: expect achievement NAME N)"},
     };
     for (const auto& [script, message] : cases) {
         Room room;
@@ -294,11 +307,17 @@ expect state musicOn TRUE
 expect state playerName Ayşe Kaya
 expect inventory anahtar, kanca
 expect achievement finder 2
-expect achievement com.wyldmere.lostLevels 1
-expect achievement com.wyldmere.other 0
 )",
                                       hooks);
     EXPECT_TRUE(passing.passed()) << passing.message;
+
+    // Without the game's names, a name is the game network's identifier.
+    EXPECT_TRUE(
+        room.run("expect achievement com.wyldmere.lostLevels 1\nexpect achievement com.wyldmere.other 0").passed());
+    // With them, a name the game does not have is a mistake in the script, found before it runs.
+    ScenarioResult unknown = room.run("frames 1\nexpect achievement com.wyldmere.lostLevels 1", hooks);
+    EXPECT_EQ(unknown.status, ScenarioResult::Status::badScript);
+    EXPECT_EQ(unknown.message, "line 2: expect achievement: the game has no achievement named com.wyldmere.lostLevels");
 
     const std::pair<std::string, std::string> failing[] = {
         {"expect state currentLevel 3", "line 1: expected state currentLevel 3, got 2"},

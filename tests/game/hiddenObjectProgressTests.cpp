@@ -46,6 +46,8 @@ TEST(HiddenObjectProgress, SkipsLinesThatAreNoObjectLines) {
         {"3\n\n4, false\n", {{4, false}}, 1},                // an empty line
         {"3\nfour, true\n4,true\n4, yes\n", {}, 3},          // no number, no space, no state
         {"3\n4, true\n", {{4, true}}, 0},
+        // A file of garbage says so in the first five lines and one line for the rest.
+        {"3\nx\nx\nx\nx\nx\nx\nx\n4, true\n", {{4, true}}, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -49,20 +49,50 @@ TEST(SavedFiles, FailedWritesReportFalseAndSaySo) {
     EXPECT_EQ(preferences.get("settings"), json::array({true, true, "en", false}));
 }
 
-TEST(PreferenceStore, KeepsEveryKeyInOneFile) {
+TEST(PreferenceStore, KeepsEveryOwnedKeyInOneFile) {
     enginetest::FakeFiles files;
     engine::Log log{[](const std::string&) {}};
-    game::PreferenceStore first(files, log);
+    game::PreferenceStore first(files, log, {"settings", "other"});
     first.load();
     EXPECT_FALSE(first.get("settings"));
     first.set("settings", json::array({true, false, "en", false}));
     first.set("other", 3);
     ASSERT_EQ(files.files.count("documents/preferences.json"), 1u);
 
-    game::PreferenceStore second(files, log);
+    game::PreferenceStore second(files, log, {"settings", "other"});
     second.load();
     EXPECT_EQ(second.get("settings"), json::array({true, false, "en", false}));
     EXPECT_EQ(second.get("other"), 3);
+}
+
+TEST(PreferenceStore, WritesBackOnlyWhatTheGameOwns) {
+    // Whatever else the file brings (here a large value another program left) is neither
+    // kept nor written again, so it cannot make any save slow or large.
+    enginetest::FakeFiles files;
+    engine::Log log{[](const std::string&) {}};
+    log.setRecording(true);
+    files.files["documents/preferences.json"] = json{
+        {"settings", json::array({false, true, "de", true})},
+        {"stranger", std::string(100000, 'x')}}.dump();
+    game::PreferenceStore store(files, log);
+    store.load();
+    EXPECT_EQ(store.get("settings"), json::array({false, true, "de", true}));
+    EXPECT_FALSE(store.get("stranger"));
+    EXPECT_TRUE(store.set("settings", json::array({true, true, "de", true})));
+    EXPECT_EQ(json::parse(files.files.at("documents/preferences.json")),
+              json({{"settings", json::array({true, true, "de", true})}}));
+
+    // A key the game does not own is refused as a fault of the game's own code.
+    EXPECT_FALSE(store.set("stranger", 1));
+    EXPECT_EQ(log.faultCount(), 1);
+    EXPECT_EQ(json::parse(files.files.at("documents/preferences.json")).size(), 1u);
+}
+
+TEST_F(TextFileStoreTest, FileTooLargeToBeASavedFileReadsEmptyAndSaysSo) {
+    files.files["documents/progressData.txt"] = "9\n" + std::string(game::kMaxSavedFileBytes, '\n');
+    EXPECT_EQ(store.load("progressData.txt"), "empty");
+    ASSERT_EQ(log.recorded().size(), 1u);
+    EXPECT_NE(log.recorded()[0].find("progressData.txt is larger than"), std::string::npos) << log.recorded()[0];
 }
 
 TEST(SavedState, SettingsWrittenWholeAreRestoredByTheNextRun) {

@@ -110,8 +110,28 @@ TEST(StartUp, LevelReachedIsRestoredAndDamagedFilesLeaveLevelOne) {
         {"-3", 1, true},
         {"+5", 1, true},
         {"1.5", 1, true},
-        {" 12", 1, true},
-        {"12\n", 1, true},  // the game never writes a line end
+        // The game never writes them, but editors and other tools add white space and a
+        // byte-order mark around the number.
+        {" 12", 12, false},
+        {"12\n", 12, false},
+        {"12\r\n", 12, false},
+        {"\t 7 \r", 7, false},
+        {"\xEF\xBB\xBF"
+         "12",
+         12, false},
+        {"\xEF\xBB\xBF"
+         "12\n",
+         12, false},
+        {" \xEF\xBB\xBF"
+         "12",
+         1, true},  // the mark only ever comes first
+        {"1 2", 1, true},
+        {"\n", 1, true},
+        {"\xEF\xBB\xBF", 1, true},
+        {"\xEF\xBB"
+         "12",
+         1, true},
+        {"12\n13\n", 1, true},
         {"99999999999999999999999", 1, true},
         {std::string("1\0"
                      "2",
@@ -131,8 +151,17 @@ TEST(StartUp, LevelReachedIsRestoredAndDamagedFilesLeaveLevelOne) {
     }
 }
 
+// An array nested `depth` deep around `inner`: "[[[inner]]]".
+std::string nestedArray(size_t depth, const std::string& inner = "") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
 TEST(StartUp, DamagedPreferencesLeaveTheDefaultsUntilTheNextSaveReplacesThem) {
     const std::string cases[] = {
+        // Nested so deep that keeping it, copying it or writing it again would run out of stack.
+        R"({"settings": )" + nestedArray(80000) + "}",
+        R"({"settings": [true, false, "en", false], "other": )" + nestedArray(80000) + "}",
+        R"({"settings": [true, false, "en", false], "padding": ")" + std::string(game::kMaxSavedFileBytes, ' ') + "\"}",
         "not json",
         "",
         std::string("\0\xff\xfe", 3),
@@ -203,8 +232,9 @@ TEST(StartUp, ConfigurationIsReadAndAMissingOneLeavesItEmpty) {
     EXPECT_EQ(configured.context().config.storePageUrl, "https://example.com/store");
     EXPECT_EQ(configured.saidCount("config"), 0);
 
-    for (const char* text : {static_cast<const char*>(nullptr), "{ broken", "[]"}) {
-        SCOPED_TRACE(text ? text : "no file");
+    const std::string deep = R"({"storePageUrl": "https://example.com/store", "x": )" + nestedArray(100000) + "}";
+    for (const char* text : {static_cast<const char*>(nullptr), "{ broken", "[]", deep.c_str()}) {
+        SCOPED_TRACE(text ? std::string(text).substr(0, 60) : "no file");
         TestGame game;
         if (text)
             game.content("config.json", text);

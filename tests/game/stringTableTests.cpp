@@ -59,10 +59,15 @@ TEST_F(StringTableTest, SelectingEnglishOverridesAnotherDefault) {
     EXPECT_EQ(strings.lookUp("yes"), "Yes");
 }
 
+// A table nested a million deep: its copies and comparisons would run out of stack.
+const std::string kDeepTable = "{\"yes\": " + std::string(1000000, '[') + std::string(1000000, ']') + "}";
+const std::string kLargeTable = "{\"yes\": \"" + std::string(game::kMaxContentTextBytes, 'e') + "\"}";
+
 TEST_F(StringTableTest, SkipsAListedTableThatIsMissingOrNotAJsonObjectAndGoesOn) {
-    const char* broken[] = {nullptr, "not json", "[\"yes\", \"Evet\"]", "{\"yes\": \"Ev"};
+    const char* broken[] = {nullptr,          "not json",         "[\"yes\", \"Evet\"]",
+                            "{\"yes\": \"Ev", kDeepTable.c_str(), kLargeTable.c_str()};
     for (const char* table : broken) {
-        SCOPED_TRACE(table ? table : "no file");
+        SCOPED_TRACE(table ? std::string(table).substr(0, 40) : "no file");
         files.files.clear();
         log.setRecording(false);  // a fresh console for each case
         log.setRecording(true);
@@ -80,6 +85,19 @@ TEST_F(StringTableTest, SkipsAListedTableThatIsMissingOrNotAJsonObjectAndGoesOn)
         EXPECT_EQ(strings.currentLanguageName(), "translations/english");
         EXPECT_EQ(strings.lookUp("yes"), "Yes");
     }
+}
+
+TEST_F(StringTableTest, ReadsNoMoreThanSixtyFourListedLanguages) {
+    // A damaged list naming a language a hundred thousand times must not read as many files.
+    nlohmann::json list = {{"languages", nlohmann::json::array()}, {"default", "translations/english"}};
+    for (int i = 0; i < 100000; ++i) list["languages"].push_back(i == 0 ? "translations/english" : "translations/x");
+    content("language.txt", list.dump());
+    content("translations/english.txt", R"({"yes": "Yes"})");
+    strings.loadAll(files);
+    EXPECT_EQ(strings.lookUp("yes"), "Yes");
+    EXPECT_EQ(said("only the first 64 are read"), 1);
+    EXPECT_EQ(said("translations/x is missing"), 0);
+    EXPECT_EQ(said("translations/x does not exist"), 63);
 }
 
 TEST_F(StringTableTest, ListWithoutDefaultSaysSoAndLeavesNoLanguageUntilOneIsSelected) {
@@ -100,9 +118,11 @@ TEST_F(StringTableTest, LookUpBeforeLoadingGivesNoText) {
 }
 
 TEST_F(StringTableTest, UnreadableListMakesEveryKeyReadNoString) {
-    const char* lists[] = {nullptr, "", "{", "[]", "\"languages\""};
+    const std::string deep = R"({"languages": ["translations/english"], "default": )" + std::string(100000, '[')
+                             + std::string(100000, ']') + "}";
+    const char* lists[] = {nullptr, "", "{", "[]", "\"languages\"", deep.c_str()};
     for (const char* list : lists) {
-        SCOPED_TRACE(list ? list : "no file");
+        SCOPED_TRACE(list ? std::string(list).substr(0, 40) : "no file");
         files.files.clear();
         if (list) content("language.txt", list);
         content("translations/english.txt", R"({"yes": "Yes"})");

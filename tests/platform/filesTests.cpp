@@ -1,9 +1,12 @@
-// The POSIX file system: path joining, the documents folder, and atomic replacement of
-// saved files, which must leave the old content whole whenever a write fails.
+// The POSIX file system: path joining, the documents folder, bounded reads, and atomic
+// replacement of saved files, which must leave the old content whole whenever a write fails
+// and never write where a planted link points.
 #include "platform/files.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <set>
 
 #include "platformTestSupport.hpp"
 
@@ -25,11 +28,24 @@ TEST(JoinPath, JoinsRelativePathsAndKeepsAbsoluteOnes) {
     for (const Case& c : cases) EXPECT_EQ(platform::joinPath(c.dir, c.relative), c.expected) << c.dir;
 }
 
+// What a folder holds, by name.
+std::set<std::string> namesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
 class FileSystemTest : public testing::Test {
 protected:
+    FileSystemTest() { log.setRecording(true); }
+    void freshConsole() {
+        log.setRecording(false);
+        log.setRecording(true);
+    }
     TempDir dir;
     engine::Log log{[](const std::string&) {}};
     platform::PosixFileSystem files{dir.path("content"), dir.path("documents"), log};
+    const std::string temporary = files.documentsPath("save.json.wyldmere-tmp");
 };
 
 TEST_F(FileSystemTest, CreatesMissingDocumentsFolderWithItsParents) {
@@ -44,7 +60,69 @@ TEST_F(FileSystemTest, ReplacesAFileAndLeavesNoTemporaryBehind) {
     ASSERT_TRUE(files.writeFileAtomic(path, "old"));
     ASSERT_TRUE(files.writeFileAtomic(path, "new content"));
     EXPECT_EQ(files.readFile(path), "new content");
-    EXPECT_FALSE(files.exists(path + ".tmp"));
+    EXPECT_EQ(namesIn(dir.path("documents")), std::set<std::string>{"save.json"});
+}
+
+TEST_F(FileSystemTest, ReadsOnlyRegularFilesWithinTheBound) {
+    using Status = engine::FileRead::Status;
+    const std::string path = files.documentsPath("save.json");
+    ASSERT_TRUE(files.writeFileAtomic(path, "12345"));
+    ASSERT_EQ(mkfifo(dir.path("documents/pipe").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        size_t maxBytes;
+        Status status;
+    };
+    const Case cases[] = {
+        {path, 5, Status::read},
+        {path, 4, Status::tooLarge},
+        {files.documentsPath("absent.txt"), 100, Status::missing},
+        {dir.path("documents"), 100, Status::notAFile},
+        {"/dev/zero", 100, Status::notAFile},                 // endless: it would never be read whole
+        {dir.path("documents/pipe"), 100, Status::notAFile},  // and a pipe must not block the open
+    };
+    for (const Case& c : cases) {
+        engine::FileRead read = files.read(c.path, c.maxBytes);
+        EXPECT_EQ(read.status, c.status) << c.path << " within " << c.maxBytes;
+        EXPECT_EQ(read.text, c.status == Status::read ? "12345" : "") << c.path;
+    }
+}
+
+TEST_F(FileSystemTest, TemporaryFileNeverFollowsALink) {
+    // A link at the temporary name, pointing at a file outside the folder: the write must
+    // neither change that file nor fail because of the link.
+    const std::string outside = dir.path("outside.txt");
+    writeBytes(outside, "not the game's");
+    ASSERT_EQ(symlink(outside.c_str(), temporary.c_str()), 0);
+    ASSERT_TRUE(files.writeFileAtomic(files.documentsPath("save.json"), "saved"));
+    EXPECT_EQ(readBytes(outside), "not the game's");
+    EXPECT_EQ(files.readFile(files.documentsPath("save.json")), "saved");
+    EXPECT_FALSE(fs::is_symlink(files.documentsPath("save.json")));
+    EXPECT_EQ(namesIn(dir.path("documents")), std::set<std::string>{"save.json"});
+}
+
+TEST_F(FileSystemTest, LeftoversOfKilledWritesAreRemovedAtTheNextStart) {
+    writeBytes(temporary, "half a sa");
+    writeBytes(files.documentsPath("notes.tmp"), "someone else's");
+    fs::create_directories(files.documentsPath("folder.wyldmere-tmp"));
+    freshConsole();
+    platform::PosixFileSystem next(dir.path("content"), dir.path("documents"), log);
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_TRUE(fs::exists(files.documentsPath("notes.tmp")));
+    EXPECT_TRUE(fs::is_directory(files.documentsPath("folder.wyldmere-tmp")));
+    ASSERT_EQ(log.recorded().size(), 1u);
+    EXPECT_NE(log.recorded()[0].find("save.json.wyldmere-tmp"), std::string::npos) << log.recorded()[0];
+}
+
+TEST_F(FileSystemTest, DocumentsFolderThatCannotBeMadeSaysSo) {
+    writeBytes(dir.path("taken"), "a file where the folder should be");
+    freshConsole();
+    platform::PosixFileSystem blocked(dir.path("content"), dir.path("taken/documents"), log);
+    platform::PosixFileSystem fileInItsPlace(dir.path("content"), dir.path("taken"), log);
+    ASSERT_EQ(log.recorded().size(), 2u);
+    for (const std::string& line : log.recorded())
+        EXPECT_TRUE(line.starts_with("files: cannot create the documents folder")) << line;
+    EXPECT_FALSE(blocked.writeFileAtomic(blocked.documentsPath("save.json"), "lost"));
 }
 
 TEST_F(FileSystemTest, ReadsEmptyAndMissingFilesApart) {
@@ -64,13 +142,13 @@ TEST_F(FileSystemTest, FailedWritesKeepTheOldContentAndLeaveNoTemporary) {
     fs::create_directories(folder + "/inside");
     EXPECT_FALSE(files.writeFileAtomic(folder, "new"));
     EXPECT_TRUE(fs::is_directory(folder + "/inside"));
-    EXPECT_FALSE(files.exists(folder + ".tmp"));
+    EXPECT_EQ(namesIn(dir.path("documents")), (std::set<std::string>{"folder", "save.json"}));
 
     // The temporary name is taken by a folder: nothing can be written at all.
-    fs::create_directories(saved + ".tmp");
+    fs::create_directories(temporary);
     EXPECT_FALSE(files.writeFileAtomic(saved, "new"));
     EXPECT_EQ(files.readFile(saved), "old");
-    fs::remove(saved + ".tmp");
+    fs::remove(temporary);
 
     // The folder does not exist.
     EXPECT_FALSE(files.writeFileAtomic(files.documentsPath("nowhere/save.json"), "new"));
@@ -84,7 +162,7 @@ TEST_F(FileSystemTest, WriteIntoReadOnlyFolderFailsAndKeepsTheOldContent) {
     EXPECT_FALSE(files.writeFileAtomic(saved, "new"));
     chmod(dir.path("documents").c_str(), 0700);
     EXPECT_EQ(files.readFile(saved), "old");
-    EXPECT_FALSE(files.exists(saved + ".tmp"));
+    EXPECT_FALSE(files.exists(temporary));
 }
 
 TEST_F(FileSystemTest, RemovingSucceedsWhenTheFileIsGone) {

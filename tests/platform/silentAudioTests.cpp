@@ -52,6 +52,14 @@ TEST_F(SilentAudioTest, LoadsByContentPathAndKnowsDurations) {
     EXPECT_EQ(audio.durationMs(12345), 0);
 }
 
+TEST_F(SilentAudioTest, FolderOrDeviceInASoundsPlaceIsNoSound) {
+    // Read as a file, a folder throws from the stream library: the headless game must go on.
+    std::filesystem::create_directories(dir.path("sounds/folder.mp3"));
+    EXPECT_EQ(audio.load("sounds/folder.mp3", false), 0);
+    EXPECT_EQ(audio.load("sounds/folder.mp3", true), 0);
+    EXPECT_EQ(audio.load("/dev/zero", true), 0);
+}
+
 TEST_F(SilentAudioTest, ReportsTheEndOfEachPassOnceAfterItsLoops) {
     int tick = audio.load("sounds/tick.wav", false);
     ASSERT_TRUE(audio.play(tick, 1, 0, 0));

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/boundedJson.hpp"
+
 namespace game {
 
 namespace {
@@ -27,8 +29,9 @@ void readStoreIds(const nlohmann::json& object, const char* member, engine::Stor
 }  // namespace
 
 std::optional<Config> parseConfig(const std::string& text) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
+    engine::BoundedJson parsed = engine::parseBoundedJson(text);
+    if (!parsed.ok() || !parsed.value.is_object()) return std::nullopt;
+    const nlohmann::json& json = parsed.value;
     Config config;
     readText(json, "walkthroughUrl", config.walkthroughUrl);
     readText(json, "facebookPageUrl", config.facebookPageUrl);
@@ -49,10 +52,13 @@ std::optional<Config> parseConfig(const std::string& text) {
 
 Config loadConfig(engine::FileSystem& files, engine::Log& log) {
     const std::string path = files.contentPath(kConfigFile);
-    std::optional<std::string> text = files.readFile(path);
-    std::optional<Config> config = text ? parseConfig(*text) : std::nullopt;
+    engine::FileRead read = files.read(path, kMaxConfigBytes);
+    std::optional<Config> config = read.ok() ? parseConfig(read.text) : std::nullopt;
     if (config) return *config;
-    log.line("config: " + path + " is missing or not a JSON object; every address and identifier is empty");
+    const std::string problem = read.ok() ? "is not a JSON object nested at most "
+                                                + std::to_string(engine::kMaxJsonDepth) + " levels"
+                                          : engine::fileReadProblem(read, kMaxConfigBytes);
+    log.line("config: " + path + " " + problem + "; every address and identifier is empty");
     return {};
 }
 

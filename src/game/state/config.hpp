@@ -14,6 +14,7 @@
 namespace game {
 
 inline constexpr const char* kConfigFile = "config.json";
+inline constexpr size_t kMaxConfigBytes = size_t(1) << 20;  // it holds a few addresses
 
 struct Config {
     std::string walkthroughUrl;   // the main menu's walkthrough page
@@ -30,10 +31,10 @@ struct Config {
 };
 
 // The configuration a JSON text holds, members that are absent or of the wrong kind left
-// empty; nullopt when the text is not a JSON object.
+// empty; nullopt when the text is not a JSON object or nests deeper than engine::kMaxJsonDepth.
 std::optional<Config> parseConfig(const std::string& text);
-// Reads "config.json" from the content folder; a missing or broken file gives the empty
-// configuration and one console line.
+// Reads "config.json" from the content folder; a missing, too large or broken file gives the
+// empty configuration and one console line.
 Config loadConfig(engine::FileSystem& files, engine::Log& log);
 
 }  // namespace game

@@ -11,6 +11,10 @@ namespace {
 constexpr std::string_view kSeparator = ", ";
 constexpr std::string_view kToBeFound = "true";
 constexpr std::string_view kFound = "false";
+// A damaged file may hold any number of lines of any length: the console is told of the
+// first few, cut short, and of how many more there were.
+constexpr int kToldSkippedLines = 5;
+constexpr size_t kToldLineLength = 80;
 
 // A whole decimal number, with an optional minus sign and nothing around it.
 std::optional<int> wholeNumber(std::string_view text) {
@@ -50,14 +54,19 @@ std::optional<std::vector<ProgressLine>> readProgress(const std::string& text, i
     };
     if (wholeNumber(nextLine()) != level) return std::nullopt;
     std::vector<ProgressLine> lines;
+    int skipped = 0;
     for (int number = 2; !rest.empty(); ++number) {
         const std::string_view line = nextLine();
-        if (std::optional<ProgressLine> parsed = objectLine(line))
+        if (std::optional<ProgressLine> parsed = objectLine(line)) {
             lines.push_back(*parsed);
-        else
-            log.line("progress file: line " + std::to_string(number) + " (\"" + std::string(line)
-                     + "\") is no object line; skipped");
+        } else if (++skipped <= kToldSkippedLines) {
+            log.line("progress file: line " + std::to_string(number) + " (\""
+                     + std::string(line.substr(0, kToldLineLength)) + "\") is no object line; skipped");
+        }
     }
+    if (skipped > kToldSkippedLines)
+        log.line("progress file: " + std::to_string(skipped - kToldSkippedLines)
+                 + " more lines are no object lines; skipped");
     return lines;
 }
 

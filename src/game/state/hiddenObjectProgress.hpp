@@ -28,7 +28,8 @@ std::string formatProgress(int level, const std::vector<ProgressLine>& lines);
 // The object lines of a file saved for `level`, in file order; nullopt when the text is not
 // such a file (the store's "empty", another level's file, a damaged first line). A line that
 // is not an order number, ", " and "true" or "false" (an empty line, a line cut short when
-// the device stopped the game) is skipped with one console line.
+// the device stopped the game) is skipped with one console line, for the first five of them;
+// one more line counts the rest.
 std::optional<std::vector<ProgressLine>> readProgress(const std::string& text, int level, engine::Log& log);
 
 }  // namespace game

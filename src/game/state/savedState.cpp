@@ -1,8 +1,11 @@
 // The preference store, the text-file store, the settings record and the level reached.
 #include "game/state/savedState.hpp"
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
+#include "engine/boundedJson.hpp"
 #include "game/state/gameContext.hpp"
 
 namespace game {
@@ -19,19 +22,30 @@ std::string fileText(const nlohmann::json& value) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(engine::FileSystem& files, engine::Log& log, std::string fileName)
-    : m_files(files), m_log(log), m_path(files.documentsPath(fileName)) {}
+PreferenceStore::PreferenceStore(engine::FileSystem& files, engine::Log& log, std::vector<std::string> ownedKeys,
+                                 std::string fileName)
+    : m_files(files), m_log(log), m_ownedKeys(std::move(ownedKeys)), m_path(files.documentsPath(fileName)) {}
+
+bool PreferenceStore::owns(const std::string& key) const {
+    return std::find(m_ownedKeys.begin(), m_ownedKeys.end(), key) != m_ownedKeys.end();
+}
 
 void PreferenceStore::load() {
     m_values = nlohmann::json::object();
-    if (!m_files.exists(m_path)) return;
-    std::optional<std::string> text = m_files.readFile(m_path);
-    nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!parsed.is_object()) {
-        m_log.line("preferences: " + m_path + " is damaged; the defaults stand until the next save replaces it");
+    engine::FileRead read = m_files.read(m_path, kMaxSavedFileBytes);
+    if (read.status == engine::FileRead::Status::missing) return;
+    std::string problem = read.ok() ? "" : engine::fileReadProblem(read, kMaxSavedFileBytes);
+    engine::BoundedJson parsed = read.ok() ? engine::parseBoundedJson(read.text) : engine::BoundedJson{};
+    if (read.ok() && !parsed.ok()) problem = parsed.problem;
+    if (problem.empty() && !parsed.value.is_object()) problem = "is not a JSON object";
+    if (!problem.empty()) {
+        m_log.line("preferences: " + m_path + " " + problem + "; the defaults stand until the next save replaces it");
         return;
     }
-    m_values = std::move(parsed);
+    for (const std::string& key : m_ownedKeys) {
+        auto it = parsed.value.find(key);
+        if (it != parsed.value.end()) m_values[key] = std::move(*it);
+    }
 }
 
 std::optional<nlohmann::json> PreferenceStore::get(const std::string& key) const {
@@ -41,6 +55,10 @@ std::optional<nlohmann::json> PreferenceStore::get(const std::string& key) const
 }
 
 bool PreferenceStore::set(const std::string& key, nlohmann::json value) {
+    if (!owns(key)) {
+        m_log.fault("preferences: \"" + key + "\" is no key of the game's; not stored");
+        return false;
+    }
     m_values[key] = std::move(value);
     if (m_files.writeFileAtomic(m_path, fileText(m_values))) return true;
     m_log.line("preferences: could not write " + m_path);
@@ -50,8 +68,13 @@ bool PreferenceStore::set(const std::string& key, nlohmann::json value) {
 TextFileStore::TextFileStore(engine::FileSystem& files, engine::Log& log) : m_files(files), m_log(log) {}
 
 std::string TextFileStore::load(const std::string& name) {
-    std::optional<std::string> text = m_files.readFile(m_files.documentsPath(name));
-    return text ? *text : kEmptyFile;
+    const std::string path = m_files.documentsPath(name);
+    engine::FileRead read = m_files.read(path, kMaxSavedFileBytes);
+    if (read.ok()) return std::move(read.text);
+    if (read.status != engine::FileRead::Status::missing)
+        m_log.line("saved files: " + path + " " + engine::fileReadProblem(read, kMaxSavedFileBytes)
+                   + "; taken as absent");
+    return kEmptyFile;
 }
 
 bool TextFileStore::save(const std::string& name, const std::string& text) {
@@ -93,9 +116,16 @@ void saveLevelReached(GameContext& context) {
 }
 
 std::optional<int> parseLevelReached(const std::string& text) {
-    if (text.empty()) return std::nullopt;
+    // Editors and other tools add a byte-order mark, a line end or spaces; the number stands.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+    std::string_view digits = text;
+    if (digits.starts_with(kByteOrderMark)) digits.remove_prefix(kByteOrderMark.size());
+    const size_t first = digits.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) return std::nullopt;
+    digits = digits.substr(first, digits.find_last_not_of(kWhiteSpace) + 1 - first);
     int level = 0;
-    for (char c : text) {
+    for (char c : digits) {
         if (c < '0' || c > '9') return std::nullopt;
         level = level * 10 + (c - '0');
         if (level > kFinishedLevel) return std::nullopt;  // also keeps a long run of digits from overflowing

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,23 +27,34 @@ inline constexpr const char* kProgressDataFile = "progressData.txt";
 inline constexpr const char* kLostLevelProgressDataFile = "lostLevelProgressData.txt";
 inline constexpr const char* kEmptyFile = "empty";  // what the text-file store reads for a missing file
 
-// A key-value store kept as one JSON object in the documents folder.
+// Saved files are a few hundred bytes; a larger one is damaged and is not read.
+inline constexpr size_t kMaxSavedFileBytes = size_t(1) << 20;
+
+// A key-value store kept as one JSON object in the documents folder. It keeps only the keys
+// it owns: whatever else the file holds is neither kept nor written back, so that nothing a
+// file brings in can grow or slow the game's saves.
 class PreferenceStore {
 public:
-    PreferenceStore(engine::FileSystem& files, engine::Log& log, std::string fileName = kPreferencesFile);
+    PreferenceStore(engine::FileSystem& files, engine::Log& log, std::vector<std::string> ownedKeys = {kSettingsKey},
+                    std::string fileName = kPreferencesFile);
 
-    // Reads the file; a missing one leaves the store empty, a damaged one too (with one
-    // console line), and the next save replaces it.
+    // Reads the file's owned keys; a missing file leaves the store empty, a damaged one too
+    // (too large, nested too deep, not a JSON object: one console line), and the next save
+    // replaces it.
     void load();
     // The value under the key; nullopt when it was never written.
     std::optional<nlohmann::json> get(const std::string& key) const;
-    // Stores the value and writes the whole file at once; false (and a console line) when
-    // the file could not be written, the value being kept for the next save.
+    // Stores the value of an owned key and writes the whole file at once; false (and a
+    // console line) when the file could not be written, the value being kept for the next
+    // save, or when the key is not one the store owns.
     bool set(const std::string& key, nlohmann::json value);
 
 private:
+    bool owns(const std::string& key) const;
+
     engine::FileSystem& m_files;
     engine::Log& m_log;
+    std::vector<std::string> m_ownedKeys;
     std::string m_path;
     nlohmann::json m_values = nlohmann::json::object();
 };
@@ -52,7 +64,8 @@ class TextFileStore {
 public:
     TextFileStore(engine::FileSystem& files, engine::Log& log);
 
-    // The file's whole content; kEmptyFile when it does not exist or cannot be read.
+    // The file's whole content; kEmptyFile when it does not exist, and also when it cannot
+    // be read (a folder in its place, larger than kMaxSavedFileBytes), then with one console line.
     std::string load(const std::string& name);
     // Replaces the whole file; false (and a console line) when it could not be written.
     bool save(const std::string& name, const std::string& text);
@@ -88,8 +101,9 @@ void saveSettings(GameContext& context);
 // Writes currentLevel to "continueFromLevel.txt" (its decimal digits, no line end).
 void saveLevelReached(GameContext& context);
 
-// The level that a "continueFromLevel.txt" content names: only the decimal digits of a
-// number from 1 to 26, nothing before or after them; nullopt for anything else.
+// The level that a "continueFromLevel.txt" content names: the decimal digits of a number
+// from 1 to 26, with nothing around them but white space and a leading byte-order mark;
+// nullopt for anything else.
 std::optional<int> parseLevelReached(const std::string& text);
 
 }  // namespace game

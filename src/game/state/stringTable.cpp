@@ -1,20 +1,30 @@
 // Loading the language list and its tables, selecting a language, looking keys up.
 #include "game/state/stringTable.hpp"
 
-#include <optional>
+#include <algorithm>
+#include <utility>
+
+#include "engine/boundedJson.hpp"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kTableExtension = ".txt";
+// Each listed language is a file to read: a damaged list naming thousands must not make
+// start-up read them all.
+constexpr size_t kMaxLanguages = 64;
 
-// The JSON a content file holds; null when the file is missing or is not JSON.
-nlohmann::json readJson(engine::FileSystem& files, const std::string& relative) {
-    std::optional<std::string> text = files.readFile(files.contentPath(relative));
-    if (!text) return nullptr;
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-    return parsed.is_discarded() ? nlohmann::json() : parsed;
+// The JSON object a content file holds; a discarded value and the reason ("does not
+// exist", "nests deeper than 64 levels", "is not a JSON object") for anything else.
+engine::BoundedJson readJsonObject(engine::FileSystem& files, const std::string& relative) {
+    engine::FileRead read = files.read(files.contentPath(relative), kMaxContentTextBytes);
+    if (!read.ok())
+        return {nlohmann::json(nlohmann::json::value_t::discarded),
+                engine::fileReadProblem(read, kMaxContentTextBytes)};
+    engine::BoundedJson parsed = engine::parseBoundedJson(read.text);
+    if (parsed.ok() && !parsed.value.is_object()) parsed.problem = "is not a JSON object";
+    return parsed;
 }
 
 }  // namespace
@@ -25,25 +35,31 @@ void StringTable::loadAll(engine::FileSystem& files) {
     m_languages.clear();
     m_current = nullptr;
     m_currentName.clear();
-    m_list = readJson(files, kLanguageListFile);
-    if (!m_list.is_object()) {
-        m_log.line(std::string("strings: error: the language list ") + kLanguageListFile
-                   + " is missing or unreadable; every text reads \"" + kNoString + "\"");
+    engine::BoundedJson list = readJsonObject(files, kLanguageListFile);
+    if (!list.ok()) {
+        m_log.line(std::string("strings: error: the language list ") + kLanguageListFile + " " + list.problem
+                   + "; every text reads \"" + kNoString + "\"");
         m_list = nullptr;
         m_current = &m_noTexts;
         return;
     }
+    m_list = std::move(list.value);
     auto languages = m_list.find("languages");
     if (languages != m_list.end() && languages->is_array()) {
-        for (const nlohmann::json& entry : *languages) {
+        if (languages->size() > kMaxLanguages)
+            m_log.line(std::string("strings: the language list ") + kLanguageListFile + " names "
+                       + std::to_string(languages->size()) + " languages; only the first "
+                       + std::to_string(kMaxLanguages) + " are read");
+        for (size_t i = 0; i < std::min(languages->size(), kMaxLanguages); ++i) {
+            const nlohmann::json& entry = (*languages)[i];
             if (!entry.is_string()) continue;
             const std::string name = entry.get<std::string>();
-            nlohmann::json table = readJson(files, name + kTableExtension);
-            if (!table.is_object()) {
-                m_log.line("strings: the table of " + name + " is missing or not a JSON object; skipped");
+            engine::BoundedJson table = readJsonObject(files, name + kTableExtension);
+            if (!table.ok()) {
+                m_log.line("strings: the table of " + name + " " + table.problem + "; skipped");
                 continue;
             }
-            m_languages[name] = std::move(table);
+            m_languages[name] = std::move(table.value);
         }
     } else {
         m_log.line(std::string("strings: the language list ") + kLanguageListFile + " names no languages");

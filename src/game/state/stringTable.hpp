@@ -17,6 +17,8 @@ namespace game {
 inline constexpr const char* kLanguageListFile = "language.txt";
 inline constexpr const char* kEnglish = "translations/english";
 inline constexpr const char* kNoString = "NO STRING";  // a key that the current table lacks
+// The tables are tens of kilobytes; a file past this bound is no table of the game's.
+inline constexpr size_t kMaxContentTextBytes = size_t(4) << 20;
 
 class StringTable {
 public:
@@ -25,7 +27,7 @@ public:
     StringTable& operator=(const StringTable&) = delete;
 
     // Reads the language list and every table it names, skipping (with a console line) a
-    // table that is missing or not a JSON object; then selects the list's default language
+    // table that is missing, too large, nested too deep or not a JSON object; then selects the list's default language
     // when it names a loaded one. A missing or unreadable list leaves no tables, writes an
     // error, and makes an empty table current, so that every key reads "NO STRING".
     void loadAll(engine::FileSystem& files);

@@ -35,7 +35,7 @@ void TouchRouter::route(TouchEvent::Phase phase, int id, Vec2 position, const st
         if (id != m_soleTouch) return;
     }
     if (phase == Phase::began) {
-        m_active[id] = Active{position, {}, false};
+        m_active[id] = Active{position, m_capture, !m_capture.expired()};
     } else if (!m_active.count(id)) {
         return;  // its beginning was never delivered (or was forgotten at a scene change)
     }
@@ -91,6 +91,10 @@ bool TouchRouter::hasFocus(int touchId) const {
     return it != m_active.end() && it->second.focused;
 }
 
+void TouchRouter::captureNewTouches(const Ref<DisplayObject>& object) { m_capture = object; }
+
+void TouchRouter::releaseNewTouches() { m_capture.reset(); }
+
 void TouchRouter::setMultitouch(bool on) {
     m_multitouch = on;
     m_soleTouch = -1;
@@ -99,6 +103,7 @@ void TouchRouter::setMultitouch(bool on) {
 
 void TouchRouter::reset() {
     m_active.clear();
+    m_capture.reset();
     m_soleTouch = -1;
 }
 

@@ -1,6 +1,7 @@
 // Touch routing. A touch goes to the topmost effectively visible object under it, then to
 // the groups that hold it, then to the objects below, until a listener handles it, and last to the run-wide touch
-// listeners of the Runtime. Focus sends every later event of one touch id to one object until that touch ends. With
+// listeners of the Runtime. Focus sends every later event of one touch id to one object until that touch ends; a
+// capture gives every touch that begins while it holds to one object, focused, ahead of any hit test. With
 // multi-touch off, only one touch at a time is delivered; the others are dropped.
 #pragma once
 
@@ -23,9 +24,13 @@ public:
     void setFocus(const Ref<DisplayObject>& object, int touchId);
     void clearFocus(int touchId);
     bool hasFocus(int touchId) const;
+    // Every touch that begins from now on goes to `object` and stays focused on it until it
+    // ends; touches already in progress keep their way. Holds until released or the object is gone.
+    void captureNewTouches(const Ref<DisplayObject>& object);
+    void releaseNewTouches();
     void setMultitouch(bool on);
     bool isMultitouch() const { return m_multitouch; }
-    // Forgets every touch in progress (used when the scene changes).
+    // Forgets every touch in progress and the capture (used when the scene changes).
     void reset();
 
     // The objects under a content point, topmost first (effectively visible leaves only).
@@ -39,6 +44,7 @@ private:
     };
     Runtime& m_runtime;
     std::map<int, Active> m_active;
+    Ref<DisplayObject> m_capture;
     bool m_multitouch = false;
     int m_soleTouch = -1;  // the one touch id delivered while multi-touch is off
 };

@@ -145,6 +145,40 @@ TEST(TouchRouting, FocusedObjectRemovedMidTouchDropsTheRest) {
     EXPECT_TRUE(s.calls.empty());
 }
 
+TEST(TouchRouting, ACaptureTakesEveryTouchThatBeginsWhileItHolds) {
+    Scene s;
+    s.router.setMultitouch(true);
+    auto catcher = s.area("catcher", 50, 50);
+    s.area("button", 300, 50);
+    s.send(Phase::began, 1, 300, 50);  // begun before the capture: keeps its way
+    s.router.captureNewTouches(catcher);
+    s.send(Phase::began, 2, 300, 50);
+    s.send(Phase::moved, 2, 600, 600);  // off everything: still the catcher's
+    s.send(Phase::ended, 1, 300, 50);
+    s.send(Phase::ended, 2, 600, 600);
+    s.router.releaseNewTouches();
+    s.tap(300, 50, 3);
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"button:began", "catcher:began", "catcher:moved", "button:ended",
+                                                 "catcher:ended", "button:began", "button:ended"}));
+
+    // A capture whose object is gone, or that a scene change forgot, takes nothing.
+    for (bool removed : {true, false}) {
+        Scene t;
+        auto gone = t.area("gone", 50, 50);
+        t.area("under", 50, 50)->toBack();
+        t.router.captureNewTouches(gone);
+        if (removed) {
+            gone->removeSelf();
+            gone.reset();
+        } else {
+            gone->toBack();
+            t.router.reset();
+        }
+        t.tap(50, 50);
+        EXPECT_EQ(t.calls, (std::vector<std::string>{"under:began", "under:ended"})) << "removed " << removed;
+    }
+}
+
 TEST(TouchRouting, MultitouchSwitch) {
     for (bool multitouch : {false, true}) {
         Scene s;

@@ -222,7 +222,8 @@ TEST(Level1Popups, ATouchOnTheShadeDuringTheOpeningFadeKeepsTheCloseUpOpen) {
 
 TEST(Level1Sounds, OfTwoObjectsTouchedInQuickSuccessionOnlyTheFirstPlays) {
     Level1Game game;
-    game.driver.tap("doorArea");
+    // Above the plank, which lies over the door's middle.
+    game.driver.tapAt(game.find("doorArea")->localToContent({0, -150}));
     game.driver.frames(2);
     game.driver.tap("toyArea");
     EXPECT_EQ(game.played("soundFiles/funeral.mp3"), 1);

@@ -1,8 +1,8 @@
 // Pinch zoom and pan of a room layer, driven through the engine's touch routing: the scale
 // stays between 1 and 2 and zooms about the fingers, the room never uncovers the pan
 // rectangle, a pinch hands over to a pan without a jump, taps are told from drags and go to
-// the first touched item, the hint layer follows every move, and a gesture keeps its
-// fingers (and only its fingers) until they are lifted.
+// the first touched item, the hint layer follows every move, and a gesture takes every finger
+// that lands while it lasts and keeps each until it is lifted.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,7 +50,7 @@ struct Room {
         } else {
             bar->toFront();
         }
-        initPinchModule(pinch, t.engine.touch(), {layer, hint, adventureRoomBounds(1280, 800, 800)});
+        initPinchModule(pinch, t.engine.touch(), {layer, hint, adventureRoomBounds(1280, 800, 800), background});
     }
 
     // A 200 by 200 room object centred at (x, y) whose taps are noted by name.
@@ -198,6 +198,34 @@ TEST(PinchPan, TheRoomsEdgesAreWhereItsContentIsShown) {
     expectPlacement(*room.layer, {2, 1280, 800}, "scale 2, dragged to the bottom right");
 }
 
+TEST(PinchPan, AnObjectStickingOutOfTheRoomPictureDoesNotWidenTheRoom) {
+    // A plank over the right edge of the picture and a lamp above its top, as in the cellar.
+    struct Case {
+        const char* name;
+        Placement start;
+        Vec2 drag;
+        Placement want;
+    };
+    const Case cases[] = {
+        {"scale 1, sideways", {1, 0, 0}, {-300, 0}, {1, 0, 0}},
+        {"scale 1, sideways and down", {1, 0, 0}, {300, 200}, {1, 0, 0}},
+        {"scale 2, far left and up", {2, -640, -400}, {-3000, -3000}, {2, -1280, -880}},
+        {"scale 2, far right and down", {2, -640, -400}, {3000, 3000}, {2, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Room room;
+        room.t.engine.display().newRect(room.layer.get(), {1290, 450, 60, 200, {}, "plank"});
+        room.t.engine.display().newRect(room.layer.get(), {300, -20, 60, 60, {}, "lamp"});
+        room.place(c.start.scale, c.start.x, c.start.y);
+        room.drag(1, {640, 400}, {640 + c.drag.x, 400 + c.drag.y});
+        expectPlacement(*room.layer, c.want, c.name);
+        const engine::Rect shown = room.background->contentBounds();
+        EXPECT_LE(shown.x, 0) << c.name;
+        EXPECT_GE(shown.right(), 1280) << c.name;
+        EXPECT_LE(shown.y, 0) << c.name;
+    }
+}
+
 TEST(PinchPan, ARoomSmallerThanTheRectangleKeepsItsLeftAndBottomEdgesOnIt) {
     Room room({0, 0, 1000, 600});
     for (Vec2 to : {Vec2{900, 100}, Vec2{100, 700}}) {
@@ -327,19 +355,44 @@ TEST(PinchRouting, AGestureStaysWithTheLayerOverObjectsThatClaimTouches) {
     expectPlacement(*room.layer, {1, 0, -40}, "the next finger starts a new pan");
 }
 
-TEST(PinchRouting, ATouchClaimedByARoomObjectDoesNotJoinTheGesture) {
+TEST(PinchRouting, EveryFingerThatLandsDuringAGestureJoinsItWhateverItLandsOn) {
+    // The second finger of a pinch on a room object that claims touches, or on the bar.
+    for (Vec2 second : {Vec2{740, 400}, Vec2{740, 50}}) {
+        SCOPED_TRACE("second finger at " + point(second.x, second.y));
+        Room room;
+        int leverTouches = 0;
+        auto lever = room.t.engine.display().newRect(room.layer.get(), {740, 400, 200, 200, {}, "lever"});
+        lever->addTouchListener([&](const engine::TouchEvent&) {
+            ++leverTouches;
+            return true;
+        });
+        room.touch(Phase::began, 1, 540, 400);
+        room.touch(Phase::began, 2, second.x, second.y);
+        room.touch(Phase::moved, 2, second.x + 200, second.y);  // the fingers spread
+        EXPECT_GT(room.layer->xScale, 1.2f);
+        room.touch(Phase::ended, 2, second.x + 200, second.y);
+        room.touch(Phase::ended, 1, 540, 400);
+        EXPECT_EQ(leverTouches, 0);
+        EXPECT_EQ(room.barTouches, 0);
+        // The gesture is over: touches find their objects again.
+        room.drag(3, {740, 50}, {740, 50});
+        EXPECT_EQ(room.barTouches, 3) << "began, moved and ended on the bar";
+    }
+}
+
+TEST(PinchRouting, AFingerClaimedBeforeTheGestureBeganStaysOutOfIt) {
     Room room;
     auto lever = room.t.engine.display().newRect(room.layer.get(), {1000, 400, 200, 200, {}, "lever"});
     lever->addTouchListener([](const engine::TouchEvent&) { return true; });
-    room.touch(Phase::began, 1, 300, 400);
     room.touch(Phase::began, 2, 1000, 400);  // claimed by the lever
-    room.touch(Phase::moved, 2, 600, 400);   // wanders onto the background
-    room.touch(Phase::moved, 2, 1000, 400);
-    room.touch(Phase::ended, 2, 1000, 400);  // ends on the lever
-    room.touch(Phase::ended, 1, 300, 400);
-    room.touch(Phase::began, 3, 300, 400);
-    room.touch(Phase::moved, 3, 300, 350);
+    room.touch(Phase::began, 1, 300, 400);
+    room.touch(Phase::moved, 2, 600, 400);  // wanders onto the background
+    room.touch(Phase::moved, 1, 300, 350);
     expectPlacement(*room.layer, {1, 0, -50}, "a lone finger pans instead of pinching");
+    room.touch(Phase::ended, 2, 600, 400);
+    room.touch(Phase::ended, 1, 300, 350);
+    room.drag(3, {300, 400}, {300, 420});
+    expectPlacement(*room.layer, {1, 0, -30}, "the gesture ended with its own finger");
 }
 
 TEST(PinchRouting, ANewRoomStartsWithoutTheOldGesture) {

@@ -62,18 +62,21 @@ TEST(ToolkitInventoryLayout, PlacedItemsStartRightOfTheHintButtonOnBothContentAr
     }
 }
 
-TEST(ToolkitInventoryLayout, ARelayoutShiftsTheRowAndFollowsTheCentreLineOfThePreviousItem) {
-    ToolkitGame t;
-    placeAll(t);
-    t.actions().sortInventory();
-    t.wait(150);
-    // The first item 5 further left than where it was placed; the others touch their left
-    // neighbour and take its height as it stood when the re-layout began.
-    expectPositions({{183, 750}, {296.75f, 750}, {375.5f, 758}}, positions(t));
-    EXPECT_FLOAT_EQ(375.5f, *t["item3"].destinationX);
-    t.actions().sortInventory();
-    t.wait(150);
-    expectPositions({{183, 750}, {296.75f, 750}, {375.5f, 750}}, positions(t));
+TEST(ToolkitInventoryLayout, ARelayoutShiftsTheRowAndLinesEveryItemUpOnTheFirstOnesCentreLine) {
+    // Wherever the items stand when the re-layout begins (placed at their own heights, or
+    // one of them still lying up in the room), each goes to the first item's centre line.
+    for (bool oneInTheRoom : {false, true}) {
+        SCOPED_TRACE(oneInTheRoom ? "the first item up in the room" : "placed at their own heights");
+        ToolkitGame t;
+        placeAll(t);
+        if (oneInTheRoom) t["item1"].view->y = 495;
+        t.actions().sortInventory();
+        t.wait(150);
+        // The first item 5 further left than where it was placed; the others touch their left neighbour.
+        expectPositions({{183, 750}, {296.75f, 750}, {375.5f, 750}}, positions(t));
+        EXPECT_FLOAT_EQ(375.5f, *t["item3"].destinationX);
+        EXPECT_FLOAT_EQ(750, *t["item3"].destinationY);
+    }
 }
 
 TEST(ToolkitInventoryLayout, AnEmptyRowOnlyTakesTheBlockerDown) {

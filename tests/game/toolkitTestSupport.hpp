@@ -54,7 +54,7 @@ public:
         background = e.display().newRect(layers.roomLayer.get(), {w / 2, h / 2, w, h, {0.5f, 0.5f, 0.5f, 1}, "scene1"});
         shade = e.display().newRect(layers.popupLayer.get(), {w / 2, h / 2, w, h, {0, 0, 0, 1}, "popupShade"});
         shade->alpha = 0.5f;
-        actions->initPinchModule();
+        actions->initPinchModule(background);
         actions->createBorders(*layers.borderLayer);
         if (m_build) m_build(*this);
     }

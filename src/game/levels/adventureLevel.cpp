@@ -22,9 +22,24 @@ constexpr int kHintReadyFrame = 1;     // the sequence's first frame: sheet fram
 constexpr int kHintCooldownFrame = 2;  // the first picture of the cool-down
 constexpr float kShadeAlpha = 0.5f;
 
-// What the hint may point at besides a popup area: something the player can see in the room.
-bool isHintable(const LevelObject& object) {
-    return object.view && object.view->isVisible && !object.isInventoryObject && !object.isPopupObject;
+bool isInRoom(const LevelObject& object, const engine::Group& room) {
+    if (!object.view) return false;
+    for (const engine::Group* p = object.view->parent(); p; p = p->parent())
+        if (p == &room) return true;
+    return false;
+}
+
+// What the hint may point at besides a popup area: something the player can see and touch in
+// the room. An object combined away, used or taken out is no longer there, whatever its flags say.
+bool isHintable(const LevelObject& object, const engine::Group& room) {
+    return isInRoom(object, room) && object.view->isEffectivelyVisible() && !object.isInventoryObject
+           && !object.isPopupObject;
+}
+
+// A popup area counts while it is in the room, seen or not: a hidden one lies where what
+// the player touches will open it.
+bool isHintablePick(const LevelObject& object, const engine::Group& room) {
+    return object.isPopup ? isInRoom(object, room) : isHintable(object, room);
 }
 
 }  // namespace
@@ -171,9 +186,11 @@ void AdventureLevel::create(const std::any& params) {
 
     const float w = e.contentWidth();
     const float h = e.contentHeight();
+    engine::Ref<engine::DisplayObject> roomPicture;
     if (auto found = m_bundle.var1.find(kRoomPicture); found != m_bundle.var1.end() && found->second) {
         m_layers.roomLayer->insert(found->second);
         found->second->isVisible = true;
+        roomPicture = found->second;
     }
     m_popupShade = e.display().newRect(
         m_layers.popupLayer.get(),
@@ -182,6 +199,7 @@ void AdventureLevel::create(const std::any& params) {
 
     layOutTable();
     buildLevel();
+    raiseObjectsAboveAreas(*m_layers.roomLayer);
 
     if (m_hintButton) {
         m_hintButton->addTouchListener([this](const engine::TouchEvent& event) {
@@ -195,7 +213,7 @@ void AdventureLevel::create(const std::any& params) {
             m_isHintCoolingDown = false;
         });
     }
-    m_actions->initPinchModule();
+    m_actions->initPinchModule(roomPicture);
     m_actions->createBorders(*m_layers.borderLayer);
     buildExtras();
     if (m_def.countdown && m_def.countdown->buildOnCreate) buildCountdown();
@@ -248,26 +266,33 @@ void AdventureLevel::enter() {
 
 void AdventureLevel::askForHint() {
     if (m_isHintBusy || m_hintTargets.empty()) return;
-    m_isHintBusy = true;
-    m_hintButton->setFrame(kHintCooldownFrame);
-
     engine::Engine& e = m_context.engine;
     e.random().reseed(uint64_t(e.epochSeconds()));
     const int index = e.random().between(1, int(m_hintTargets.size()));
-    std::shared_ptr<LevelObject> chosen = m_hintTargets[size_t(index - 1)].lock();
-    if (!chosen || !(chosen->isPopup || isHintable(*chosen))) {
+    const engine::Group& room = *m_layers.roomLayer;
+    // A target that made way for a placed object hands the hint on to it.
+    auto heir = [&room](std::shared_ptr<LevelObject> o) {
+        if (o && !isInRoom(*o, room))
+            if (auto placed = o->placedHere.lock()) return placed;
+        return o;
+    };
+    std::shared_ptr<LevelObject> chosen = heir(m_hintTargets[size_t(index - 1)].lock());
+    if (!chosen || !isHintablePick(*chosen, room)) {
+        chosen.reset();
         for (const LevelObjectRef& candidate : m_hintTargets) {
-            auto o = candidate.lock();
-            if (o && isHintable(*o)) {
+            auto o = heir(candidate.lock());
+            if (o && isHintable(*o, room)) {
                 chosen = o;
                 break;
             }
         }
     }
-    if (chosen && chosen->view) {
-        m_actions->shiftRoom(*chosen, kHintMargin);
-        m_actions->addHintCircle(chosen, kHintMargin);
-    }
+    // Nothing left to point at: a circle on an empty spot would only spend the cool-down.
+    if (!chosen) return;
+    m_isHintBusy = true;
+    m_hintButton->setFrame(kHintCooldownFrame);
+    m_actions->shiftRoom(*chosen, kHintMargin);
+    m_actions->addHintCircle(chosen, kHintMargin);
     m_hintButton->play();
     m_isHintCoolingDown = true;
 }

@@ -221,6 +221,8 @@ void HiddenObjectScene::buildRoom() {
         };
         m_roomLayer->insert(o->view);
         if (place == 0) {
+            // The picture itself: its edges, not an object's at its rim, bound the pan.
+            setPanPicture(pinch, o->view);
             o->view->isVisible = true;
             registerForTap();
             continue;
@@ -408,7 +410,7 @@ void HiddenObjectScene::bringIntoView(const engine::DisplayObject& target) {
     };
     room.x += shift(x - m, x + m, bounds.left, bounds.right);
     room.y += shift(y - m, y + m, bounds.top, bounds.bottom);
-    keepBoundsCovered(bounds, room);
+    keepBoundsCovered(toolkitState(m_context).pinch, room);
     m_hintLayer->x = room.x;
     m_hintLayer->y = room.y;
     m_hintLayer->xScale = room.xScale;

@@ -99,6 +99,9 @@ void AdventureLevel::buildMenu() {
 
 void AdventureLevel::fadeMenu(float alpha) {
     engine::Runtime& runtime = m_context.engine.runtime();
+    // Whatever the menu or the time-out overlay opens over is out of play: a drag held
+    // meanwhile must not drop under it.
+    if (alpha > 0) m_actions->endDrags();
     runtime.cancel(m_menuTween);
     m_menuTween = runtime.tweenTo(owner(), m_layers.menuLayer, {.time = kMenuFadeMs, .alpha = alpha});
 }

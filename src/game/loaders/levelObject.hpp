@@ -44,6 +44,7 @@ struct LevelObject {
     std::vector<std::weak_ptr<LevelObject>> elements;  // objects on a popup area's picture
     std::weak_ptr<LevelObject> toBePlaced;             // one more object the popup shows when it opens
     std::weak_ptr<engine::DisplayObject> myHintCircle;
+    std::weak_ptr<LevelObject> placedHere;            // shown in this target's place by a placement: the hint's heir
     bool isForged = false;                            // a product made by combining two objects
     bool isBearTaken = false;                         // a door that any key unlocks
     bool canBePlaced = false;                         // level 12: accepts a placement only while set

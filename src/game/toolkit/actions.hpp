@@ -57,6 +57,11 @@ bool pointInRect(float x, float y, float left, float top, float width, float hei
 // target in the zoomed room is hit where it is seen). An object out of the tree is missed.
 bool isDropOn(const engine::DisplayObject& object, engine::Vec2 contentPoint);
 
+// Puts every picture or sprite in the layer above the larger touch areas (rectangles) laid
+// over it, those that hold its centre, so that a touch on what the player sees reaches it;
+// the order is otherwise kept.
+void raiseObjectsAboveAreas(engine::Group& layer);
+
 // A level object standing for a picture that is not one, so that a drop rule can aim at it
 // (a close-up that an item is handed to). The level keeps it while the rule may be used.
 std::shared_ptr<LevelObject> dropTargetFor(const std::shared_ptr<engine::DisplayObject>& picture, std::string id);
@@ -86,8 +91,9 @@ public:
     void setLabel(engine::Button& button, const std::string& text) const;
     // Records the hint button's place; the inventory row starts right of it.
     void setButtonHintXY(float x, float y, float width, float height) const;
-    // Sets the room's pan rectangle: the content width, down to 80 above the bottom.
-    void initPinchModule() const;
+    // Sets the room's pan rectangle (the content width, down to 80 above the bottom) and the
+    // room picture whose edges must cover it.
+    void initPinchModule(const engine::Ref<engine::DisplayObject>& roomPicture) const;
     // Inserts the four letterbox border pictures into the layer.
     void createBorders(engine::Group& layer) const;
     // The menu's sharing buttons (see services/sharing.hpp).
@@ -136,6 +142,9 @@ public:
     void sortInventory(const engine::Ref<engine::DisplayObject>& blocker = {}) const;
     // The drag handler of an inventory item: drags it, and on release applies its rule.
     bool dragDrop(const engine::TouchEvent& event, const LevelObjectRef& item, const DropRule& rule) const;
+    // Ends every drag in progress without a drop: the item is back in its slot, whole; the
+    // rest of its touch only lays the row out again. For overlays that open over the room.
+    void endDrags() const;
     // A nearly transparent rectangle over the content area, on top of interfaceLayer, that
     // swallows every touch while items fly.
     std::shared_ptr<engine::Rectangle> touchBlocker() const;
@@ -173,6 +182,8 @@ private:
     void dropOnTarget(const engine::TouchEvent& event, const ObjectPtr& item, const ObjectPtr& target,
                       const DropRule& rule) const;
     bool dropHits(const LevelObject& target, const DropRule& rule, engine::Vec2 contentPoint) const;
+    // isDropOn, except that a room object under the open close-up's picture is out of reach.
+    bool dropLandsOn(const engine::DisplayObject& target, engine::Vec2 contentPoint) const;
     LevelRules rules() const { return levelRulesFor(m_level); }
 
     GameContext* m_context;

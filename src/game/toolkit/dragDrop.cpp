@@ -55,9 +55,20 @@ std::shared_ptr<LevelObject> dropTargetFor(const std::shared_ptr<engine::Display
     return object;
 }
 
+bool Actions::dropLandsOn(const engine::DisplayObject& target, engine::Vec2 contentPoint) const {
+    if (!isDropOn(target, contentPoint)) return false;
+    auto closeUp = m_state->openCloseUp.lock();
+    auto room = m_state->roomLayer.lock();
+    if (!closeUp || !room || !closeUp->isEffectivelyVisible() || !isDropOn(*closeUp, contentPoint)) return true;
+    // The player sees the close-up there, not what lies in the room behind it.
+    for (const engine::Group* p = target.parent(); p; p = p->parent())
+        if (p == room.get()) return false;
+    return true;
+}
+
 bool Actions::dropHits(const LevelObject& target, const DropRule& rule, engine::Vec2 contentPoint) const {
     if (!target.view || !target.view->isVisible) return false;
-    if (isDropOn(*target.view, contentPoint)) return true;
+    if (dropLandsOn(*target.view, contentPoint)) return true;
     auto background = rule.popupBackground.lock();
     return background && background->isVisible && isDropOn(*background, contentPoint);
 }
@@ -120,6 +131,23 @@ bool Actions::dragDrop(const engine::TouchEvent& event, const LevelObjectRef& it
     item->xScale1.reset();
     item->yScale1.reset();
     return true;
+}
+
+void Actions::endDrags() const {
+    for (const LevelObjectRef& ref : m_state->inventoryList) {
+        auto item = ref.lock();
+        if (!item || !item->view || !item->x1) continue;
+        sendBack(*item);
+        item->view->xScale = item->xScale1.value_or(1);
+        item->view->yScale = item->yScale1.value_or(1);
+        item->view->alpha = 1;
+        // The finger stays with the item, so its release lands on nothing else; without x1
+        // that release is no drop.
+        item->x1.reset();
+        item->y1.reset();
+        item->xScale1.reset();
+        item->yScale1.reset();
+    }
 }
 
 void Actions::dropKey(const engine::TouchEvent& event, const ObjectPtr& item, const DropRule& rule) const {
@@ -252,6 +280,7 @@ void Actions::dropOnTarget(const engine::TouchEvent& event, const ObjectPtr& ite
         engine::Ref<engine::DisplayObject> blocker = touchBlocker();
         if (levelRules.placementUnlocksDoor) s.doorUnlocked = true;
         if (placed && placed->view) placed->view->isVisible = true;
+        target->placedHere = placed;
         removeFromInventory(*item);
         const bool endsLevel = levelRules.placementEndsLevel;
         tween(s.interfaceLayer, {.time = kStepMs, .onComplete = [self = *this, blocker, endsLevel] {

@@ -160,7 +160,9 @@ void Actions::sortInventory(const engine::Ref<engine::DisplayObject>& blocker) c
             x = m_state->hintButton.x + m_state->hintButton.width + view.width / 2 - kRelayoutShift;
             y = contentHeight - view.height / 2 - kBottomGap;
         } else {
-            // The row follows the first item's centre line, where that item stands now.
+            // The row follows the first item's centre line where that item is going, not
+            // where it stands now: a product still lying in the room, or an item held by
+            // a drag, would otherwise take the rest of the row off the bar.
             x = previousX + previousWidth / 2 + view.width / 2;
             y = previousY;
         }
@@ -168,7 +170,7 @@ void Actions::sortInventory(const engine::Ref<engine::DisplayObject>& blocker) c
         item->destinationY = y;
         previousX = x;
         previousWidth = view.width;
-        previousY = view.y;
+        previousY = y;
         const bool isLast = i + 1 == list.size();
         tween(item->view, {.time = kFlightMs, .x = x, .y = y, .onComplete = [itemRef = list[i], isLast, blocker] {
                                auto o = itemRef.lock();

@@ -64,6 +64,8 @@ void touchBegan(PinchState& state, engine::TouchRouter& router, DisplayObject& l
     PinchGesture& g = state.gesture;
     if (!g.isFocus()) {
         g = PinchGesture{};
+        // The fingers that join the gesture come to the layer whatever they land on.
+        router.captureNewTouches(layer.ref());
         g.offset = offsetFrom(layer, event.position);
         g.firstTouch = event;
     } else if (!g.distance && touchCount(g, event.id) >= 2) {
@@ -111,7 +113,7 @@ void touchMoved(PinchState& state, DisplayObject& layer, const TouchEvent& event
         layer.x = event.position.x - g.offset.x;
         layer.y = event.position.y - g.offset.y;
     }
-    keepBoundsCovered(state.bounds, layer);
+    keepBoundsCovered(state, layer);
     mirror(layer, state.hintLayer);
     if (event.id == g.firstTouch.id) g.firstTouch = event;
     record(g, event);
@@ -125,7 +127,7 @@ void deliverTap(const PinchState& state, Vec2 position) {
     first.dth(position);
 }
 
-void touchEnded(PinchState& state, DisplayObject& layer, const TouchEvent& event) {
+void touchEnded(PinchState& state, engine::TouchRouter& router, DisplayObject& layer, const TouchEvent& event) {
     if (!findTouch(state.gesture, event.id)) return;  // as for moves
     const bool isTap = std::abs(event.position.x - event.start.x) < kTapSlop
                        && std::abs(event.position.y - event.start.y) < kTapSlop;
@@ -141,7 +143,20 @@ void touchEnded(PinchState& state, DisplayObject& layer, const TouchEvent& event
     } else if (g.previousTouches.empty()) {
         g = PinchGesture{};
         state.touchedItems.clear();
+        router.releaseNewTouches();
     }
+}
+
+// The room's edges in the layer's own coordinates: its picture's box, or, with no picture in
+// the layer, everything the layer holds. An object that sticks out of the picture must not
+// widen the room: a strip of nothing would show beside it.
+engine::Rect roomExtent(const PinchState& state, const DisplayObject& layer) {
+    auto picture = state.picture.lock();
+    if (!picture || picture->parent() != &layer) return layer.localBounds();
+    const engine::Rect own = picture->localBounds();
+    const float sx = std::abs(picture->xScale);
+    const float sy = std::abs(picture->yScale);
+    return {picture->x + own.x * sx, picture->y + own.y * sy, own.width * sx, own.height * sy};
 }
 
 }  // namespace
@@ -155,8 +170,10 @@ void initPinchModule(PinchState& state, engine::TouchRouter& router, const Pinch
     state.bounds = def.bounds;
     state.layer = def.layer;
     state.hintLayer = def.hintLayer;
+    state.picture = def.picture;
     state.gesture = PinchGesture{};
     state.touchedItems.clear();
+    router.releaseNewTouches();
     if (def.layer)
         def.layer->addTouchListener([&state, &router](const TouchEvent& e) { return pinchm(state, router, e); });
 }
@@ -164,6 +181,8 @@ void initPinchModule(PinchState& state, engine::TouchRouter& router, const Pinch
 PinchBounds getBounds(const PinchState& state) { return state.bounds; }
 
 void setBounds(PinchState& state, PinchBounds bounds) { state.bounds = bounds; }
+
+void setPanPicture(PinchState& state, engine::Ref<DisplayObject> picture) { state.picture = std::move(picture); }
 
 void addTouchedItem(PinchState& state, TouchedItem item) { state.touchedItems.push_back(std::move(item)); }
 
@@ -182,15 +201,16 @@ bool pinchm(PinchState& state, engine::TouchRouter& router, const TouchEvent& ev
         case TouchEvent::Phase::began: touchBegan(state, router, *layer, event); break;
         case TouchEvent::Phase::moved: touchMoved(state, *layer, event); break;
         case TouchEvent::Phase::ended:
-        case TouchEvent::Phase::cancelled: touchEnded(state, *layer, event); break;
+        case TouchEvent::Phase::cancelled: touchEnded(state, router, *layer, event); break;
     }
     return true;
 }
 
-void keepBoundsCovered(const PinchBounds& bounds, DisplayObject& layer) {
-    // The content's extent around the layer's own position at its current scale; the
+void keepBoundsCovered(const PinchState& state, DisplayObject& layer) {
+    // The picture's extent around the layer's own position at its current scale; the
     // corrections below only translate, so the extent moves with the layer.
-    const engine::Rect local = layer.localBounds();
+    const PinchBounds& bounds = state.bounds;
+    const engine::Rect local = roomExtent(state, layer);
     const float leftOffset = local.x * layer.xScale;
     const float rightOffset = local.right() * layer.xScale;
     const float topOffset = local.y * layer.yScale;

@@ -1,12 +1,15 @@
 // pinchm: pinch zoom and one-finger pan of a room layer (an adventure room or a hidden-object
 // picture). Two fingers zoom the layer between scale 1 and maxScale about their midpoint, one
-// finger drags it, and the layer is never moved so far that its content stops covering the
-// pan rectangle. A companion hint layer is kept at the layer's position and scale after
-// every move. A touch that ends close to where it began is a tap, handed to the first item
+// finger drags it, and the layer is never moved so far that its picture (the room picture,
+// not whatever sticks out of it) stops covering the pan rectangle. A companion hint layer is kept at the layer's
+// position and scale after every move. A touch that ends close to where it began is a tap, handed to the first item
 // touched during the gesture.
 //
 // The state lives for the whole run (the toolkit state holds it); the gesture bookkeeping in
 // it belongs to the layer being served and starts afresh whenever a layer is installed.
+// From a gesture's first finger until its last is lifted, every touch that begins goes to the
+// layer, wherever it lands (a second finger on a door or on the inventory bar still zooms);
+// each finger stays with the layer until it is lifted, so the gesture always ends.
 //
 // Taps: an item carries its tap handler (`dth`) in its own touch listener, installed by
 // registerForTaps. When a touch begins on the item, the listener appends the item (a weak
@@ -70,6 +73,7 @@ struct PinchState {
     std::vector<TouchedItem> touchedItems;  // registered during the current gesture, in order
     engine::Ref<engine::DisplayObject> layer;
     engine::Ref<engine::DisplayObject> hintLayer;
+    engine::Ref<engine::DisplayObject> picture;  // in the layer; its edges are the room's edges
     PinchGesture gesture;
 };
 
@@ -77,6 +81,7 @@ struct PinchDef {
     std::shared_ptr<engine::DisplayObject> layer;  // the room or picture layer to serve
     engine::Ref<engine::DisplayObject> hintLayer;  // mirrors the layer's position and scale
     PinchBounds bounds;                            // the pan rectangle
+    engine::Ref<engine::DisplayObject> picture;    // the room picture, when it is already in the layer
 };
 
 // The pan rectangle of an adventure room: the content width across, and from the top down to
@@ -91,6 +96,9 @@ void initPinchModule(PinchState& state, engine::TouchRouter& router, const Pinch
 PinchBounds getBounds(const PinchState& state);
 // Replaces the pan rectangle; the layer is corrected at its next move.
 void setBounds(PinchState& state, PinchBounds bounds);
+// Names the picture (a child of the served layer) whose edges must cover the pan rectangle;
+// without one, the extent of everything in the layer counts.
+void setPanPicture(PinchState& state, engine::Ref<engine::DisplayObject> picture);
 
 // Appends an item touched during the current gesture; the first one receives the gesture's taps.
 void addTouchedItem(PinchState& state, TouchedItem item);
@@ -101,9 +109,10 @@ void registerForTaps(PinchState& state, engine::DisplayObject& item, TapHandler 
 // The touch handler of the served layer: zooms, pans and delivers taps. Always handled.
 bool pinchm(PinchState& state, engine::TouchRouter& router, const engine::TouchEvent& event);
 
-// Moves `layer` the least so that its displayed content covers `bounds`: right edge first,
-// then left, then top, then bottom (so the left and bottom edges win when the content is
-// smaller than the rectangle). Used after every pan or zoom and by the hint's room shift.
-void keepBoundsCovered(const PinchBounds& bounds, engine::DisplayObject& layer);
+// Moves `layer` the least so that its picture, as displayed, covers the pan rectangle: right
+// edge first, then left, then top, then bottom (so the left and bottom edges win when the
+// picture is smaller than the rectangle). Used after every pan or zoom and by the hint's
+// room shift.
+void keepBoundsCovered(const PinchState& state, engine::DisplayObject& layer);
 
 }  // namespace game

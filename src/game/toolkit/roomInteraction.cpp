@@ -2,6 +2,8 @@
 // hint circle), objects that give way to others, close-ups, the doors out of the level,
 // and the clean-up when the level is left.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
@@ -36,6 +38,30 @@ struct HintCircleWork {
 };
 
 }  // namespace
+
+void raiseObjectsAboveAreas(engine::Group& layer) {
+    auto box = [](const engine::DisplayObject& o) {
+        const float w = o.width * std::abs(o.xScale);
+        const float h = o.height * std::abs(o.yScale);
+        return engine::Rect{o.x - w / 2, o.y - h / 2, w, h};
+    };
+    const std::vector<std::shared_ptr<engine::DisplayObject>> order = layer.children();
+    for (const auto& object : order) {
+        if (object->kind() != engine::ObjectKind::image && object->kind() != engine::ObjectKind::sprite) continue;
+        const engine::Rect own = box(*object);
+        const auto& now = layer.children();
+        const auto at = std::find(now.begin(), now.end(), object);
+        std::optional<size_t> above;
+        for (auto it = at + 1; it != now.end(); ++it) {
+            if ((*it)->kind() != engine::ObjectKind::rectangle) continue;
+            const engine::Rect area = box(**it);
+            if (area.width * area.height > own.width * own.height && area.contains({object->x, object->y}))
+                above = size_t(it - now.begin());
+        }
+        // Taken out first, the object lands right above the topmost such area.
+        if (above) layer.insertAt(*above, object);
+    }
+}
 
 void Actions::showCaption(const engine::Ref<engine::Text>& captionRef, const std::string& text, double holdMs,
                           double fadeMs) const {
@@ -90,7 +116,7 @@ void Actions::shiftRoom(const LevelObject& target, float margin) const {
     };
     room->x += shift(centreX - margin, centreX + margin, bounds.left, bounds.right);
     room->y += shift(centreY - margin, centreY + margin, bounds.top, bounds.bottom);
-    keepBoundsCovered(bounds, *room);
+    keepBoundsCovered(m_state->pinch, *room);
     if (auto hint = m_state->hintLayer.lock()) {
         hint->x = room->x;
         hint->y = room->y;
@@ -170,6 +196,7 @@ bool Actions::openPopup(const engine::TouchEvent& event, const engine::Ref<engin
         background->isVisible = true;
         background->toFront();
     }
+    m_state->openCloseUp = backgroundRef;
     playEffect(m_state->popupOpenSound, m_state->popupSoundChannel);
     for (const LevelObjectRef& element : area->elements) {
         if (auto o = element.lock(); o && o->view) {
@@ -223,7 +250,7 @@ void Actions::openDoorWithObject(const engine::TouchEvent& event, const LevelObj
     auto key = keyRef.lock();
     auto door = doorRef.lock();
     if (!key || !key->view) return;
-    if (!door || !door->view || !isDropOn(*door->view, event.position)) {
+    if (!door || !door->view || !dropLandsOn(*door->view, event.position)) {
         if (key->x1 && key->y1) {
             key->view->x = *key->x1;
             key->view->y = *key->y1;

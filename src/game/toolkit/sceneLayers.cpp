@@ -174,9 +174,10 @@ void Actions::setButtonHintXY(float x, float y, float width, float height) const
     m_state->hintButton = {x, y, width, height};
 }
 
-void Actions::initPinchModule() const {
+void Actions::initPinchModule(const engine::Ref<engine::DisplayObject>& roomPicture) const {
     engine::Engine& e = m_context->engine;
     setBounds(m_state->pinch, adventureRoomBounds(e.contentWidth(), e.contentHeight(), m_state->initialContentHeight));
+    setPanPicture(m_state->pinch, roomPicture);
 }
 
 void Actions::createBorders(engine::Group& layer) const { addBorders(*m_context, layer); }

@@ -52,6 +52,7 @@ struct ToolkitState {
     engine::Ref<engine::Group> hintLayer;
     engine::Ref<engine::Group> popupLayer;
     engine::Ref<engine::Group> interfaceLayer;
+    engine::Ref<engine::DisplayObject> openCloseUp;  // the close-up openPopup showed last
 
     // Kept across levels. A channel variable holds 0 until something has played on it, and a
     // volume, pause or resume aimed at 0 reaches the whole audio output.

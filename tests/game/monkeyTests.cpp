@@ -7,11 +7,20 @@
 // to end goes on from its starting point in a fresh game. Every failure names the start and
 // the seed; a crash or a sanitizer report comes after the line "monkey: START seed N" that
 // names the run. What the monkey found is kept below as a plain case.
+//
+// By default every start plays a short table of seeds, short enough for every test run.
+// A soak (scripts/soak.sh) sets WYLDMERE_MONKEY_SEED and WYLDMERE_MONKEY_EVENTS instead:
+// every start then plays that one seed for that many events, an event being one frame of
+// monkey play (a frame that sends an action plays on for as many frames as the action
+// takes). Each run ends with a line of what it played.
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -27,8 +36,10 @@
 namespace gametest {
 namespace {
 
-constexpr int kRunFrames = 3000;  // monkey frames of one run, over all its games
+constexpr uint64_t kRunFrames = 3000;  // monkey frames of one run, over all its games
 constexpr uint64_t kSeeds[] = {1, 2, 3};
+constexpr const char* kSeedVariable = "WYLDMERE_MONKEY_SEED";
+constexpr const char* kEventsVariable = "WYLDMERE_MONKEY_EVENTS";
 constexpr double kActionChance = 1.0 / 12;  // that a frame sends one action
 constexpr float kBeyondX = 200;             // how far taps reach into the bars, each side
 constexpr float kBeyondY = 100;
@@ -219,11 +230,12 @@ void drag(MonkeyGame& game, std::mt19937_64& random, engine::Vec2 from, engine::
                       engine::TestDriver::kMouseId, to);
 }
 
-// One frame of the monkey: most frames only pass, some send one action, which may take frames.
-void monkeyFrame(MonkeyGame& game, std::mt19937_64& random) {
+// One frame of the monkey: most frames only pass, some send one action, which may take
+// frames. True when it sent one.
+bool monkeyFrame(MonkeyGame& game, std::mt19937_64& random) {
     if (!chance(random, kActionChance)) {
         game.driver.frames(1);
-        return;
+        return false;
     }
     std::discrete_distribution<int> pick(std::begin(kWeights), std::end(kWeights));
     switch (Action(pick(random))) {
@@ -254,6 +266,7 @@ void monkeyFrame(MonkeyGame& game, std::mt19937_64& random) {
             break;
     }
     game.driver.frames(1);
+    return true;
 }
 
 // What must hold of a game once the monkey stops: the scene manager comes to rest on a
@@ -294,23 +307,56 @@ void checkGame(MonkeyGame& game, const std::string& where) {
     EXPECT_EQ(game.saidCount("leak:"), 0) << where << ":" << game.leakLines();
 }
 
-// One seeded run of kRunFrames monkey frames from the start; a game asked to end is
-// checked and followed by a fresh one from the same start.
-void monkeyRun(const Start& start, uint64_t seed) {
+// What a run plays: the short table, or the seed and event count a soak sets.
+struct Plan {
+    std::vector<uint64_t> seeds;
+    uint64_t frames = 0;
+};
+
+// A variable that is set must hold a whole number (at least 1 for the count): a mistyped
+// one fails the case rather than quietly playing the short table in its place.
+std::optional<uint64_t> fromEnvironment(const char* variable, uint64_t least) {
+    const char* text = std::getenv(variable);
+    if (!text) return std::nullopt;
+    const std::string_view value(text);
+    uint64_t number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || number < least) {
+        ADD_FAILURE() << variable << "=\"" << value << "\" is no whole number of at least " << least;
+        return std::nullopt;
+    }
+    return number;
+}
+
+Plan plan() {
+    Plan run{{std::begin(kSeeds), std::end(kSeeds)}, kRunFrames};
+    if (auto seed = fromEnvironment(kSeedVariable, 0)) run.seeds = {*seed};
+    if (auto events = fromEnvironment(kEventsVariable, 1)) run.frames = *events;
+    return run;
+}
+
+// One seeded run of `frames` monkey frames from the start; a game asked to end is checked
+// and followed by a fresh one from the same start.
+void monkeyRun(const Start& start, uint64_t seed, uint64_t frames) {
     const std::string where = std::string(start.name) + " seed " + std::to_string(seed);
     std::cout << "monkey: " << where << std::endl;  // names the run when a crash cuts the report short
     std::mt19937_64 random(seed);
     uint64_t played = 0;
-    while (played < uint64_t(kRunFrames)) {
+    uint64_t actions = 0;
+    int games = 0;
+    while (played < frames) {
         auto game = std::make_unique<MonkeyGame>(start);
+        ++games;
         ASSERT_TRUE(game->reachStart(start))
             << where << ": the start never reached " << start.scene << ", on " << game->scenes().currentKey();
         const uint64_t begun = game->engine().frameCount();
-        while (played + (game->engine().frameCount() - begun) < uint64_t(kRunFrames) && !game->engine().exitRequested())
-            monkeyFrame(*game, random);
+        while (played + (game->engine().frameCount() - begun) < frames && !game->engine().exitRequested())
+            actions += monkeyFrame(*game, random) ? 1 : 0;
         played += game->engine().frameCount() - begun;
         checkGame(*game, where + (game->engine().exitRequested() ? " (the game was asked to end)" : ""));
     }
+    std::cout << "monkey: " << where << " played " << played << " events, " << actions << " actions, in " << games
+              << (games > 1 ? " games" : " game") << std::endl;
 }
 
 // What the monkey found, kept as a plain case: level 1 left by the back key while the hint
@@ -333,7 +379,8 @@ TEST(MonkeyFinding, AHintCircleEndingAsTheLevelFadesOutStartsNoWorkForTheLeftLev
 class Monkey : public testing::TestWithParam<Start> {};
 
 TEST_P(Monkey, FindsNoCrashNoStuckSceneAndNoWorkLeftBehind) {
-    for (uint64_t seed : kSeeds) monkeyRun(GetParam(), seed);
+    const Plan run = plan();
+    for (uint64_t seed : run.seeds) monkeyRun(GetParam(), seed, run.frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Monkey, testing::ValuesIn(kStarts),

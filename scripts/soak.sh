@@ -57,8 +57,14 @@ fi
 echo "found:"
 [[ $runs -gt 0 ]] || echo "  no start was played"
 [[ -z $findings ]] || sed 's/^/  /' <<< "$findings"
+# A process that ends with Google Test's closing line failed its checks, named above; one
+# cut short crashed in the last run it began.
 for log in "${crashed[@]}"; do
-  echo "  a process failed or crashed: $log; its last run begun: $(grep '^monkey: ' "$log" | grep -v ' played ' | tail -1)"
+  if grep -qE '^\[==========\] [0-9]+ tests? from .* ran' "$log"; then
+    echo "  failed: $log (its failures are among the lines above)"
+  else
+    echo "  crashed: $log, in the run $(grep '^monkey: ' "$log" | grep -v ' played ' | tail -1 | sed 's/^monkey: //')"
+  fi
 done
 echo "play a finding again with WYLDMERE_MONKEY_SEED=$seed WYLDMERE_MONKEY_EVENTS=$events" \
   "build-asan/tests/game-tests --gtest_filter='EveryScene/Monkey.*/START'"

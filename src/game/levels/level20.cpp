@@ -8,7 +8,6 @@
 // popup3 (mechanism), and wallClock; besides them the frame's own (adventureLevel.hpp).
 #include <memory>
 
-#include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelScenes.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/levels/study.hpp"
@@ -50,25 +49,11 @@ const LevelTable kTable = {
     .hintTargets = {"ceilingArea", "mechanismArea", "letterArea", "chestArea"},
 };
 
-class Level20 final : public AdventureLevel {
-public:
-    explicit Level20(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
-
-private:
-    void buildLevel() override { m_clock = hangWallClock(context(), *layers().roomLayer); }
-
-    void wireLevel() override { m_clock->view->addTouchListener(actions().giveInformationListener(m_clock)); }
-
-    void stopLevel() override { static_cast<engine::Sprite&>(*m_clock->view).pause(); }
-
-    std::shared_ptr<LevelObject> m_clock;
-};
-
 const LevelSceneRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<Level20>(context); };
+        return [&context] { return std::make_unique<StudyLevel>(context, kLevel, kTable); };
     },
 }};
 

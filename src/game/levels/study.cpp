@@ -1,4 +1,4 @@
-// The study's wall clock, shared by levels 20 and 22.
+// The study's wall clock and the scene of a visit, shared by levels 20 and 22.
 #include "game/levels/study.hpp"
 
 #include "game/content/contentFiles.hpp"
@@ -40,5 +40,11 @@ std::shared_ptr<LevelObject> hangWallClock(GameContext& context, engine::Group& 
     clock->objInteractionText = context.strings.lookUp("anticlockwiseInteractionText");
     return clock;
 }
+
+void StudyLevel::buildLevel() { m_clock = hangWallClock(context(), *layers().roomLayer); }
+
+void StudyLevel::wireLevel() { m_clock->view->addTouchListener(actions().giveInformationListener(m_clock)); }
+
+void StudyLevel::stopLevel() { static_cast<engine::Sprite&>(*m_clock->view).pause(); }
 
 }  // namespace game

@@ -115,6 +115,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const C
             o.seed = seed;
         } else if (option == "--stats") {
             if (!value("a file", o.statsFile)) return result;
+        } else if (option == "--record") {
+            if (!value("a file", o.recordFile)) return result;
         } else if (option == "--help" || option == "-h") {
             if (!flag(o.help)) return result;
         } else if (option.rfind("-", 0) == 0) {
@@ -146,6 +148,7 @@ std::string commandLineUsage() {
            "  --screenshot-dir DIR  where scenario screenshots and dumps go (default: .)\n"
            "  --seed N              random seed; headless, also the clock's start in seconds\n"
            "  --stats FILE          write each scene's frame times to FILE (JSON) at the end\n"
+           "  --record FILE         write the run's input to FILE as a scenario that replays it\n"
            "  --help                this text\n";
 }
 
@@ -161,7 +164,12 @@ EngineDef engineDefFor(const CommandLineOptions& options, int screenHeightPx) {
     def.contentHeight = small ? 640 : 800;
     def.seed = options.seed.value_or(1);
     def.headless = options.headless;
-    def.startEpochSeconds = options.headless ? int64_t(options.seed.value_or(kHeadlessEpochSeconds)) : 0;
+    // A recorded window run tells the time as a headless one does, so that its replay,
+    // headless with the same seed, reseeds the levels alike.
+    def.wallClockFromLogic = !options.headless && !options.recordFile.empty();
+    def.startEpochSeconds = options.headless || def.wallClockFromLogic
+                                ? int64_t(options.seed.value_or(kHeadlessEpochSeconds))
+                                : 0;
     return def;
 }
 

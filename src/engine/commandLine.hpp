@@ -28,7 +28,8 @@ struct CommandLineOptions {
     std::string scriptFile;  // empty: no scenario
     std::string screenshotDir = ".";
     std::optional<uint64_t> seed;
-    std::string statsFile;  // empty: frame times are not measured
+    std::string statsFile;   // empty: frame times are not measured
+    std::string recordFile;  // empty: play is not recorded
     bool help = false;
 };
 

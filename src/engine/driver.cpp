@@ -91,6 +91,13 @@ void TestDriver::key(const std::string& name) {
     m_engine.deliverKey(name, false);
 }
 
+void TestDriver::keyChange(const std::string& name, bool down) { m_engine.deliverKey(name, down); }
+
+void TestDriver::startNextFrame() {
+    // The same product step() computes, so the frame that follows sets the very same time.
+    m_engine.runtime().setTime(double(m_engine.frameCount() + 1) * Engine::kFrameMs);
+}
+
 void TestDriver::suspend() { m_engine.deliverSystem(SystemEvent::suspend); }
 void TestDriver::resume() { m_engine.deliverSystem(SystemEvent::resume); }
 void TestDriver::quit() { m_engine.deliverSystem(SystemEvent::exit); }

@@ -48,6 +48,12 @@ public:
     void pinch(Vec2 centre, float from, float to);
     // Key down, a frame, key up ("back" is the device's back key).
     void key(const std::string& name);
+    // One key event, delivered at once.
+    void keyChange(const std::string& name, bool down);
+    // The clock reads the next frame's time already: what is delivered before that frame
+    // runs arrives as a window's input does, as the frame begins (only the engine's frame
+    // count still reads the last frame's).
+    void startNextFrame();
     void suspend();
     void resume();
     void quit();  // the platform's exit notification

@@ -57,22 +57,35 @@ Letterbox Engine::letterbox() const {
 }
 
 int64_t Engine::epochSeconds() {
-    if (m_def.headless) return m_def.startEpochSeconds + int64_t(timeMs() / 1000.0);
+    if (m_def.headless || m_def.wallClockFromLogic) return m_def.startEpochSeconds + int64_t(timeMs() / 1000.0);
     return m_platform.clock.epochSeconds();
 }
 
 void Engine::post(const InputEvent& event) { m_queue.push_back(event); }
 
+void Engine::tellObserver(DeliveredInput input) {
+    if (!m_inputObserver) return;
+    // Queued input is handed on after step() has counted its frame.
+    input.framesBefore = m_deliveringQueue ? m_frames - 1 : m_frames;
+    input.atFrameStart = m_deliveringQueue;
+    m_inputObserver(input);
+}
+
 void Engine::deliverTouch(TouchEvent::Phase phase, int id, Vec2 contentPosition) {
+    tellObserver({.kind = DeliveredInput::Kind::touch, .phase = phase, .touchId = id, .position = contentPosition});
     std::vector<Group*> roots{m_overlay.get()};
     // While scenes change hands, touches reach only the overlay.
     if (!m_scenes->isChanging()) roots.push_back(m_sceneRoot.get());
     m_touch.route(phase, id, contentPosition, roots);
 }
 
-void Engine::deliverKey(const std::string& key, bool down) { m_runtime.dispatchKey({key, down}); }
+void Engine::deliverKey(const std::string& key, bool down) {
+    tellObserver({.kind = DeliveredInput::Kind::key, .key = key, .down = down});
+    m_runtime.dispatchKey({key, down});
+}
 
 void Engine::deliverSystem(SystemEvent event) {
+    tellObserver({.kind = DeliveredInput::Kind::system, .system = event});
     m_runtime.dispatchSystem(event);
     if (event == SystemEvent::exit) requestExit();
 }
@@ -108,7 +121,9 @@ void Engine::step() {
     m_runtime.setTime(now);
     auto queue = std::move(m_queue);
     m_queue.clear();
+    m_deliveringQueue = true;
     for (auto& e : queue) deliver(e);
+    m_deliveringQueue = false;
     m_runtime.runFrameListeners();
     m_runtime.updateTimers(now);
     m_runtime.updateTweens(now);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,27 @@ struct EngineDef {
     uint64_t seed = 1;
     bool headless = false;          // virtual clock: logic time only moves with step()
     int64_t startEpochSeconds = 0;  // headless: the virtual wall clock's start
+    // The wall clock counts from startEpochSeconds by logic time in a window too, as it does
+    // headless, so that a recorded window run meets the same seeds when it is replayed.
+    bool wallClockFromLogic = false;
 };
+
+// One input as the engine hands it on, told to an input observer (a recorder of play).
+struct DeliveredInput {
+    enum class Kind { touch, key, system };
+    Kind kind = Kind::touch;
+    TouchEvent::Phase phase = TouchEvent::Phase::began;  // touch
+    int touchId = 0;                                     // touch
+    Vec2 position;                                       // touch, in content coordinates
+    std::string key;                                     // key
+    bool down = false;                                   // key
+    SystemEvent system = SystemEvent::suspend;           // system
+    uint64_t framesBefore = 0;                           // logic frames run before it arrived
+    // It arrived as frame framesBefore + 1 began, with that frame's time (queued platform
+    // input), rather than between two frames (the test driver's).
+    bool atFrameStart = false;
+};
+using InputObserver = std::function<void(const DeliveredInput&)>;
 
 class Engine {
 public:
@@ -83,6 +104,8 @@ public:
     void deliverTouch(TouchEvent::Phase phase, int id, Vec2 contentPosition);
     void deliverKey(const std::string& key, bool down);
     void deliverSystem(SystemEvent event);
+    // Told of every touch, key and system event delivered from now on (empty: no one).
+    void setInputObserver(InputObserver observer) { m_inputObserver = std::move(observer); }
 
     void step();  // one logic frame
     // Appends the draw list of the current frame in window pixels.
@@ -100,6 +123,7 @@ public:
 
 private:
     void deliver(const InputEvent& event);
+    void tellObserver(DeliveredInput input);
     void collect(DisplayObject& object, const Affine& parentToContent, float parentAlpha, const Letterbox& box,
                  std::vector<DrawQuad>& out);
 
@@ -120,6 +144,8 @@ private:
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<Services> m_services;
     std::vector<InputEvent> m_queue;
+    InputObserver m_inputObserver;
+    bool m_deliveringQueue = false;  // inside step(), handing on what post() queued
     size_t m_lastDrawCount = 0;
     FrameStats* m_stats = nullptr;
     double m_workSinceDrawMs = 0;  // of the logic steps since the last drawn frame, while measuring

@@ -19,7 +19,7 @@ namespace engine {
 
 namespace {
 
-enum class Arg { name, number, duration, count, frameCount, phase, text, optionalName };
+enum class Arg { name, number, duration, count, frameCount, phase, text, optionalName, optionalKeyDirection };
 
 // Bounds that keep every value a command takes meaningful once it is converted: a wait of
 // more frames than an int holds would wait none, a coordinate past a float's range is no
@@ -45,7 +45,8 @@ const std::vector<CommandForm>& commandForms() {
         {"dragxy", {Arg::name, Arg::number, Arg::number}, "dragxy NAME X Y"},
         {"touch", {Arg::phase, Arg::count, Arg::number, Arg::number}, "touch began|moved|ended|cancelled ID X Y"},
         {"pinch", {Arg::number, Arg::number, Arg::number, Arg::number}, "pinch X Y FROM TO"},
-        {"key", {Arg::name}, "key NAME"},
+        {"key", {Arg::name, Arg::optionalKeyDirection}, "key NAME [down|up]"},
+        {"framestart", {}, "framestart"},
         {"find", {Arg::name}, "find SLOT"},
         {"suspend", {}, "suspend"},
         {"resume", {}, "resume"},
@@ -206,7 +207,7 @@ std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed
             continue;
         }
         if (next >= tokens.size()) {
-            if (arg == Arg::optionalName) continue;
+            if (arg == Arg::optionalName || arg == Arg::optionalKeyDirection) continue;
             return usage;
         }
         const std::string& value = tokens[next].value;
@@ -237,6 +238,10 @@ std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed
             case Arg::phase:
                 if (!parsePhase(value))
                     return command.verb + ": \"" + value + "\" is not a touch phase (" + usage + ")";
+                break;
+            case Arg::optionalKeyDirection:
+                if (value != "down" && value != "up")
+                    return command.verb + ": \"" + value + "\" is neither down nor up (" + usage + ")";
                 break;
             default: break;
         }
@@ -552,7 +557,12 @@ std::optional<std::string> ScenarioRunner::execute(const ScenarioCommand& c) {
     } else if (verb == "pinch") {
         m_driver.pinch({number(0), number(1)}, number(2), number(3));
     } else if (verb == "key") {
-        m_driver.key(a[0]);
+        if (a.size() == 1)
+            m_driver.key(a[0]);
+        else
+            m_driver.keyChange(a[0], a[1] == "down");
+    } else if (verb == "framestart") {
+        m_driver.startNextFrame();
     } else if (verb == "find") {
         return find(a[0]);
     } else if (verb == "suspend") {

@@ -17,6 +17,12 @@
 // "quit" sends the exit notification and the script goes on, so that it can check what
 // the game saved.
 //
+// "key NAME" presses and releases a key with a frame between; "key NAME down" and "key NAME
+// up" deliver one half at once, for a recording that holds a key as long as the player did.
+// "framestart" moves the clock on to the next frame's time, so that the input after it, up
+// to the next frames or wait, arrives as a window's does: as that frame begins, before its
+// listeners, timers and tweens run. Play recorded in a window replays exactly through it.
+//
 // "find SLOT" taps the centre of the object that a name slot names, which the game tells
 // through its slotObject hook; it fails when the slot is empty or the object is not on screen.
 //

@@ -22,7 +22,7 @@ std::string describe(const CommandLineOptions& o) {
         << " language=" << o.language << " store=" << o.store << " window=" << o.windowWidth << "x" << o.windowHeight
         << " fullscreen=" << o.fullscreen << " headless=" << o.headless << " script=" << o.scriptFile
         << " screenshots=" << o.screenshotDir << " seed=" << (o.seed ? std::to_string(*o.seed) : "none")
-        << " stats=" << o.statsFile << " help=" << o.help;
+        << " stats=" << o.statsFile << " record=" << o.recordFile << " help=" << o.help;
     return out.str();
 }
 
@@ -68,6 +68,7 @@ TEST(CommandLine, GoodArgumentsSetTheirOptionsAndNothingElse) {
          }},
         {{"--seed", "0"}, [](auto& o) { o.seed = 0; }},
         {{"--stats", "frames.json"}, [](auto& o) { o.statsFile = "frames.json"; }},
+        {{"--record", "play.txt"}, [](auto& o) { o.recordFile = "play.txt"; }},
         {{"--seed", "18446744073709551615"}, [](auto& o) { o.seed = 18446744073709551615ull; }},
         {{"--help"}, [](auto& o) { o.help = true; }},
         {{"--window=800x600", "--store=apple"},
@@ -107,6 +108,8 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--seed", "18446744073709551616"}, "--seed needs a whole number from 0 up, got 18446744073709551616"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--stats"}, "--stats needs a file"},
+        {{"--record"}, "--record needs a file"},
+        {{"--record="}, "--record needs a file, got an empty value"},
         {{"--speed", "2"}, "unknown option --speed (see --help)"},
         {{"level3"}, "unexpected argument level3 (see --help)"},
         {{"--headless", "--seed"}, "--seed needs a whole number"},
@@ -139,6 +142,7 @@ TEST(CommandLine, EngineDefinitionFollowsTheOptions) {
         float contentWidth, contentHeight;
         uint64_t seed;
         int64_t startEpochSeconds;
+        bool wallClockFromLogic = false;
     };
     const Case cases[] = {
         {{}, 1280, 800, 1, 0},
@@ -149,6 +153,9 @@ TEST(CommandLine, EngineDefinitionFollowsTheOptions) {
         {{"--headless"}, 1280, 800, 1, kHeadlessEpochSeconds},
         {{"--headless", "--seed", "42"}, 1280, 800, 42, 42},
         {{"--seed", "42"}, 1280, 800, 42, 0},  // a window keeps the real clock
+        // ... unless it is recorded: then its replay must meet the same seeds headless.
+        {{"--seed", "42", "--record", "r.txt"}, 1280, 800, 42, 42, true},
+        {{"--headless", "--record", "r.txt"}, 1280, 800, 1, kHeadlessEpochSeconds},
     };
     for (const auto& c : cases) {
         CommandLineResult result = parseCommandLine(c.args, kEnvironment);
@@ -160,6 +167,7 @@ TEST(CommandLine, EngineDefinitionFollowsTheOptions) {
         EXPECT_EQ(def.seed, c.seed) << name;
         EXPECT_EQ(def.headless, result.options.headless) << name;
         EXPECT_EQ(def.startEpochSeconds, c.startEpochSeconds) << name;
+        EXPECT_EQ(def.wallClockFromLogic, c.wallClockFromLogic) << name;
         EXPECT_EQ(def.device.screenHeightPx, 1440) << name;
         EXPECT_EQ(def.device.model, result.options.device) << name;
         EXPECT_EQ(def.device.language, "tr") << name;

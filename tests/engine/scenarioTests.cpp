@@ -230,6 +230,8 @@ TEST(ScenarioRun, MalformedScriptFailsBeforeAnythingRuns) {
         {"expect text label", "line 1: usage: expect text NAME TEXT"},
         {"expect text label \"open", "line 1: unterminated quote"},
         {"screenshot", "line 1: usage: screenshot FILE.png"},
+        {"key back sideways", "line 1: key: \"sideways\" is neither down nor up (usage: key NAME [down|up])"},
+        {"framestart 2", "line 1: too many arguments (usage: framestart)"},
         // Numbers past what their command can mean: a wait of more frames than an int holds
         // would wait none at all.
         {"wait 36000000000", "line 1: wait: 36000000000 is out of range (0 to 3600000 ms) (usage: wait MS)"},

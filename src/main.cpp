@@ -3,7 +3,8 @@
 // passed, 1 failed, 2 bad script), runs headless for a while, or runs the window's loop until
 // the player leaves. A failed scenario prints its "line N: ..." message on standard output.
 // With --stats, every drawn frame is measured (headless runs then draw each frame too) and
-// the times are written, scene by scene, when the run ends.
+// the times are written, scene by scene, when the run ends. With --record, every input the
+// engine delivers is written as a scenario that replays the run headless.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,7 @@
 #include "engine/driver.hpp"
 #include "engine/engine.hpp"
 #include "engine/frameStats.hpp"
+#include "engine/inputRecorder.hpp"
 #include "engine/scenario.hpp"
 #include "engine/services.hpp"
 #include "game/app/app.hpp"
@@ -126,6 +129,47 @@ bool writeStats(const engine::FrameStats& stats, platform::SdlPlatform& sdl,
     return sdl.platform().files.writeFileAtomic(options.statsFile, stats.toJson(run).dump(2) + "\n");
 }
 
+// A shell word for the replay line.
+std::string shellWord(const std::string& text) {
+    if (!text.empty() && text.find_first_of(" \t\n'\"\\$`*?;&|<>()#~") == std::string::npos) return text;
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// The comments that open a recording: how the run was made, and how to replay it.
+engine::RecordingDef recordingFor(const engine::CommandLineOptions& options, const std::string& defaultContentDir,
+                                  engine::Engine& engine) {
+    const engine::Vec2 output = engine.platform().renderer.outputSize();
+    const std::string window = std::to_string(int(output.x)) + "x" + std::to_string(int(output.y));
+    const std::string documents = engine.platform().files.documentsPath("");
+    std::string replay = "build/wyldmere --headless --window " + window + " --device " + shellWord(options.device)
+                         + " --language " + shellWord(options.language) + " --store " + shellWord(options.store);
+    // Without a seed a headless run keeps its own defaults, which --seed would change.
+    if (options.seed) replay += " --seed " + std::to_string(*options.seed);
+    if (options.contentDir != defaultContentDir) replay += " --content " + shellWord(options.contentDir);
+    replay += " --documents COPY --script " + shellWord(options.recordFile);
+
+    std::vector<std::string> about = {
+        "Wyldmere play recorded with --record " + std::string(options.headless ? "headless" : "in a window")
+            + (options.scriptFile.empty() ? "" : ", driven by the scenario " + options.scriptFile),
+        "device " + options.device + ", language " + options.language + ", store " + options.store + ", content "
+            + std::to_string(int(engine.contentWidth())) + "x" + std::to_string(int(engine.contentHeight()))
+            + ", output " + window + " pixels",
+        options.seed ? "seed " + std::to_string(*options.seed) : "no seed given: the headless defaults",
+        "saved files at the start: " + documents
+            + " (replay from a copy of them as they were when the run began, as COPY; the run changed them)",
+        "replay: " + replay,
+    };
+    if (!options.headless) {
+        about.push_back("a headless replay cannot match: sounds that end when the sound card has played them");
+        about.push_back("(headless they end by logic time), the desktop's service panels (sharing, the store,");
+        about.push_back("achievements), which only a window draws, and resizes of the window while playing");
+    }
+    std::string dumpFile = std::filesystem::path(options.recordFile).stem().string() + "-end.json";
+    return {std::move(about), std::move(dumpFile)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,7 +178,7 @@ int main(int argc, char** argv) {
         std::cerr << "wyldmere: " << parsed.error << "\n";
         return 2;
     }
-    const engine::CommandLineOptions& options = parsed.options;
+    engine::CommandLineOptions& options = parsed.options;
     if (options.help) {
         std::cout << engine::commandLineUsage();
         return 0;
@@ -167,12 +211,31 @@ int main(int argc, char** argv) {
     platform::SdlPlatform sdl(platformDef, log);
     if (!sdl.isReady()) return 1;
     engine::FrameStats stats;  // outlives the engine, which adds to it
+    // A recorded window run seeds from the clock, and its recording passes the seed on.
+    if (!options.recordFile.empty() && !options.seed && !options.headless)
+        options.seed = uint64_t(sdl.platform().clock.epochSeconds());
+    std::optional<engine::InputRecorder> recorder;  // outlives the engine, which tells it
 
     game::App app(sdl.platform(), engine::engineDefFor(options, sdl.screenHeightPixels()), log);
     engine::Engine& engine = app.engine();
     // A window gets the services drawn in the engine's overlay; headless runs keep the
     // recording ones, whose log scenarios read.
     if (!options.headless) engine.setServices(engine::makeDesktopServices(engine));
+    if (!options.recordFile.empty()) {
+        recorder.emplace(recordingFor(options, environment(argv[0]).defaultContentDir, engine));
+        engine::FileSystem& files = sdl.platform().files;
+        if (!files.writeFileAtomic(options.recordFile, recorder->text(0))) {
+            std::cerr << "wyldmere: cannot write the recording to " << options.recordFile << "\n";
+            return 2;
+        }
+        engine.setInputObserver([&recorder](const engine::DeliveredInput& input) { recorder->add(input); });
+        // A copy every few seconds of play and at each suspend: a crash loses little.
+        engine.runtime().addFrameListener(engine::kRunOwner, [&recorder, &engine, &files, &options] {
+            if (!recorder->isWriteDue(engine.frameCount())) return;
+            files.writeFileAtomic(options.recordFile, recorder->text(engine.frameCount()));
+            recorder->markWritten(engine.frameCount());
+        });
+    }
     app.start();
 
     if (!options.statsFile.empty()) engine.setFrameStats(&stats);
@@ -185,6 +248,10 @@ int main(int argc, char** argv) {
         runWindow(engine);
     if (!options.statsFile.empty() && !writeStats(stats, sdl, options)) {
         std::cerr << "wyldmere: cannot write the frame times to " << options.statsFile << "\n";
+        if (exitCode == 0) exitCode = 1;
+    }
+    if (recorder && !sdl.platform().files.writeFileAtomic(options.recordFile, recorder->text(engine.frameCount()))) {
+        std::cerr << "wyldmere: cannot write the recording to " << options.recordFile << "\n";
         if (exitCode == 0) exitCode = 1;
     }
     return exitCode;

@@ -34,10 +34,9 @@ const char* systemLine(SystemEvent event) {
 
 // One word of a command: as it is when the scenario reads it back whole, else in quotes.
 std::string word(const std::string& text) {
-    const bool plain = !text.empty() && text[0] != '#'
-                       && std::none_of(text.begin(), text.end(), [](char c) {
-                              return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '"' || c == '\\';
-                          });
+    const bool plain = !text.empty() && text[0] != '#' && std::none_of(text.begin(), text.end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '"' || c == '\\';
+    });
     if (plain) return text;
     std::string out = "\"";
     for (char c : text) {
@@ -101,9 +100,7 @@ void InputRecorder::add(const DeliveredInput& input) {
             m_body += std::string("touch ") + phaseName(input.phase) + " " + std::to_string(input.touchId) + " "
                       + formatCoordinate(input.position.x) + " " + formatCoordinate(input.position.y) + "\n";
             break;
-        case DeliveredInput::Kind::key:
-            m_body += "key " + word(input.key) + (input.down ? " down\n" : " up\n");
-            break;
+        case DeliveredInput::Kind::key: m_body += "key " + word(input.key) + (input.down ? " down\n" : " up\n"); break;
         case DeliveredInput::Kind::system:
             m_body += std::string(systemLine(input.system)) + "\n";
             if (input.system == SystemEvent::suspend) m_suspendedSinceWrite = true;
@@ -115,7 +112,8 @@ std::string InputRecorder::text(uint64_t framesNow) const {
     std::string out;
     for (std::string line : m_def.about) {
         // A path with a line break in it must not end the comment and start a command.
-        std::replace_if(line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        std::replace_if(
+            line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
         out += line.empty() ? "#\n" : "# " + line + "\n";
     }
     out += m_body;

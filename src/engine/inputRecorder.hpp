@@ -19,7 +19,7 @@
 namespace engine {
 
 struct RecordingDef {
-    std::vector<std::string> about;          // comment lines that open the file, without "# "
+    std::vector<std::string> about;           // comment lines that open the file, without "# "
     std::string dumpFile = "recording.json";  // where a replay's closing dump goes
     uint64_t writeEveryFrames = 300;          // a copy is due after this much play (5 s)
 };
@@ -45,10 +45,10 @@ private:
     void advanceTo(uint64_t frames, std::string& out) const;
 
     RecordingDef m_def;
-    std::string m_body;           // the input's lines so far
+    std::string m_body;            // the input's lines so far
     uint64_t m_framesWritten = 0;  // frames the body runs
-    bool m_frameStarted = false;  // the body's last line is framestart's input for frame m_framesWritten + 1
-    uint64_t m_lastWrite = 0;     // the frame at which the file was last written
+    bool m_frameStarted = false;   // the body's last line is framestart's input for frame m_framesWritten + 1
+    uint64_t m_lastWrite = 0;      // the frame at which the file was last written
     bool m_suspendedSinceWrite = false;
 };
 

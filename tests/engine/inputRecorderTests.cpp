@@ -60,41 +60,42 @@ TEST(InputRecorder, WritesEachInputAfterTheFramesBeforeIt) {
              touchAt(216'101, P::ended, 0, 1, 2, true),
          })
         recorder.add(input);
-    EXPECT_EQ(recorder.text(216'103), "# made by a test\n"
-                                      "#\n"
-                                      "touch began 0 10.5 20\n"
-                                      "frames 2  # frame 2\n"
-                                      "touch began 1 100 200\n"
-                                      "touch began 2 300 -4\n"
-                                      "frames 1  # frame 3\n"
-                                      "touch moved 1 99.25 200\n"
-                                      "frames 2  # frame 5\n"
-                                      "touch ended 1 99.25 200\n"
-                                      "touch cancelled 2 300 -4\n"
-                                      "key back down\n"
-                                      "frames 1  # frame 6\n"
-                                      "key back up\n"
-                                      "key \"left shift\" down\n"
-                                      "frames 1  # frame 7\n"
-                                      "suspend\n"
-                                      "frames 3  # frame 10\n"
-                                      "resume\n"
-                                      "frames 216000  # frame 216010\n"
-                                      "frames 90  # frame 216100\n"
-                                      "framestart\n"
-                                      "touch began 0 1 2\n"
-                                      "quit\n"
-                                      "frames 1  # frame 216101\n"
-                                      "framestart\n"
-                                      "touch ended 0 1 2\n"
-                                      "frames 2  # frame 216103\n"
-                                      "dump end.json\n");
+    EXPECT_EQ(recorder.text(216'103),
+              "# made by a test\n"
+              "#\n"
+              "touch began 0 10.5 20\n"
+              "frames 2  # frame 2\n"
+              "touch began 1 100 200\n"
+              "touch began 2 300 -4\n"
+              "frames 1  # frame 3\n"
+              "touch moved 1 99.25 200\n"
+              "frames 2  # frame 5\n"
+              "touch ended 1 99.25 200\n"
+              "touch cancelled 2 300 -4\n"
+              "key back down\n"
+              "frames 1  # frame 6\n"
+              "key back up\n"
+              "key \"left shift\" down\n"
+              "frames 1  # frame 7\n"
+              "suspend\n"
+              "frames 3  # frame 10\n"
+              "resume\n"
+              "frames 216000  # frame 216010\n"
+              "frames 90  # frame 216100\n"
+              "framestart\n"
+              "touch began 0 1 2\n"
+              "quit\n"
+              "frames 1  # frame 216101\n"
+              "framestart\n"
+              "touch ended 0 1 2\n"
+              "frames 2  # frame 216103\n"
+              "dump end.json\n");
     EXPECT_TRUE(parseScenario(recorder.text(216'103)).error.empty());
 }
 
 TEST(InputRecorder, CoordinatesReadBackAsTheSameFloats) {
-    std::vector<float> values = {0.0f, -0.0f, 0.1f, 1.0f / 3.0f, 639.99994f, 1e-7f, -123456.79f, 999999.94f,
-                                 524288.03f};
+    std::vector<float> values = {0.0f,  -0.0f,       0.1f,       1.0f / 3.0f, 639.99994f,
+                                 1e-7f, -123456.79f, 999999.94f, 524288.03f};
     std::mt19937 random(7);
     std::uniform_real_distribution<float> anywhere(-2000, 2000);
     for (int i = 0; i < 2000; ++i) values.push_back(anywhere(random));

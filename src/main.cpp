@@ -170,6 +170,24 @@ engine::RecordingDef recordingFor(const engine::CommandLineOptions& options, con
     return {std::move(about), std::move(dumpFile)};
 }
 
+// Writes a first copy of the recording (false when it cannot), then lets the recorder hear
+// the engine's input, with a copy every few seconds of play and at each suspend, so that a
+// crash loses little.
+bool startRecording(engine::InputRecorder& recorder, engine::Engine& engine, const std::string& file) {
+    engine::FileSystem& files = engine.platform().files;
+    if (!files.writeFileAtomic(file, recorder.text(0))) return false;
+    engine.setInputObserver([&recorder](const engine::DeliveredInput& input) { recorder.add(input); });
+    engine.runtime().addFrameListener(engine::kRunOwner, [&recorder, &engine, &files, file, warned = false]() mutable {
+        if (!recorder.isWriteDue(engine.frameCount())) return;
+        if (!files.writeFileAtomic(file, recorder.text(engine.frameCount())) && !warned) {
+            std::cerr << "wyldmere: cannot write the recording to " << file << " now; trying on\n";
+            warned = true;
+        }
+        recorder.markWritten(engine.frameCount());
+    });
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -223,18 +241,10 @@ int main(int argc, char** argv) {
     if (!options.headless) engine.setServices(engine::makeDesktopServices(engine));
     if (!options.recordFile.empty()) {
         recorder.emplace(recordingFor(options, environment(argv[0]).defaultContentDir, engine));
-        engine::FileSystem& files = sdl.platform().files;
-        if (!files.writeFileAtomic(options.recordFile, recorder->text(0))) {
+        if (!startRecording(*recorder, engine, options.recordFile)) {
             std::cerr << "wyldmere: cannot write the recording to " << options.recordFile << "\n";
             return 2;
         }
-        engine.setInputObserver([&recorder](const engine::DeliveredInput& input) { recorder->add(input); });
-        // A copy every few seconds of play and at each suspend: a crash loses little.
-        engine.runtime().addFrameListener(engine::kRunOwner, [&recorder, &engine, &files, &options] {
-            if (!recorder->isWriteDue(engine.frameCount())) return;
-            files.writeFileAtomic(options.recordFile, recorder->text(engine.frameCount()));
-            recorder->markWritten(engine.frameCount());
-        });
     }
     app.start();
 

@@ -201,6 +201,12 @@ int main(int argc, char** argv) {
         std::cout << engine::commandLineUsage();
         return 0;
     }
+    std::error_code sameFile;
+    if (!options.recordFile.empty() && !options.scriptFile.empty()
+        && std::filesystem::equivalent(options.scriptFile, options.recordFile, sameFile)) {
+        std::cerr << "wyldmere: --record " << options.recordFile << " would write over the scenario it plays\n";
+        return 2;
+    }
     std::optional<std::string> script;
     if (!options.scriptFile.empty()) {
         // A folder, a device or an endless file is a bad script, not an empty one.

@@ -147,6 +147,7 @@ engine::RecordingDef recordingFor(const engine::CommandLineOptions& options, con
                          + " --language " + shellWord(options.language) + " --store " + shellWord(options.store);
     // Without a seed a headless run keeps its own defaults, which --seed would change.
     if (options.seed) replay += " --seed " + std::to_string(*options.seed);
+    if (!options.headless || options.desktopServices) replay += " --desktop-services";
     if (options.contentDir != defaultContentDir) replay += " --content " + shellWord(options.contentDir);
     replay += " --documents COPY --script " + shellWord(options.recordFile);
 
@@ -163,8 +164,7 @@ engine::RecordingDef recordingFor(const engine::CommandLineOptions& options, con
     };
     if (!options.headless) {
         about.push_back("a headless replay cannot match: sounds that end when the sound card has played them");
-        about.push_back("(headless they end by logic time), the desktop's service panels (sharing, the store,");
-        about.push_back("achievements), which only a window draws, and resizes of the window while playing");
+        about.push_back("(headless they end by logic time), and resizes of the window while playing");
     }
     std::string dumpFile = std::filesystem::path(options.recordFile).stem().string() + "-end.json";
     return {std::move(about), std::move(dumpFile)};
@@ -242,9 +242,10 @@ int main(int argc, char** argv) {
 
     game::App app(sdl.platform(), engine::engineDefFor(options, sdl.screenHeightPixels()), log);
     engine::Engine& engine = app.engine();
-    // A window gets the services drawn in the engine's overlay; headless runs keep the
-    // recording ones, whose log scenarios read.
-    if (!options.headless) engine.setServices(engine::makeDesktopServices(engine));
+    // A window gets the services drawn in the engine's overlay, and so does the headless
+    // replay of play recorded in one; other headless runs keep the recording ones, whose log
+    // scenarios read.
+    if (!options.headless || options.desktopServices) engine.setServices(engine::makeDesktopServices(engine));
     if (!options.recordFile.empty()) {
         recorder.emplace(recordingFor(options, environment(argv[0]).defaultContentDir, engine));
         if (!startRecording(*recorder, engine, options.recordFile)) {

@@ -117,6 +117,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const C
             if (!value("a file", o.statsFile)) return result;
         } else if (option == "--record") {
             if (!value("a file", o.recordFile)) return result;
+        } else if (option == "--desktop-services") {
+            if (!flag(o.desktopServices)) return result;
         } else if (option == "--help" || option == "-h") {
             if (!flag(o.help)) return result;
         } else if (option.rfind("-", 0) == 0) {
@@ -149,6 +151,7 @@ std::string commandLineUsage() {
            "  --seed N              random seed; headless, also the clock's start in seconds\n"
            "  --stats FILE          write each scene's frame times to FILE (JSON) at the end\n"
            "  --record FILE         write the run's input to FILE as a scenario that replays it\n"
+           "  --desktop-services    headless too, the service panels a window draws (replays)\n"
            "  --help                this text\n";
 }
 

@@ -28,8 +28,9 @@ struct CommandLineOptions {
     std::string scriptFile;  // empty: no scenario
     std::string screenshotDir = ".";
     std::optional<uint64_t> seed;
-    std::string statsFile;   // empty: frame times are not measured
-    std::string recordFile;  // empty: play is not recorded
+    std::string statsFile;         // empty: frame times are not measured
+    std::string recordFile;        // empty: play is not recorded
+    bool desktopServices = false;  // headless too, the service panels a window draws
     bool help = false;
 };
 

@@ -22,7 +22,8 @@ std::string describe(const CommandLineOptions& o) {
         << " language=" << o.language << " store=" << o.store << " window=" << o.windowWidth << "x" << o.windowHeight
         << " fullscreen=" << o.fullscreen << " headless=" << o.headless << " script=" << o.scriptFile
         << " screenshots=" << o.screenshotDir << " seed=" << (o.seed ? std::to_string(*o.seed) : "none")
-        << " stats=" << o.statsFile << " record=" << o.recordFile << " help=" << o.help;
+        << " stats=" << o.statsFile << " record=" << o.recordFile << " desktopServices=" << o.desktopServices
+        << " help=" << o.help;
     return out.str();
 }
 
@@ -69,6 +70,7 @@ TEST(CommandLine, GoodArgumentsSetTheirOptionsAndNothingElse) {
         {{"--seed", "0"}, [](auto& o) { o.seed = 0; }},
         {{"--stats", "frames.json"}, [](auto& o) { o.statsFile = "frames.json"; }},
         {{"--record", "play.txt"}, [](auto& o) { o.recordFile = "play.txt"; }},
+        {{"--desktop-services"}, [](auto& o) { o.desktopServices = true; }},
         {{"--seed", "18446744073709551615"}, [](auto& o) { o.seed = 18446744073709551615ull; }},
         {{"--help"}, [](auto& o) { o.help = true; }},
         {{"--window=800x600", "--store=apple"},
@@ -107,6 +109,7 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--seed", "12abc"}, "--seed needs a whole number from 0 up, got 12abc"},
         {{"--seed", "18446744073709551616"}, "--seed needs a whole number from 0 up, got 18446744073709551616"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--desktop-services=on"}, "--desktop-services takes no value"},
         {{"--stats"}, "--stats needs a file"},
         {{"--record"}, "--record needs a file"},
         {{"--record="}, "--record needs a file, got an empty value"},

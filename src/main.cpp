@@ -144,7 +144,8 @@ engine::RecordingDef recordingFor(const engine::CommandLineOptions& options, con
     const std::string window = std::to_string(int(output.x)) + "x" + std::to_string(int(output.y));
     const std::string documents = engine.platform().files.documentsPath("");
     std::string replay = "build/wyldmere --headless --window " + window + " --device " + shellWord(options.device)
-                         + " --language " + shellWord(options.language) + " --store " + shellWord(options.store);
+                         + " --language " + shellWord(options.language) + " --store " + shellWord(options.store)
+                         + " --screen-height " + std::to_string(engine.device().screenHeightPx);
     // Without a seed a headless run keeps its own defaults, which --seed would change.
     if (options.seed) replay += " --seed " + std::to_string(*options.seed);
     if (!options.headless || options.desktopServices) replay += " --desktop-services";
@@ -156,7 +157,8 @@ engine::RecordingDef recordingFor(const engine::CommandLineOptions& options, con
             + (options.scriptFile.empty() ? "" : ", driven by the scenario " + options.scriptFile),
         "device " + options.device + ", language " + options.language + ", store " + options.store + ", content "
             + std::to_string(int(engine.contentWidth())) + "x" + std::to_string(int(engine.contentHeight()))
-            + ", output " + window + " pixels",
+            + ", output " + window + " pixels, screen height " + std::to_string(engine.device().screenHeightPx)
+            + " pixels",
         options.seed ? "seed " + std::to_string(*options.seed) : "no seed given: the headless defaults",
         "saved files at the start: " + documents
             + " (replay from a copy of them as they were when the run began, as COPY; the run changed them)",

@@ -117,6 +117,13 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const C
             if (!value("a file", o.statsFile)) return result;
         } else if (option == "--record") {
             if (!value("a file", o.recordFile)) return result;
+        } else if (option == "--screen-height") {
+            if (!value("a height in pixels", v)) return result;
+            uint64_t height = 0;
+            if (!parseUnsigned(v, height) || height < 1 || height > kMaxWindowSide)
+                return fail("--screen-height needs a height in pixels (1 to " + std::to_string(kMaxWindowSide)
+                            + "), got " + v);
+            o.screenHeight = int(height);
         } else if (option == "--desktop-services") {
             if (!flag(o.desktopServices)) return result;
         } else if (option == "--help" || option == "-h") {
@@ -151,6 +158,7 @@ std::string commandLineUsage() {
            "  --seed N              random seed; headless, also the clock's start in seconds\n"
            "  --stats FILE          write each scene's frame times to FILE (JSON) at the end\n"
            "  --record FILE         write the run's input to FILE as a scenario that replays it\n"
+           "  --screen-height PX    the device's screen height (default: the display's)\n"
            "  --desktop-services    headless too, the service panels a window draws (replays)\n"
            "  --help                this text\n";
 }
@@ -158,7 +166,7 @@ std::string commandLineUsage() {
 EngineDef engineDefFor(const CommandLineOptions& options, int screenHeightPx) {
     EngineDef def;
     def.device.model = options.device;
-    def.device.screenHeightPx = screenHeightPx;
+    def.device.screenHeightPx = options.screenHeight.value_or(screenHeightPx);
     def.device.language = options.language;
     def.device.store = options.store;
     // The game's art comes in two content sizes: the older iOS devices' 960x640, and the rest.

@@ -28,9 +28,10 @@ struct CommandLineOptions {
     std::string scriptFile;  // empty: no scenario
     std::string screenshotDir = ".";
     std::optional<uint64_t> seed;
-    std::string statsFile;         // empty: frame times are not measured
-    std::string recordFile;        // empty: play is not recorded
-    bool desktopServices = false;  // headless too, the service panels a window draws
+    std::string statsFile;            // empty: frame times are not measured
+    std::string recordFile;           // empty: play is not recorded
+    bool desktopServices = false;     // headless too, the service panels a window draws
+    std::optional<int> screenHeight;  // the device's screen in pixels; none: the platform's
     bool help = false;
 };
 
@@ -54,7 +55,8 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv, const Comm
 std::string languageFromLang(const std::string& lang);
 // The help text printed by --help.
 std::string commandLineUsage();
-// The engine's definition for these options; screenHeightPx comes from the platform.
+// The engine's definition for these options; screenHeightPx comes from the platform unless
+// --screen-height names one.
 EngineDef engineDefFor(const CommandLineOptions& options, int screenHeightPx);
 
 }  // namespace engine

@@ -71,6 +71,7 @@ TEST(CommandLine, GoodArgumentsSetTheirOptionsAndNothingElse) {
         {{"--stats", "frames.json"}, [](auto& o) { o.statsFile = "frames.json"; }},
         {{"--record", "play.txt"}, [](auto& o) { o.recordFile = "play.txt"; }},
         {{"--desktop-services"}, [](auto& o) { o.desktopServices = true; }},
+        {{"--screen-height", "1440"}, [](auto& o) { o.screenHeight = 1440; }},
         {{"--seed", "18446744073709551615"}, [](auto& o) { o.seed = 18446744073709551615ull; }},
         {{"--help"}, [](auto& o) { o.help = true; }},
         {{"--window=800x600", "--store=apple"},
@@ -110,6 +111,8 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--seed", "18446744073709551616"}, "--seed needs a whole number from 0 up, got 18446744073709551616"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--desktop-services=on"}, "--desktop-services takes no value"},
+        {{"--screen-height", "0"}, "--screen-height needs a height in pixels (1 to 16384), got 0"},
+        {{"--screen-height", "tall"}, "--screen-height needs a height in pixels (1 to 16384), got tall"},
         {{"--stats"}, "--stats needs a file"},
         {{"--record"}, "--record needs a file"},
         {{"--record="}, "--record needs a file, got an empty value"},
@@ -146,6 +149,7 @@ TEST(CommandLine, EngineDefinitionFollowsTheOptions) {
         uint64_t seed;
         int64_t startEpochSeconds;
         bool wallClockFromLogic = false;
+        int screenHeightPx = 1440;  // the platform's, below
     };
     const Case cases[] = {
         {{}, 1280, 800, 1, 0},
@@ -159,6 +163,7 @@ TEST(CommandLine, EngineDefinitionFollowsTheOptions) {
         // ... unless it is recorded: then its replay must meet the same seeds headless.
         {{"--seed", "42", "--record", "r.txt"}, 1280, 800, 42, 42, true},
         {{"--headless", "--record", "r.txt"}, 1280, 800, 1, kHeadlessEpochSeconds},
+        {{"--screen-height", "2160"}, 1280, 800, 1, 0, false, 2160},
     };
     for (const auto& c : cases) {
         CommandLineResult result = parseCommandLine(c.args, kEnvironment);
@@ -171,7 +176,7 @@ TEST(CommandLine, EngineDefinitionFollowsTheOptions) {
         EXPECT_EQ(def.headless, result.options.headless) << name;
         EXPECT_EQ(def.startEpochSeconds, c.startEpochSeconds) << name;
         EXPECT_EQ(def.wallClockFromLogic, c.wallClockFromLogic) << name;
-        EXPECT_EQ(def.device.screenHeightPx, 1440) << name;
+        EXPECT_EQ(def.device.screenHeightPx, c.screenHeightPx) << name;
         EXPECT_EQ(def.device.model, result.options.device) << name;
         EXPECT_EQ(def.device.language, "tr") << name;
         EXPECT_EQ(def.device.store, "google") << name;

@@ -7,9 +7,11 @@ set -euo pipefail
 game=$1 content=$2 out=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
+# The display is taller than the window, as a desktop's is: the replay must take the
+# screen's height (which the game's borders follow) from the recording, not from its frame.
 rm -rf "$out" && mkdir -p "$out/recorded" "$out/replayed"
 for docs in "$out/recorded" "$out/replayed"; do printf true > "$docs/isDemoPassed.txt"; done
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 180 xvfb-run -a -s "-screen 0 1280x800x24" \
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 180 xvfb-run -a -s "-screen 0 1600x1000x24" \
   "$game" --script "$here/windowLevel1.txt" --content "$content" --documents "$out/recorded" \
   --screenshot-dir "$out" --window 1280x800 --record "$out/recording.txt"
 

@@ -19,7 +19,7 @@ namespace engine {
 
 namespace {
 
-enum class Arg { name, number, duration, count, frameCount, phase, text, optionalName, optionalKeyDirection };
+enum class Arg { name, number, fraction, duration, count, frameCount, phase, text, optionalName, optionalKeyDirection };
 
 // Bounds that keep every value a command takes meaningful once it is converted: a wait of
 // more frames than an int holds would wait none, a coordinate past a float's range is no
@@ -40,6 +40,8 @@ const std::vector<CommandForm>& commandForms() {
         {"wait", {Arg::duration}, "wait MS"},
         {"frames", {Arg::frameCount}, "frames N"},
         {"tap", {Arg::name}, "tap NAME"},
+        {"tap if visible", {Arg::name}, "tap NAME if visible"},
+        {"tap at", {Arg::name, Arg::fraction, Arg::fraction}, "tap NAME at FX FY"},
         {"tapxy", {Arg::number, Arg::number}, "tapxy X Y"},
         {"drag", {Arg::name, Arg::name}, "drag NAME TARGET"},
         {"dragxy", {Arg::name, Arg::number, Arg::number}, "dragxy NAME X Y"},
@@ -177,9 +179,22 @@ std::optional<TouchEvent::Phase> parsePhase(const std::string& text) {
 
 // Parses one non-blank line; returns an error message without the line number.
 std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed, ScenarioCommand& command) {
-    const auto& tokens = lexed.tokens;
+    std::vector<Token> tokens = lexed.tokens;
     size_t next = 1;
     command.verb = tokens[0].value;
+    // A verb of two words comes from two tokens: "expect text" or "tap at" in quotes is no command.
+    if (command.verb.find(' ') != std::string::npos) return "unknown command \"" + command.verb + "\"";
+    // Plain words after the name make a tap of another kind: "tap NAME if visible", "tap NAME at FX FY".
+    auto isWord = [&](size_t i, const char* word) {
+        return i < tokens.size() && !tokens[i].quoted && tokens[i].value == word;
+    };
+    if (command.verb == "tap" && tokens.size() == 4 && isWord(2, "if") && isWord(3, "visible")) {
+        command.verb = "tap if visible";
+        tokens.resize(2);
+    } else if (command.verb == "tap" && isWord(2, "at")) {
+        command.verb = "tap at";
+        tokens.erase(tokens.begin() + 2);
+    }
     if (command.verb == "expect") {
         if (tokens.size() < 2)
             return "expect needs what to check: scene, requested, visible, hidden, alpha, text, state, file, "
@@ -217,6 +232,11 @@ std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed
                 if (std::fabs(*parseNumber(value)) > kMaxMagnitude)
                     return command.verb + ": " + value + " is out of range (-" + bound(kMaxMagnitude) + " to "
                            + bound(kMaxMagnitude) + ") (" + usage + ")";
+                break;
+            case Arg::fraction:
+                if (!parseNumber(value)) return command.verb + ": \"" + value + "\" is not a number (" + usage + ")";
+                if (*parseNumber(value) < 0 || *parseNumber(value) > 1)
+                    return command.verb + ": " + value + " is out of range (0 to 1) (" + usage + ")";
                 break;
             case Arg::duration:
                 if (!parseNumber(value) || *parseNumber(value) < 0)
@@ -544,6 +564,15 @@ std::optional<std::string> ScenarioRunner::execute(const ScenarioCommand& c) {
         m_driver.frames(std::stoi(a[0]));
     } else if (verb == "tap") {
         if (!m_driver.tap(a[0])) return noObject(a[0]);
+    } else if (verb == "tap if visible") {
+        // Like "expect hidden", a name that no object has is an object that cannot be seen.
+        auto object = m_driver.find(a[0]);
+        if (object && isOnScreen(*object)) m_driver.tapAt(TestDriver::centreOf(*object));
+    } else if (verb == "tap at") {
+        auto object = m_driver.find(a[0]);
+        if (!object) return noObject(a[0]);
+        const Rect b = object->contentBounds();
+        m_driver.tapAt({b.x + b.width * number(1), b.y + b.height * number(2)});
     } else if (verb == "tapxy") {
         m_driver.tapAt({number(0), number(1)});
     } else if (verb == "drag") {
@@ -593,14 +622,17 @@ std::optional<std::string> ScenarioRunner::find(const std::string& slot) {
     if (!name) return "find: " + slot + " names no object";
     auto object = m_driver.find(*name);
     if (!object) return "find: no object named " + *name + " (named by " + slot + ")";
-    Engine& engine = m_driver.engine();
-    const Vec2 centre = TestDriver::centreOf(*object);
-    const bool onScreen = centre.x >= 0 && centre.x <= engine.contentWidth() && centre.y >= 0
-                          && centre.y <= engine.contentHeight();
-    if (!object->isEffectivelyVisible() || !onScreen)
-        return "find: " + *name + " (named by " + slot + ") is not on screen";
-    m_driver.tapAt(centre);
+    if (!isOnScreen(*object)) return "find: " + *name + " (named by " + slot + ") is not on screen";
+    m_driver.tapAt(TestDriver::centreOf(*object));
     return std::nullopt;
+}
+
+bool ScenarioRunner::isOnScreen(const DisplayObject& object) {
+    Engine& engine = m_driver.engine();
+    const Vec2 centre = TestDriver::centreOf(object);
+    const bool inside = centre.x >= 0 && centre.x <= engine.contentWidth() && centre.y >= 0
+                        && centre.y <= engine.contentHeight();
+    return object.isEffectivelyVisible() && inside;
 }
 
 std::optional<std::string> ScenarioRunner::expect(const ScenarioCommand& c) {

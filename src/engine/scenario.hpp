@@ -25,6 +25,11 @@
 //
 // "find SLOT" taps the centre of the object that a name slot names, which the game tells
 // through its slotObject hook; it fails when the slot is empty or the object is not on screen.
+// "tap NAME if visible" taps the object's centre when it is shown and that centre lies on
+// screen, and does nothing otherwise (nor for a name that no object has), so that one script
+// plays a level whichever place the game drew for what it hides. "tap NAME at FX FY" taps
+// the point at those fractions of the object's bounds on screen (0 0 its top-left corner,
+// 1 1 its bottom-right), for an object partly covered, whatever the size of the content area.
 //
 // "include FILE" runs another script's commands in its place, so that the walkthroughs of
 // single levels compose into longer plays. The path is relative to the including file's
@@ -127,6 +132,8 @@ private:
     std::optional<std::string> execute(const ScenarioCommand& command);
     std::optional<std::string> expect(const ScenarioCommand& command);
     std::optional<std::string> find(const std::string& slot);
+    // Shown, with the centre that a tap lands on inside the content area.
+    bool isOnScreen(const DisplayObject& object);
     std::string outputPath(const std::string& file) const;
 
     TestDriver& m_driver;

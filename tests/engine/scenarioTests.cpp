@@ -107,6 +107,9 @@ TEST(ScenarioParse, LinesBecomeCommandsWithTheirArguments) {
     const Case cases[] = {
         {"tap   box  ", "tap", {"box"}},
         {"tap box\r", "tap", {"box"}},
+        {"tap box  if   visible # when it shows", "tap if visible", {"box"}},
+        {"tap \"if\" if visible", "tap if visible", {"if"}},
+        {"tap letter at 0.5 .1", "tap at", {"letter", "0.5", ".1"}},
         {"tapxy 10.5 -3", "tapxy", {"10.5", "-3"}},
         {"touch cancelled 2 5 6", "touch", {"cancelled", "2", "5", "6"}},
         {"expect text label Box tapped 1   # a comment", "expect text", {"label", "Box tapped 1"}},
@@ -202,6 +205,7 @@ TEST(ScenarioRun, EachFailedCheckSaysWhatItExpectedAndGot) {
          "line 2: expected played sounds/click.mp3, got sounds/first.mp3, sounds/second.mp3"},
         {"expect achievement finder 1", "line 1: expected achievement finder 1, got 0"},
         {"tap nobody", "line 1: tap: no object named nobody"},
+        {"tap nobody at 0.5 0.5", "line 1: tap at: no object named nobody"},
         {"drag box nobody", "line 1: drag: no object named nobody"},
         {"dragxy nobody 1 2", "line 1: dragxy: no object named nobody"},
         {"tap box\ntap crack\ntap box", "line 2: the game reported a fault: room: the crack has no picture"},
@@ -221,6 +225,17 @@ TEST(ScenarioRun, MalformedScriptFailsBeforeAnythingRuns) {
         {"\n\n# comment\nsuspend\nfrobnicate", "line 5: unknown command \"frobnicate\""},
         {"tapxy 10", "line 1: usage: tapxy X Y"},
         {"tap box extra", "line 1: too many arguments (usage: tap NAME)"},
+        {"tap box if", "line 1: too many arguments (usage: tap NAME)"},
+        {"tap box if hidden", "line 1: too many arguments (usage: tap NAME)"},
+        {"tap box \"if\" visible", "line 1: too many arguments (usage: tap NAME)"},
+        {"tap if visible", "line 1: too many arguments (usage: tap NAME)"},
+        {"\"tap if visible\" box", "line 1: unknown command \"tap if visible\""},
+        {"\"expect text\" label Hi", "line 1: unknown command \"expect text\""},
+        {"tap box at 0.5", "line 1: usage: tap NAME at FX FY"},
+        {"tap box at 0.5 0.5 0.5", "line 1: too many arguments (usage: tap NAME at FX FY)"},
+        {"tap box at half 0", "line 1: tap at: \"half\" is not a number (usage: tap NAME at FX FY)"},
+        {"tap box at 0 1.5", "line 1: tap at: 1.5 is out of range (0 to 1) (usage: tap NAME at FX FY)"},
+        {"tap box at -0.1 0", "line 1: tap at: -0.1 is out of range (0 to 1) (usage: tap NAME at FX FY)"},
         {"wait soon", "line 1: wait: \"soon\" is not a time in ms from 0 up (usage: wait MS)"},
         {"wait -5", "line 1: wait: \"-5\" is not a time in ms from 0 up (usage: wait MS)"},
         {"frames 1.5", "line 1: frames: \"1.5\" is not a whole number from 0 up (usage: frames N)"},
@@ -351,6 +366,47 @@ TEST(ScenarioRun, FindTapsTheObjectThatASlotNamesOrSaysWhyItCannot) {
     for (const auto& [script, message] : failing) EXPECT_EQ(room.run(script, hooks).message, message) << script;
     EXPECT_EQ(room.run("find slotLeft").message, "line 1: find: the game names no objects by slot");
     EXPECT_EQ(room.taps, 1);
+}
+
+// A hidden lid over the box and a visible sign beyond the left edge: a plain tap lands on
+// either whatever the player could see, a tap "if visible" on neither.
+TEST(ScenarioRun, TapIfVisibleTapsOnlyWhatIsShownOnScreen) {
+    Room room;
+    Display& d = room.engine.display();
+    Group& view = room.engine.scenes().current()->view();
+    d.newRect(&view, {300, 300, 100, 100, {1, 1, 1, 1}, "lid"})->isVisible = false;
+    int signTaps = 0;
+    d.newRect(&view, {-100, 300, 100, 100, {1, 1, 1, 1}, "sign"})->addTouchListener([&](const TouchEvent& e) {
+        if (e.phase == TouchEvent::Phase::ended) ++signTaps;
+        return true;
+    });
+    ScenarioResult skipped = room.run("tap lid if visible\ntap sign if visible\ntap nobody if visible\n");
+    EXPECT_TRUE(skipped.passed()) << skipped.message;
+    EXPECT_EQ(room.taps, 0);
+    EXPECT_EQ(signTaps, 0);
+    EXPECT_EQ(room.engine.frameCount(), 1u);  // passing over an object takes no time
+
+    ScenarioResult tapped = room.run("tap box if visible\nexpect text label Box tapped 1\ntap lid\ntap sign\n");
+    EXPECT_TRUE(tapped.passed()) << tapped.message;
+    EXPECT_EQ(room.taps, 2);
+    EXPECT_EQ(signTaps, 1);
+}
+
+// A bar over the box's lower part takes every touch there, the box's centre among them; a
+// tap at the top of the box's bounds reaches the box.
+TEST(ScenarioRun, TapAtTapsThePointOfTheObjectsBoundsPastWhatCoversItsCentre) {
+    Room room;
+    int barTaps = 0;
+    auto bar = room.engine.display().newRect(&room.engine.scenes().current()->view(),
+                                             {300, 330, 200, 80, {1, 1, 1, 1}, "bar"});
+    bar->addTouchListener([&](const TouchEvent& e) {
+        if (e.phase == TouchEvent::Phase::ended) ++barTaps;
+        return true;
+    });
+    ScenarioResult result = room.run("tap box\ntap box at 0.5 0.1\nexpect text label Box tapped 1\ntap box at 1 0.9\n");
+    EXPECT_TRUE(result.passed()) << result.message;
+    EXPECT_EQ(room.taps, 1);
+    EXPECT_EQ(barTaps, 2);
 }
 
 // Scripts of a play put together from others: the top one in plays/, the levels beside it,

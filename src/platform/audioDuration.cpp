@@ -80,48 +80,95 @@ bool isInfoFrame(std::string_view b, size_t at, const Mp3Frame& f) {
     return id == "Xing" || id == "Info";
 }
 
-}  // namespace
+struct Mp3Walk {
+    size_t frames = 0;
+    double seconds = 0;   // the sound frames', without an Info frame
+    size_t unframed = 0;  // bytes after the tags that are in no frame
+};
 
-std::optional<double> mp3DurationMs(std::string_view b) {
+Mp3Walk walkMp3(std::string_view b) {
+    Mp3Walk walk;
     size_t at = id3v2Length(b);
-    bool first = true;
-    double seconds = 0;
-    while (at + 4 <= b.size()) {
+    while (at < b.size()) {
         std::optional<Mp3Frame> f = frameAt(b, at);
         // A sync word in junk is taken for the first frame only when another frame follows it.
+        bool first = walk.frames == 0;
         bool confirmed = f && (!first || at + f->length == b.size() || frameAt(b, at + f->length));
         if (!confirmed) {
             ++at;  // junk between frames: look for the next sync word
+            ++walk.unframed;
             continue;
         }
-        if (!(first && isInfoFrame(b, at, *f))) seconds += double(f->samples) / double(f->sampleRate);
-        first = false;
+        if (!(first && isInfoFrame(b, at, *f))) walk.seconds += double(f->samples) / double(f->sampleRate);
+        ++walk.frames;
         at += f->length;
     }
-    if (first) return std::nullopt;
-    return seconds * 1000.0;
+    return walk;
 }
 
-std::optional<double> wavDurationMs(std::string_view b) {
-    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return std::nullopt;
+// The format chunk's fields that a WAV decoder plays by.
+struct WavFormat {
+    uint16_t encoding = 0;
+    uint32_t sampleRate = 0;
     uint32_t bytesPerSecond = 0;
+    uint16_t frameBytes = 0;  // the block alignment: one sample of every channel
+};
+
+struct WavLayout {
+    WavFormat format;
+    size_t dataBytes = 0;  // as held, for a cut file
+};
+
+std::optional<WavLayout> walkWav(std::string_view b) {
+    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return std::nullopt;
+    std::optional<WavFormat> format;
     size_t at = 12;
     while (at + 8 <= b.size()) {
         std::string_view id = b.substr(at, 4);
         uint32_t size = littleEndian32(b, at + 4);
         size_t body = at + 8;
         if (id == "fmt " && size >= 16 && body + 16 <= b.size()) {
-            bytesPerSecond = littleEndian32(b, body + 8);
-            if (littleEndian16(b, body + 12) == 0) return std::nullopt;  // no block alignment
+            format = WavFormat{littleEndian16(b, body), littleEndian32(b, body + 4), littleEndian32(b, body + 8),
+                               littleEndian16(b, body + 12)};
         } else if (id == "data") {
-            if (bytesPerSecond == 0) return std::nullopt;
-            // A cut file plays what it holds.
-            size_t held = std::min<size_t>(size, b.size() - body);
-            return double(held) * 1000.0 / double(bytesPerSecond);
+            if (!format) return std::nullopt;
+            return WavLayout{*format, std::min<size_t>(size, b.size() - body)};
         }
         at = body + size + (size & 1);  // chunks are padded to an even length
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> mp3DurationMs(std::string_view b) {
+    Mp3Walk walk = walkMp3(b);
+    if (walk.frames == 0) return std::nullopt;
+    return walk.seconds * 1000.0;
+}
+
+std::optional<double> wavDurationMs(std::string_view b) {
+    std::optional<WavLayout> wav = walkWav(b);
+    // No block alignment or no byte rate: nothing to time it by.
+    if (!wav || wav->format.frameBytes == 0 || wav->format.bytesPerSecond == 0) return std::nullopt;
+    // A cut file plays what it holds.
+    return double(wav->dataBytes) * 1000.0 / double(wav->format.bytesPerSecond);
+}
+
+std::optional<double> longestPlayingMs(std::string_view b) {
+    constexpr uint16_t kPcm = 1;
+    constexpr uint16_t kFloat = 3;
+    if (std::optional<WavLayout> wav = walkWav(b)) {
+        const WavFormat& f = wav->format;
+        if ((f.encoding != kPcm && f.encoding != kFloat) || f.sampleRate == 0 || f.frameBytes == 0) return std::nullopt;
+        return double(wav->dataBytes / f.frameBytes) * 1000.0 / double(f.sampleRate);
+    }
+    // Header and side information of a mono MPEG 2.5 frame: 13 bytes for 576 samples at 8 kHz.
+    constexpr double kSmallestFrameMsPerByte = 576.0 / 8000.0 * 1000.0 / 13.0;
+    size_t tags = id3v2Length(b);
+    if (!frameAt(b, tags)) return std::nullopt;
+    Mp3Walk walk = walkMp3(b);
+    return walk.seconds * 1000.0 + double(walk.unframed) * kSmallestFrameMsPerByte;
 }
 
 double soundDurationMs(std::string_view bytes, double fallbackMs) {

@@ -1,5 +1,7 @@
 // Playing time of a sound file worked out from its bytes alone, without decoding, for the
 // silent audio device of headless runs: MP3 by counting its frames, WAV from its header.
+// Also the longest a decoder could make of the bytes, so that the windowed device never
+// hands the mixer a small file that would decode to gigabytes.
 #pragma once
 
 #include <optional>
@@ -16,5 +18,12 @@ std::optional<double> wavDurationMs(std::string_view bytes);
 
 // Whichever of the two fits the bytes; `fallbackMs` for anything else.
 double soundDurationMs(std::string_view bytes, double fallbackMs);
+
+// The longest playing time that any decoder could find in these bytes, to bound what it
+// allocates: PCM or float WAV by the sample rate and frame size it plays at, whatever its
+// header's byte rate says; MP3 (starting with a frame, after any ID3v2 tags) by its frames,
+// plus for every byte outside them as much as the smallest layer III frame could hold. Empty
+// for anything else, whose decoded size cannot be told from its bytes.
+std::optional<double> longestPlayingMs(std::string_view bytes);
 
 }  // namespace platform

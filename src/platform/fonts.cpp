@@ -9,6 +9,15 @@
 
 namespace platform {
 
+namespace {
+
+// A damaged map may hold any number of bad entries with names of any length: the console is
+// told of the first few, names cut short, and of how many more there were.
+constexpr int kToldBadEntries = 5;
+constexpr size_t kToldNameLength = 80;
+
+}  // namespace
+
 std::unordered_map<std::string, std::string> parseFontMap(const std::string& text, const std::string& contentDir,
                                                           engine::Log& log) {
     std::unordered_map<std::string, std::string> files;
@@ -17,12 +26,16 @@ std::unordered_map<std::string, std::string> parseFontMap(const std::string& tex
         log.line(std::string("fonts: the font map ") + (map.ok() ? "is not a JSON object" : map.problem));
         return files;
     }
+    int bad = 0;
     for (auto& [name, file] : map.value.items()) {
         if (file.is_string())
             files[name] = joinPath(contentDir, file.get<std::string>());
-        else
-            log.line("fonts: the font map's entry for " + name + " is not a file name");
+        else if (++bad <= kToldBadEntries)
+            log.line("fonts: the font map's entry for " + name.substr(0, kToldNameLength) + " is not a file name");
     }
+    if (bad > kToldBadEntries)
+        log.line("fonts: " + std::to_string(bad - kToldBadEntries)
+                 + " more entries of the font map are not file names");
     return files;
 }
 

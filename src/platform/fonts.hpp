@@ -18,7 +18,8 @@ namespace platform {
 
 // The font files a font map's text names, by font name, as full paths under contentDir; a
 // text that is not a JSON object within engine::kMaxJsonDepth maps nothing, and an entry
-// that is not a file name is left out, each with one console line.
+// that is not a file name is left out, with one console line for each of the first five and
+// one more line counting the rest.
 std::unordered_map<std::string, std::string> parseFontMap(const std::string& text, const std::string& contentDir,
                                                           engine::Log& log);
 

@@ -1,12 +1,14 @@
-// Decoding with SDL_image; each surface is freed as soon as its texture exists.
+// Decoding with SDL_image from bounded reads; each surface is freed as soon as its texture exists.
 #include "platform/pictures.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 
 #include "platform/files.hpp"
+#include "platform/pictureHeader.hpp"
 
 namespace platform {
 
@@ -15,7 +17,44 @@ namespace {
 constexpr int kPlaceholderSize = 64;
 constexpr int kCheckerSquare = 8;
 
+// Far beyond any picture of the game (its backgrounds are 1280x800), and short of what
+// would take a noticeable share of memory once decoded (8192x8192 is 256 MiB).
+constexpr size_t kMaxPictureBytes = size_t(64) << 20;
+constexpr uint32_t kMaxPictureSide = 8192;
+
 bool isReadable(const std::string& file) { return ::access(file.c_str(), R_OK) == 0; }
+
+// The longest side a picture may have: the bound, or less when the renderer's textures
+// cannot be that large.
+uint32_t largestPictureSide(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return kMaxPictureSide;
+    uint32_t side = kMaxPictureSide;
+    // Zero means the renderer sets no limit.
+    if (info.max_texture_width > 0) side = std::min(side, uint32_t(info.max_texture_width));
+    if (info.max_texture_height > 0) side = std::min(side, uint32_t(info.max_texture_height));
+    return side;
+}
+
+// The decoded picture of `file`, or null with the reason in `why`. SDL_image sees only the
+// bytes of a regular file within the bound whose header declares a size within the bound, so
+// that a huge file, a folder, a device or a picture that would decode to gigabytes is
+// refused before anything is allocated for it.
+SDL_Surface* decodeBounded(const std::string& file, uint32_t maxSide, std::string& why) {
+    engine::FileRead read = readWholeFile(file, kMaxPictureBytes);
+    if (!read.ok()) {
+        why = engine::fileReadProblem(read, kMaxPictureBytes);
+        return nullptr;
+    }
+    if (std::optional<std::string> refusal = pictureRefusal(read.text, maxSide)) {
+        why = *refusal;
+        return nullptr;
+    }
+    SDL_RWops* bytes = SDL_RWFromConstMem(read.text.data(), int(read.text.size()));
+    SDL_Surface* surface = bytes ? IMG_Load_RW(bytes, 1) : nullptr;
+    if (!surface) why = IMG_GetError();
+    return surface;
+}
 
 // Magenta and black squares with a white cross corner to corner: plainly not a real picture.
 SDL_Surface* makePlaceholderSurface() {
@@ -57,9 +96,10 @@ engine::TextureInfo PictureCache::load(const std::string& path, bool preferDoubl
         reportOnce(path, "missing picture");
         return placeholder();
     }
-    SDL_Surface* surface = IMG_Load(file.c_str());
+    std::string why;
+    SDL_Surface* surface = decodeBounded(file, largestPictureSide(m_renderer), why);
     if (!surface) {
-        reportOnce(path, std::string("cannot decode picture (") + IMG_GetError() + ")");
+        reportOnce(path, "cannot decode picture (" + why + ")");
         return placeholder();
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
@@ -81,7 +121,9 @@ engine::TextureId PictureCache::premultiplied(engine::TextureId picture) {
     if (auto done = m_premultiplied.find(picture); done != m_premultiplied.end()) return done->second;
     engine::TextureId copy = picture;
     auto file = m_fileOf.find(picture);
-    SDL_Surface* decoded = file == m_fileOf.end() ? nullptr : IMG_Load(file->second.c_str());
+    std::string why;
+    SDL_Surface* decoded = file == m_fileOf.end() ? nullptr
+                                                  : decodeBounded(file->second, largestPictureSide(m_renderer), why);
     SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (decoded) SDL_FreeSurface(decoded);
     if (rgba && SDL_LockSurface(rgba) == 0) {

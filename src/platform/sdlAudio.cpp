@@ -7,7 +7,9 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "platform/audioDuration.hpp"
 #include "platform/files.hpp"
 
 namespace platform {
@@ -53,11 +55,26 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 int SdlAudioDevice::load(const std::string& path, bool stream) {
     if (!m_open) return 0;
-    // The file is closed here rather than by SDL_mixer, which leaks it (2.6.2) when it is
-    // shorter than a header.
-    SDL_RWops* file = SDL_RWFromFile(joinPath(m_contentDir, path).c_str(), "rb");
-    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
-    if (file) SDL_RWclose(file);
+    engine::FileRead read = readWholeFile(joinPath(m_contentDir, path), kMaxSoundBytes);
+    if (!read.ok()) {
+        m_log.line("audio: cannot load " + path + ": it " + engine::fileReadProblem(read, kMaxSoundBytes));
+        return 0;
+    }
+    std::optional<double> longestMs = longestPlayingMs(read.text);
+    if (!longestMs) {
+        m_log.line("audio: cannot load " + path + ": it is not a PCM WAV or MP3 sound");
+        return 0;
+    }
+    if (*longestMs > kMaxSoundMs) {
+        m_log.line("audio: cannot load " + path + ": it could play longer than the "
+                   + std::to_string(int(kMaxSoundMs / 60000)) + " minutes a sound may last");
+        return 0;
+    }
+    // The bytes are closed here rather than by SDL_mixer, which leaks them (2.6.2) when they
+    // are shorter than a header; the chunk holds its own decoded copy.
+    SDL_RWops* bytes = SDL_RWFromConstMem(read.text.data(), int(read.text.size()));
+    Mix_Chunk* chunk = bytes ? Mix_LoadWAV_RW(bytes, 0) : nullptr;
+    if (bytes) SDL_RWclose(bytes);
     if (!chunk) {
         m_log.line("audio: cannot load " + path + ": " + Mix_GetError());
         return 0;

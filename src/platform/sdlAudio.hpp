@@ -18,6 +18,11 @@ namespace platform {
 class SdlAudioDevice final : public engine::AudioDevice {
 public:
     static constexpr int kChannels = 32;
+    // Sounds are read whole before the mixer sees them: a larger file, a folder or a device in
+    // a sound's place is no sound, and so is one that could decode to more than the longest
+    // time (over 100 MB of samples at the mixer's rate), the game's longest being under two minutes.
+    static constexpr size_t kMaxSoundBytes = size_t(32) << 20;
+    static constexpr double kMaxSoundMs = 10 * 60 * 1000;
 
     // Opens the output (44.1 kHz stereo); isOpen() tells whether it came up.
     SdlAudioDevice(std::string contentDir, engine::Log& log);

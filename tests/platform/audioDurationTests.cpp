@@ -102,6 +102,39 @@ TEST(WavDuration, ReadsTheDataSizeOverTheByteRate) {
     EXPECT_FALSE(platform::wavDurationMs("RIFF....WAVEdata"));
 }
 
+TEST(LongestPlaying, BoundsWhatADecoderCouldMakeOfTheBytes) {
+    std::string lyingByteRate = wavBytes(8000, 1, 8, 8000);
+    lyingByteRate.replace(28, 4, std::string("\xff\xff\xff\x7f", 4));  // claims 2 GB a second
+    std::string oneHertz = wavBytes(1, 1, 8, 600);                     // ten minutes of samples
+    std::string tagged = "ID3" + std::string("\x04\x00\x00\x00\x00\x00\x0a", 7) + std::string(10, 'x');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        double expectedMs;
+    };
+    const Case cases[] = {
+        {"16-bit stereo WAV", wavBytes(44100, 2, 16, 44100 * 4), 1000},
+        {"WAV by its sample rate, not its byte rate", lyingByteRate, 1000},
+        {"WAV at one sample a second", oneHertz, 600000},
+        {"MP3 frames", frames(kMpeg1, 417, 10), 10 * 1152 * 1000.0 / 44100},
+        {"MP3 after an ID3 tag", tagged + frames(kMpeg1, 417, 10), 10 * 1152 * 1000.0 / 44100},
+        // Bytes outside frames might be the smallest frames a decoder takes: 72 ms for 13 bytes.
+        {"MP3 with junk after its frames", frames(kMpeg1, 417, 2) + std::string(1300, 'x'),
+         2 * 1152 * 1000.0 / 44100 + 100 * 72},
+    };
+    for (const Case& c : cases) {
+        auto ms = platform::longestPlayingMs(c.bytes);
+        ASSERT_TRUE(ms.has_value()) << c.name;
+        EXPECT_NEAR(*ms, c.expectedMs, 0.01) << c.name;
+    }
+    std::string adpcm = wavBytes(8000, 1, 4, 800);
+    adpcm[20] = 2;
+    EXPECT_FALSE(platform::longestPlayingMs(adpcm)) << "a compressed WAV";
+    EXPECT_FALSE(platform::longestPlayingMs("OggS and so on")) << "another format";
+    EXPECT_FALSE(platform::longestPlayingMs("junk first" + frames(kMpeg1, 417, 10))) << "MP3 not starting with a frame";
+    EXPECT_FALSE(platform::longestPlayingMs("")) << "empty";
+}
+
 TEST(SoundDuration, FallsBackForFilesOfNoKnownKind) {
     EXPECT_NEAR(platform::soundDurationMs(wavBytes(8000, 1, 8, 800), 1000), 100, 0.01);
     EXPECT_NEAR(platform::soundDurationMs(frames(kMpeg1, 417, 10), 1000), 10 * 1152 * 1000.0 / 44100, 0.01);

@@ -1,11 +1,13 @@
 // The generated sounds last as long as their use asks: every music track that the game
 // loops runs a minute or more, so its repeat is not heard every few seconds; the opening
-// comic's one-shot cue outlasts the comic's 15 seconds; effects end within a second.
+// comic's one-shot cue outlasts the comic's 15 seconds; effects end within a second. And
+// the windowed device's bound on what a sound may decode to leaves every one of them in.
 #include <fstream>
 #include <sstream>
 
 #include "game/content/contentPaths.hpp"
 #include "platform/audioDuration.hpp"
+#include "platform/sdlAudio.hpp"
 #include "platformTestSupport.hpp"
 
 namespace platformtest {
@@ -27,8 +29,14 @@ TEST(GeneratedSounds, LastAsLongAsTheirUse) {
         const bool isMusic = file.kind == game::content::FileKind::music;
         if (!isMusic && file.kind != game::content::FileKind::sound) continue;
         SCOPED_TRACE(file.path);
-        const std::optional<double> ms = platform::mp3DurationMs(bytesOf(file.path));
+        const std::string bytes = bytesOf(file.path);
+        const std::optional<double> ms = platform::mp3DurationMs(bytes);
         ASSERT_TRUE(ms);
+        const std::optional<double> longest = platform::longestPlayingMs(bytes);
+        ASSERT_TRUE(longest);
+        EXPECT_GE(*longest, *ms);
+        EXPECT_LE(*longest, platform::SdlAudioDevice::kMaxSoundMs);
+        EXPECT_LE(bytes.size(), platform::SdlAudioDevice::kMaxSoundBytes);
         if (!isMusic) {
             EXPECT_LT(*ms, kEffectMs);
             continue;

@@ -3,7 +3,10 @@
 // only those that end by themselves are reported (a paused one has not ended). Waits are bounded, not timed.
 #include "platform/sdlAudio.hpp"
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "platform/silentAudio.hpp"
@@ -18,6 +21,7 @@ protected:
         writeBytes(dir.path("sounds/blip.wav"), wavBytes(44100, 2, 16, 44100 * 4 / 20));  // 50 ms
         writeBytes(dir.path("sounds/tone.mp3"), mp3Bytes(700));
         writeBytes(dir.path("sounds/broken.mp3"), "not a sound");
+        log.setRecording(true);
     }
 
     // Every channel reported finished within `patience`, polled as the game does.
@@ -48,6 +52,60 @@ TEST_F(SdlAudioTest, DecodedLengthsAgreeWithTheSilentDevice) {
     }
     EXPECT_EQ(audio.load("sounds/broken.mp3", false), 0);
     EXPECT_EQ(audio.load("sounds/missing.mp3", false), 0);
+}
+
+TEST_F(SdlAudioTest, EachDamagedFileIsNoSoundAndOneLine) {
+    ASSERT_TRUE(audio.isOpen()) << audio.openError();
+    // MPEG 2.5 at 8 kbit/s and 8 kHz: 72 bytes for 72 ms, so 9000 frames are over ten minutes.
+    std::string frame("\xff\xe3\x18\x00", 4);
+    frame.resize(72, '\0');
+    std::string longMp3;
+    for (int i = 0; i < 9000; ++i) longMp3 += frame;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& p) { std::filesystem::create_directories(p); }, "folder or a device"},
+        {"a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "folder or a device"},
+        {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "folder or a device"},
+        {"an empty file", [](const std::string& p) { writeBytes(p, ""); }, "not a PCM WAV or MP3"},
+        {"text", [](const std::string& p) { writeBytes(p, "not a sound"); }, "not a PCM WAV or MP3"},
+        {"a file over 32 MiB",
+         [](const std::string& p) {
+             writeBytes(p, "");
+             std::filesystem::resize_file(p, (size_t(32) << 20) + 1);  // sparse: nothing is written
+         },
+         "larger than the"},
+        {"a WAV cut in its header",
+         [](const std::string& p) { writeBytes(p, wavBytes(8000, 1, 8, 800).substr(0, 30)); }, "not a PCM WAV or MP3"},
+        {"a WAV of ten minutes and more at 1 Hz", [](const std::string& p) { writeBytes(p, wavBytes(1, 1, 8, 601)); },
+         "longer than"},
+        {"an MP3 of ten minutes and more", [&](const std::string& p) { writeBytes(p, longMp3); }, "longer than"},
+        {"an MP3 of one frame and then junk",
+         [&](const std::string& p) { writeBytes(p, mp3Bytes(50) + std::string(200000, 'x')); }, "longer than"},
+        {"an MP3 cut after its first frame", [](const std::string& p) { writeBytes(p, mp3Bytes(700).substr(0, 300)); },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string("damaged/") + c.name + ".mp3";
+        std::filesystem::create_directories(dir.path("damaged"));
+        c.make(dir.path(path));
+        const size_t linesBefore = log.recorded().size();
+        int sound = audio.load(path, false);
+        if (std::string(c.why).empty()) {
+            // What is left of a cut file plays, or is one line: either way the game goes on.
+            EXPECT_EQ(log.recorded().size(), linesBefore + (sound == 0 ? 1 : 0));
+            continue;
+        }
+        EXPECT_EQ(sound, 0);
+        ASSERT_EQ(log.recorded().size(), linesBefore + 1);
+        EXPECT_NE(log.recorded().back().find(path), std::string::npos) << log.recorded().back();
+        EXPECT_NE(log.recorded().back().find(c.why), std::string::npos) << log.recorded().back();
+    }
 }
 
 TEST_F(SdlAudioTest, ReportsOnlyChannelsThatEndedByThemselves) {

@@ -28,12 +28,13 @@ nlohmann::json summaryJson(const std::vector<double>& samples) {
 
 }  // namespace
 
-void FrameStats::add(const std::string& scene, double workMs, double frameMs) {
+void FrameStats::add(const std::string& scene, double workMs, double frameMs, int steps) {
     // Scenes come and go in runs, so the last one is nearly always the one asked for.
     auto it = std::find_if(m_scenes.rbegin(), m_scenes.rend(), [&](const SceneFrames& s) { return s.scene == scene; });
-    SceneFrames& frames = it != m_scenes.rend() ? *it : m_scenes.emplace_back(SceneFrames{scene, {}, {}});
+    SceneFrames& frames = it != m_scenes.rend() ? *it : m_scenes.emplace_back(SceneFrames{scene, {}, {}, {}});
     frames.workMs.push_back(workMs);
     frames.frameMs.push_back(frameMs);
+    ++frames.stepsPerFrame[steps];
 }
 
 FrameStats::Summary FrameStats::summarise(std::vector<double> samples) {
@@ -44,11 +45,18 @@ FrameStats::Summary FrameStats::summarise(std::vector<double> samples) {
 
 nlohmann::json FrameStats::toJson(const nlohmann::json& run) const {
     nlohmann::json scenes = nlohmann::json::array();
-    for (const SceneFrames& s : m_scenes)
+    for (const SceneFrames& s : m_scenes) {
+        nlohmann::json steps = nlohmann::json::object();
+        for (const auto& [count, frames] : s.stepsPerFrame) steps[std::to_string(count)] = frames;
+        const auto repeated = s.stepsPerFrame.find(0);
         scenes.push_back({{"scene", s.scene},
                           {"frames", s.workMs.size()},
+                          {"repeatedFrames", repeated == s.stepsPerFrame.end() ? 0 : repeated->second},
+                          {"mostSteps", s.stepsPerFrame.empty() ? 0 : s.stepsPerFrame.rbegin()->first},
+                          {"stepsPerFrame", std::move(steps)},
                           {"engineWork", summaryJson(s.workMs)},
                           {"wholeFrame", summaryJson(s.frameMs)}});
+    }
     return {{"run", run}, {"scenes", std::move(scenes)}};
 }
 

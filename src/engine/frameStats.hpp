@@ -1,9 +1,12 @@
 // Frame times of a run, scene by scene, for the --stats file: for every drawn frame, the
-// engine's own work (the logic steps since the last drawn frame and building the draw list)
-// and the whole frame (that work, then drawing and presenting). The engine adds a frame each
-// time it renders, under the scene that is current then; this class only keeps and sums up.
+// engine's own work (the logic steps since the last drawn frame and building the draw list),
+// the whole frame (that work, then drawing and presenting) and how many logic steps it
+// shows (none: it repeats the previous frame). The engine adds a frame each time it
+// renders, under the scene that is current then; this class only keeps and sums up.
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,12 +23,13 @@ public:
     };
     struct SceneFrames {
         std::string scene;
-        std::vector<double> workMs;   // one a drawn frame, in order
-        std::vector<double> frameMs;  // the same frames, whole
+        std::vector<double> workMs;           // one a drawn frame, in order
+        std::vector<double> frameMs;          // the same frames, whole
+        std::map<int, size_t> stepsPerFrame;  // logic steps before a drawn frame: how many frames
     };
 
-    // Adds one drawn frame of the scene.
-    void add(const std::string& scene, double workMs, double frameMs);
+    // Adds one drawn frame of the scene, drawn after `steps` logic steps.
+    void add(const std::string& scene, double workMs, double frameMs, int steps);
     // Every scene that had a frame, in the order they first had one.
     const std::vector<SceneFrames>& scenes() const { return m_scenes; }
     // Median, 95th percentile (nearest rank) and longest of the samples; zeros when empty.

@@ -285,8 +285,10 @@ void Engine::render() {
     r.endFrame();
     if (!m_stats) return;
     const double end = clock.nowMs();
-    m_stats->add(m_scenes->currentKey(), m_workSinceDrawMs + (built - begin), m_workSinceDrawMs + (end - begin),
-                 m_stepsSinceDraw);
+    m_stats->add(m_scenes->currentKey(), {.workMs = m_workSinceDrawMs + (built - begin),
+                                          .frameMs = m_workSinceDrawMs + (end - begin),
+                                          .steps = m_stepsSinceDraw,
+                                          .presentMs = end});
     m_workSinceDrawMs = 0;
     m_stepsSinceDraw = 0;
 }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -42,11 +43,12 @@ TEST(FrameStats, SummaryTakesTheMedianNinetyFifthPercentileAndLongestOfRealFrame
 
 TEST(FrameStats, FramesOfAScenePoolOverItsVisitsInTheOrderScenesFirstCame) {
     FrameStats stats;
-    stats.add("logo", 1, 2, 1);
-    stats.add("menu", 3, 4, 1);
-    stats.add("logo", 5, 6, 0);
-    stats.add("logo", 7, 8, 3);
-    stats.add("logo", 9, 10, 1);
+    // Presents 10 ms apart for the logo, then one 40 ms after the previous for the menu.
+    const std::pair<const char*, FrameStats::DrawnFrame> frames[] = {
+        {"logo", {1, 2, 1, 100}}, {"logo", {5, 6, 0, 110}},  {"menu", {3, 4, 1, 150}},
+        {"logo", {7, 8, 3, 160}}, {"logo", {9, 10, 1, 170}},
+    };
+    for (const auto& [scene, frame] : frames) stats.add(scene, frame);
     nlohmann::json written = stats.toJson({{"renderer", "software"}});
     EXPECT_EQ(written["run"]["renderer"], "software");
     ASSERT_EQ(written["scenes"].size(), 2u);
@@ -55,6 +57,8 @@ TEST(FrameStats, FramesOfAScenePoolOverItsVisitsInTheOrderScenesFirstCame) {
     EXPECT_EQ(written["scenes"][0]["repeatedFrames"], 1);
     EXPECT_EQ(written["scenes"][0]["mostSteps"], 3);
     EXPECT_EQ(written["scenes"][0]["stepsPerFrame"], (nlohmann::json{{"0", 1}, {"1", 2}, {"3", 1}}));
+    EXPECT_EQ(written["scenes"][0]["framesPerSecond"], 100.0);  // three frames 10 ms after a present
+    EXPECT_EQ(written["scenes"][1]["framesPerSecond"], 25.0);
     EXPECT_EQ(written["scenes"][0]["engineWork"],
               (nlohmann::json{{"medianMs", 5.0}, {"p95Ms", 9.0}, {"longestMs", 9.0}}));
     EXPECT_EQ(written["scenes"][0]["wholeFrame"]["longestMs"], 10.0);

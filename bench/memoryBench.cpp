@@ -30,7 +30,7 @@
 namespace {
 
 constexpr int kRoundTrips = 100;
-constexpr double kFadeMs = 1000;           // the menu's change into a loader
+constexpr double kFadeMs = 1000;              // the menu's change into a loader
 constexpr int kMaxFramesPerChange = 60 * 30;  // a change that never ends still ends the run
 
 // Resident set size of this process in KiB, from the kernel's page counts.

@@ -64,9 +64,10 @@ double processAgeAtMainMs() {
     return std::max(0.0, double(boot.tv_sec) * 1000.0 + double(boot.tv_nsec) / 1e6 - startedMs);
 }
 
-// The start-up figure: from the process's start to its first frame, and the game's own part
-// of it (building and starting the game, then everything up to that frame), which leaves out
-// what SDL and the graphics driver spend opening the window and the audio device.
+// The start-up figure: from the process's start to its first presented frame, and the game's
+// own part of it (building and starting the game, then the logic steps of that frame), which
+// leaves out what SDL and the graphics driver spend on the window, the audio device and
+// drawing and presenting the first frame.
 class StartupTimer {
 public:
     StartupTimer() : m_mainBegan(SteadyClock::now()), m_ageAtMainMs(processAgeAtMainMs()) {}
@@ -76,14 +77,19 @@ public:
         m_gameMs = msSince(m_gameBegan);
         m_started = SteadyClock::now();
     }
-    // Called after every frame; the first one writes the console line.
+    // Called before every frame is drawn; the game's part ends at the first.
+    void frameReady() {
+        if (m_ready) return;
+        m_ready = true;
+        m_gameMs += msSince(m_started);
+    }
+    // Called after every frame is presented; the first one writes the console line.
     void frameShown(engine::Log& log) {
         if (m_shown) return;
         m_shown = true;
-        const double gameMs = m_gameMs + msSince(m_started);
         const double totalMs = m_ageAtMainMs + msSince(m_mainBegan);
         log.line("startup to first frame: " + std::to_string(std::lround(totalMs)) + " ms (game "
-                 + std::to_string(std::lround(gameMs)) + " ms)");
+                 + std::to_string(std::lround(m_gameMs)) + " ms)");
     }
 
 private:
@@ -92,6 +98,7 @@ private:
     SteadyClock::time_point m_gameBegan;
     SteadyClock::time_point m_started;
     double m_gameMs = 0;
+    bool m_ready = false;
     bool m_shown = false;
 };
 
@@ -132,6 +139,7 @@ void runWindow(engine::Engine& engine, engine::FramePacer& pacer, StartupTimer& 
             continue;
         }
         for (int i = 0; i < steps; ++i) engine.step();
+        startup.frameReady();
         engine.render();
         startup.frameShown(engine.log());
     }
@@ -143,6 +151,7 @@ void observeHeadlessFrames(engine::TestDriver& driver, const engine::CommandLine
                            StartupTimer& startup) {
     const bool draw = !options.statsFile.empty();
     driver.setFrameObserver([&engine = driver.engine(), &startup, draw] {
+        startup.frameReady();
         if (draw) engine.render();
         startup.frameShown(engine.log());
     });
@@ -163,6 +172,7 @@ int runScenario(game::App& app, const std::string& script, const engine::Command
         driver.setFrameObserver([&engine, &pacer, &startup, due = pacer.takeDueSteps()]() mutable {
             engine.platform().events.poll();
             if (--due > 0) return;
+            startup.frameReady();
             engine.render();
             startup.frameShown(engine.log());
             while ((due = pacer.takeDueSteps()) == 0) restUntilNextStep(pacer);

@@ -55,8 +55,7 @@ double processAgeAtMainMs() {
     if (close == std::string::npos) return 0;
     std::istringstream fields(stat.substr(close + 1));
     std::string field;
-    for (int i = 0; i < 20 && fields >> field; ++i) {
-    }
+    for (int i = 0; i < 20; ++i) fields >> field;
     const long ticks = sysconf(_SC_CLK_TCK);
     timespec boot{};
     if (!fields || ticks <= 0 || clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return 0;

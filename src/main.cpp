@@ -64,7 +64,7 @@ double processAgeAtMainMs() {
 }
 
 // The start-up figure: from the process's start to its first presented frame, and the game's
-// own part of it (building and starting the game, then the logic steps of that frame), which
+// own share of it (building and starting the game, then the logic steps of that frame), which
 // leaves out what SDL and the graphics driver spend on the window, the audio device and
 // drawing and presenting the first frame.
 class StartupTimer {
@@ -76,7 +76,7 @@ public:
         m_gameMs = msSince(m_gameBegan);
         m_started = SteadyClock::now();
     }
-    // Called before every frame is drawn; the game's part ends at the first.
+    // Called before every frame is drawn; the game's share ends at the first.
     void frameReady() {
         if (m_ready) return;
         m_ready = true;

@@ -15,7 +15,8 @@ std::vector<std::function<std::string(const Results&)>>& summaries() {
     return list;
 }
 
-// Keeps the per-iteration time of every run beside printing the usual table.
+// Keeps the per-iteration time of every run, and its counters as NAME:COUNTER, beside
+// printing the usual table.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     Results results;
@@ -26,8 +27,10 @@ public:
             if (aggregate && run.aggregate_name != "median") continue;
             std::string name = run.run_name.function_name;
             if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-            if (aggregate || !results.count(name))
+            if (aggregate || !results.count(name)) {
                 results[name] = run.GetAdjustedRealTime() * multiplier(run.time_unit);
+                for (const auto& [counter, value] : run.counters) results[name + ":" + counter] = value;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }

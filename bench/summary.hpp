@@ -8,7 +8,8 @@
 
 namespace bench {
 
-// Real time per iteration in nanoseconds, by benchmark name (median when repeated).
+// Real time per iteration in nanoseconds, by benchmark name (median when repeated), and
+// each run's counters by NAME:COUNTER.
 using Results = std::map<std::string, double>;
 
 // Registers a line maker; it returns "" when the runs it needs were filtered out.

@@ -4,23 +4,32 @@
 // the player leaves. A failed scenario prints its "line N: ..." message on standard output.
 // With --stats, every drawn frame is measured (headless runs then draw each frame too) and
 // the times are written, scene by scene, when the run ends. With --record, every input the
-// engine delivers is written as a scenario that replays the run headless.
+// engine delivers is written as a scenario that replays the run headless. Every run says
+// once how long it took from the process's start to its first frame.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/commandLine.hpp"
 #include "engine/driver.hpp"
 #include "engine/engine.hpp"
+#include "engine/framePacer.hpp"
 #include "engine/frameStats.hpp"
 #include "engine/inputRecorder.hpp"
 #include "engine/scenario.hpp"
@@ -32,7 +41,74 @@
 namespace {
 
 constexpr int kHeadlessFrames = 600;  // ten seconds of logic when no scenario is given
-constexpr int kMaxCatchUpSteps = 5;   // after a stall, logic skips ahead rather than racing
+
+using SteadyClock = std::chrono::steady_clock;
+
+double msSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+// How long the process had run when main began: the kernel keeps its start in clock ticks
+// since boot (so this reads up to a tick long); 0 where that record cannot be read.
+double processAgeAtMainMs() {
+    std::ifstream file("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The name in parentheses may hold spaces; the start time is the 20th field after it.
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    for (int i = 0; i < 20; ++i) fields >> field;
+    const long ticks = sysconf(_SC_CLK_TCK);
+    timespec boot{};
+    if (!fields || ticks <= 0 || clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return 0;
+    const double startedMs = std::strtod(field.c_str(), nullptr) * 1000.0 / double(ticks);
+    return std::max(0.0, double(boot.tv_sec) * 1000.0 + double(boot.tv_nsec) / 1e6 - startedMs);
+}
+
+// The start-up figure: from the process's start to its first presented frame, and the game's
+// own share of it (building and starting the game, then the logic steps of that frame), which
+// leaves out what SDL and the graphics driver spend on the window, the audio device and
+// drawing and presenting the first frame.
+class StartupTimer {
+public:
+    StartupTimer() : m_mainBegan(SteadyClock::now()), m_ageAtMainMs(processAgeAtMainMs()) {}
+
+    void gameBegins() { m_gameBegan = SteadyClock::now(); }
+    void gameStarted() {
+        m_gameMs = msSince(m_gameBegan);
+        m_started = SteadyClock::now();
+    }
+    // Called before every frame is drawn; the game's share ends at the first.
+    void frameReady() {
+        if (m_ready) return;
+        m_ready = true;
+        m_gameMs += msSince(m_started);
+    }
+    // Called after every frame is presented; the first one writes the console line.
+    void frameShown(engine::Log& log) {
+        if (m_shown) return;
+        m_shown = true;
+        const double totalMs = m_ageAtMainMs + msSince(m_mainBegan);
+        log.line("startup to first frame: " + std::to_string(std::lround(totalMs)) + " ms (game "
+                 + std::to_string(std::lround(m_gameMs)) + " ms)");
+    }
+
+private:
+    SteadyClock::time_point m_mainBegan;
+    double m_ageAtMainMs;
+    SteadyClock::time_point m_gameBegan;
+    SteadyClock::time_point m_started;
+    double m_gameMs = 0;
+    bool m_ready = false;
+    bool m_shown = false;
+};
+
+// Sleeps for what is left until the pacer's next step; the caller checks the clock again.
+void restUntilNextStep(engine::FramePacer& pacer) {
+    const double wait = pacer.msUntilNextStep();
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+}
 
 engine::CommandLineEnvironment environment(const char* argv0) {
     namespace fs = std::filesystem;
@@ -43,12 +119,11 @@ engine::CommandLineEnvironment environment(const char* argv0) {
     return {(binary.parent_path() / "content").string(), lang ? lang : ""};
 }
 
-// Fixed 60 Hz logic steps paced by the real clock, a frame drawn every turn of the loop;
+// Fixed 60 Hz logic steps that follow the real clock, every step that is due before a frame
+// is drawn, and no frame without a new step (the renderer's present waits for the display);
 // an exit event reaches the game as SystemEvent::exit before the loop ends.
-void runWindow(engine::Engine& engine) {
+void runWindow(engine::Engine& engine, engine::FramePacer& pacer, StartupTimer& startup) {
     engine::Platform& p = engine.platform();
-    double last = p.clock.nowMs();
-    double lag = 0;
     while (!engine.exitRequested()) {
         bool leaving = false;
         for (const engine::InputEvent& event : p.events.poll()) {
@@ -59,46 +134,50 @@ void runWindow(engine::Engine& engine) {
             engine.step();  // the game hears of the exit before the loop ends
             break;
         }
-        const double now = p.clock.nowMs();
-        lag += now - last;
-        last = now;
-        int steps = 0;
-        while (lag >= engine::Engine::kFrameMs && steps < kMaxCatchUpSteps) {
-            engine.step();
-            lag -= engine::Engine::kFrameMs;
-            ++steps;
+        const int steps = pacer.takeDueSteps();
+        if (steps == 0) {
+            // Drawing now would show the last frame again: wait for the step instead.
+            restUntilNextStep(pacer);
+            continue;
         }
-        if (steps == kMaxCatchUpSteps) lag = std::min(lag, engine::Engine::kFrameMs);
+        for (int i = 0; i < steps; ++i) engine.step();
+        startup.frameReady();
         engine.render();
-        // Without vsync nothing would hold the loop back: rest until the next step is due,
-        // waking a millisecond early.
-        const double untilNext = engine::Engine::kFrameMs - lag - (p.clock.nowMs() - last);
-        if (untilNext > 1) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(untilNext - 1));
+        startup.frameShown(engine.log());
     }
 }
 
-// Headless, frames are drawn only for a screenshot, or to be measured when --stats asks.
-void drawHeadlessFramesForStats(engine::TestDriver& driver, const engine::CommandLineOptions& options) {
-    if (options.headless && !options.statsFile.empty())
-        driver.setFrameObserver([&engine = driver.engine()] { engine.render(); });
+// Headless, frames are drawn only for a screenshot, or to be measured when --stats asks;
+// the first logic frame (drawn or not) ends the start-up.
+void observeHeadlessFrames(engine::TestDriver& driver, const engine::CommandLineOptions& options,
+                           StartupTimer& startup) {
+    const bool draw = !options.statsFile.empty();
+    driver.setFrameObserver([&engine = driver.engine(), &startup, draw] {
+        startup.frameReady();
+        if (draw) engine.render();
+        startup.frameShown(engine.log());
+    });
 }
 
-int runScenario(game::App& app, const std::string& script, const engine::CommandLineOptions& options) {
+int runScenario(game::App& app, const std::string& script, const engine::CommandLineOptions& options,
+                engine::FramePacer& pacer, StartupTimer& startup) {
     engine::Engine& engine = app.engine();
     std::error_code error;
     std::filesystem::create_directories(options.screenshotDir, error);
     engine::TestDriver driver(engine);
-    drawHeadlessFramesForStats(driver, options);
-    if (!options.headless) {
-        // In a window the scenario plays at the game's own pace, so a person can watch it.
-        // The observer outlives this block: it keeps its own copy of when the next frame is due.
-        driver.setFrameObserver([&engine, next = engine.platform().clock.nowMs()]() mutable {
-            engine::Platform& p = engine.platform();
-            p.events.poll();
+    if (options.headless) {
+        observeHeadlessFrames(driver, options, startup);
+    } else {
+        // In a window the scenario plays at the game's own pace, so a person can watch it: the
+        // driver's steps are the pacer's, a frame is drawn once no further step is due yet, and
+        // the next step waits for its time. The observer keeps its own count of the steps due.
+        driver.setFrameObserver([&engine, &pacer, &startup, due = pacer.takeDueSteps()]() mutable {
+            engine.platform().events.poll();
+            if (--due > 0) return;
+            startup.frameReady();
             engine.render();
-            next += engine::Engine::kFrameMs;
-            const double wait = next - p.clock.nowMs();
-            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+            startup.frameShown(engine.log());
+            while ((due = pacer.takeDueSteps()) == 0) restUntilNextStep(pacer);
         });
     }
     engine::ScenarioRunner runner(driver, {options.screenshotDir, &std::cout}, app.scenarioHooks());
@@ -109,22 +188,33 @@ int runScenario(game::App& app, const std::string& script, const engine::Command
     return result.exitCode();
 }
 
-int runHeadless(engine::Engine& engine, const engine::CommandLineOptions& options) {
+int runHeadless(engine::Engine& engine, const engine::CommandLineOptions& options, StartupTimer& startup) {
     engine::TestDriver driver(engine);
-    drawHeadlessFramesForStats(driver, options);
+    observeHeadlessFrames(driver, options, startup);
     driver.frames(kHeadlessFrames);
     return 0;
 }
 
-bool writeStats(const engine::FrameStats& stats, platform::SdlPlatform& sdl,
-                const engine::CommandLineOptions& options) {
+// What a run played against how long it took: game time is its logic steps.
+struct RunTimes {
+    double gameMs = 0;
+    double wallMs = 0;
+    double droppedMs = 0;  // game time a window gave up after stalls
+};
+
+bool writeStats(const engine::FrameStats& stats, platform::SdlPlatform& sdl, const engine::CommandLineOptions& options,
+                const RunTimes& times) {
     const engine::Vec2 output = sdl.platform().renderer.outputSize();
+    const auto tenths = [](double ms) { return std::round(ms * 10) / 10; };
     const nlohmann::json run = {
         {"renderer", sdl.rendererName()},
         {"headless", options.headless},
         {"outputPixels", {int(output.x), int(output.y)}},
         {"device", options.device},
         {"script", options.scriptFile},
+        {"gameMs", tenths(times.gameMs)},
+        {"wallMs", tenths(times.wallMs)},
+        {"droppedMs", tenths(times.droppedMs)},
     };
     return sdl.platform().files.writeFileAtomic(options.statsFile, stats.toJson(run).dump(2) + "\n");
 }
@@ -193,6 +283,7 @@ bool startRecording(engine::InputRecorder& recorder, engine::Engine& engine, con
 }  // namespace
 
 int main(int argc, char** argv) {
+    StartupTimer startup;
     engine::CommandLineResult parsed = engine::parseCommandLine(argc, argv, environment(argv[0]));
     if (!parsed.ok()) {
         std::cerr << "wyldmere: " << parsed.error << "\n";
@@ -242,6 +333,7 @@ int main(int argc, char** argv) {
         options.seed = uint64_t(sdl.platform().clock.epochSeconds());
     std::optional<engine::InputRecorder> recorder;  // outlives the engine, which tells it
 
+    startup.gameBegins();
     game::App app(sdl.platform(), engine::engineDefFor(options, sdl.screenHeightPixels()), log);
     engine::Engine& engine = app.engine();
     // A window gets the services drawn in the engine's overlay, and so does the headless
@@ -256,16 +348,21 @@ int main(int argc, char** argv) {
         }
     }
     app.start();
+    startup.gameStarted();
 
     if (!options.statsFile.empty()) engine.setFrameStats(&stats);
+    const double gameBeganMs = engine.timeMs();
+    const SteadyClock::time_point runBegan = SteadyClock::now();
+    engine::FramePacer pacer(sdl.platform().clock);
     int exitCode = 0;
     if (script)
-        exitCode = runScenario(app, *script, options);
+        exitCode = runScenario(app, *script, options, pacer, startup);
     else if (options.headless)
-        exitCode = runHeadless(engine, options);
+        exitCode = runHeadless(engine, options, startup);
     else
-        runWindow(engine);
-    if (!options.statsFile.empty() && !writeStats(stats, sdl, options)) {
+        runWindow(engine, pacer, startup);
+    const RunTimes times{engine.timeMs() - gameBeganMs, msSince(runBegan), pacer.droppedMs()};
+    if (!options.statsFile.empty() && !writeStats(stats, sdl, options, times)) {
         std::cerr << "wyldmere: cannot write the frame times to " << options.statsFile << "\n";
         if (exitCode == 0) exitCode = 1;
     }

@@ -82,6 +82,11 @@ int Audio::play(SoundHandle sound, PlayOptions options) {
     c.paused = false;
     c.onComplete = std::move(options.onComplete);
     c.owner = options.owner;
+    if (m_playLog.size() == 2 * kPlayLogKeep) {
+        // Dropping half at a time keeps the cost of a start constant on average.
+        m_playLog.erase(m_playLog.begin(), m_playLog.begin() + long(kPlayLogKeep));
+        m_playLogFirst += kPlayLogKeep;
+    }
     m_playLog.push_back(it->second);
     return ch;
 }

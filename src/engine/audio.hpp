@@ -2,7 +2,8 @@
 // read as they play; both play on numbered channels (1..32) with loops, a fade-in and a
 // completion callback. A call that names no channel applies to the whole output: the
 // master volume, or every channel. Volumes are given as the game's levels: 2 (or anything
-// from 1 up) is full volume, 0 is silence. Every start is logged, so tests can ask what played.
+// from 1 up) is full volume, 0 is silence. Every start is logged, so tests can ask what played;
+// the log keeps the latest starts only, so a long run does not grow with every sound.
 #pragma once
 
 #include <functional>
@@ -39,6 +40,8 @@ struct PlayOptions {
 class Audio {
 public:
     static constexpr int kChannels = 32;
+    // The play log keeps at least this many of the latest starts (at most twice as many).
+    static constexpr size_t kPlayLogKeep = 2048;
 
     Audio(AudioDevice& device, Log& log);
     ~Audio();
@@ -62,7 +65,11 @@ public:
     // Moves the device on by one logic frame and calls completion callbacks.
     void update(double dtMs);
 
-    const std::vector<std::string>& playLog() const { return m_playLog; }  // paths started
+    // The paths of the latest starts, oldest first.
+    const std::vector<std::string>& playLog() const { return m_playLog; }
+    // How many starts were dropped from the front of the log: playLog()[i] is start number
+    // playLogFirst() + i of the run, counted from 0.
+    size_t playLogFirst() const { return m_playLogFirst; }
     std::string pathOf(SoundHandle sound) const;
 
 private:
@@ -83,6 +90,7 @@ private:
     Channel m_channels[kChannels + 1];
     float m_master = 1;
     std::vector<std::string> m_playLog;
+    size_t m_playLogFirst = 0;
 };
 
 }  // namespace engine

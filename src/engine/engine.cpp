@@ -111,6 +111,7 @@ void Engine::deliver(const InputEvent& e) {
 void Engine::setFrameStats(FrameStats* stats) {
     m_stats = stats;
     m_workSinceDrawMs = 0;
+    m_stepsSinceDraw = 0;
 }
 
 void Engine::step() {
@@ -136,7 +137,9 @@ void Engine::step() {
     m_scenes->update(now);
     // Touches in progress belong to the scene they began in: a change forgets them.
     if (before != m_scenes->current() || wasChanging != m_scenes->isChanging()) m_touch.reset();
-    if (m_stats) m_workSinceDrawMs += m_platform.clock.nowMs() - begin;
+    if (!m_stats) return;
+    m_workSinceDrawMs += m_platform.clock.nowMs() - begin;
+    ++m_stepsSinceDraw;
 }
 
 namespace {
@@ -297,8 +300,12 @@ void Engine::render() {
     r.endFrame();
     if (!m_stats) return;
     const double end = clock.nowMs();
-    m_stats->add(m_scenes->currentKey(), m_workSinceDrawMs + (built - begin), m_workSinceDrawMs + (end - begin));
+    m_stats->add(m_scenes->currentKey(), {.workMs = m_workSinceDrawMs + (built - begin),
+                                          .frameMs = m_workSinceDrawMs + (end - begin),
+                                          .steps = m_stepsSinceDraw,
+                                          .presentMs = end});
     m_workSinceDrawMs = 0;
+    m_stepsSinceDraw = 0;
 }
 
 bool Engine::saveScreenshot(const std::string& pngPath) {

@@ -149,6 +149,7 @@ private:
     size_t m_lastDrawCount = 0;
     FrameStats* m_stats = nullptr;
     double m_workSinceDrawMs = 0;  // of the logic steps since the last drawn frame, while measuring
+    int m_stepsSinceDraw = 0;      // logic steps since the last drawn frame, while measuring
     uint64_t m_frames = 0;
     bool m_exitRequested = false;
 };

@@ -28,12 +28,18 @@ nlohmann::json summaryJson(const std::vector<double>& samples) {
 
 }  // namespace
 
-void FrameStats::add(const std::string& scene, double workMs, double frameMs) {
+void FrameStats::add(const std::string& scene, const DrawnFrame& frame) {
     // Scenes come and go in runs, so the last one is nearly always the one asked for.
     auto it = std::find_if(m_scenes.rbegin(), m_scenes.rend(), [&](const SceneFrames& s) { return s.scene == scene; });
-    SceneFrames& frames = it != m_scenes.rend() ? *it : m_scenes.emplace_back(SceneFrames{scene, {}, {}});
-    frames.workMs.push_back(workMs);
-    frames.frameMs.push_back(frameMs);
+    SceneFrames& frames = it != m_scenes.rend() ? *it : m_scenes.emplace_back(SceneFrames{scene});
+    frames.workMs.push_back(frame.workMs);
+    frames.frameMs.push_back(frame.frameMs);
+    ++frames.stepsPerFrame[frame.steps];
+    if (m_lastPresentMs >= 0) {
+        frames.intervalsMs += frame.presentMs - m_lastPresentMs;
+        ++frames.intervals;
+    }
+    m_lastPresentMs = frame.presentMs;
 }
 
 FrameStats::Summary FrameStats::summarise(std::vector<double> samples) {
@@ -44,11 +50,20 @@ FrameStats::Summary FrameStats::summarise(std::vector<double> samples) {
 
 nlohmann::json FrameStats::toJson(const nlohmann::json& run) const {
     nlohmann::json scenes = nlohmann::json::array();
-    for (const SceneFrames& s : m_scenes)
+    for (const SceneFrames& s : m_scenes) {
+        nlohmann::json steps = nlohmann::json::object();
+        for (const auto& [count, frames] : s.stepsPerFrame) steps[std::to_string(count)] = frames;
+        const auto repeated = s.stepsPerFrame.find(0);
+        const double perSecond = s.intervalsMs > 0 ? double(s.intervals) * 1000 / s.intervalsMs : 0;
         scenes.push_back({{"scene", s.scene},
                           {"frames", s.workMs.size()},
+                          {"repeatedFrames", repeated == s.stepsPerFrame.end() ? 0 : repeated->second},
+                          {"mostSteps", s.stepsPerFrame.empty() ? 0 : s.stepsPerFrame.rbegin()->first},
+                          {"stepsPerFrame", std::move(steps)},
+                          {"framesPerSecond", std::round(perSecond * 10) / 10},
                           {"engineWork", summaryJson(s.workMs)},
                           {"wholeFrame", summaryJson(s.frameMs)}});
+    }
     return {{"run", run}, {"scenes", std::move(scenes)}};
 }
 

@@ -698,11 +698,13 @@ std::optional<std::string> ScenarioRunner::expect(const ScenarioCommand& c) {
     }
     if (what == "played") {
         const auto& log = engine.audio().playLog();
-        const size_t from = std::min(m_playedCursor, log.size());
+        // The cursor counts starts over the whole run; the log holds the latest of them.
+        const size_t first = engine.audio().playLogFirst();
+        const size_t from = std::min(std::max(m_playedCursor, first) - first, log.size());
         auto found = std::find(log.begin() + long(from), log.end(), a[0]);
         if (found != log.end()) {
             // Consumed up to the match: consecutive expects check sounds in the order they started.
-            m_playedCursor = size_t(found - log.begin()) + 1;
+            m_playedCursor = first + size_t(found - log.begin()) + 1;
             return std::nullopt;
         }
         std::string got;

@@ -319,6 +319,22 @@ TEST_F(AudioTest, PlayLogNamesEveryStartedPath) {
     EXPECT_EQ(audio.pathOf(music), "soundFiles/level1.mp3");
 }
 
+TEST_F(AudioTest, PlayLogKeepsTheLatestStartsNumberedOverTheRun) {
+    SoundHandle door = audio.loadSound("soundFiles/door.mp3");
+    SoundHandle music = audio.loadStream("soundFiles/level1.mp3");
+    // Start n plays the door when n is even: each kept entry must still be its own start.
+    const size_t starts = 2 * Audio::kPlayLogKeep + 10;
+    for (size_t n = 0; n < starts; ++n) audio.play(n % 2 == 0 ? door : music, options(1));
+    const auto& log = audio.playLog();
+    ASSERT_GE(log.size(), Audio::kPlayLogKeep);
+    ASSERT_LE(log.size(), 2 * Audio::kPlayLogKeep);
+    EXPECT_EQ(audio.playLogFirst() + log.size(), starts);
+    for (size_t i = 0; i < log.size(); ++i) {
+        const bool even = (audio.playLogFirst() + i) % 2 == 0;
+        ASSERT_EQ(log[i], even ? "soundFiles/door.mp3" : "soundFiles/level1.mp3") << i;
+    }
+}
+
 TEST_F(AudioTest, MissingFileGivesAnEmptyHandleThatPlaysNothing) {
     SoundHandle missing = audio.loadSound("soundFiles/missing.mp3");
     EXPECT_FALSE(missing);

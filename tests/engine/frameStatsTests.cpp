@@ -1,12 +1,15 @@
 // Frame statistics: the summary of a scene's frame times, and what the engine measures into
 // them: the logic steps since the last drawn frame and the draw list as its work, the whole
-// frame with drawing and presenting, each frame under the scene that is current when drawn.
+// frame with drawing and presenting, how many steps each frame shows (none: a repeat), each
+// frame under the scene that is current when drawn.
 #include "engine/frameStats.hpp"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -40,19 +43,28 @@ TEST(FrameStats, SummaryTakesTheMedianNinetyFifthPercentileAndLongestOfRealFrame
 
 TEST(FrameStats, FramesOfAScenePoolOverItsVisitsInTheOrderScenesFirstCame) {
     FrameStats stats;
-    stats.add("logo", 1, 2);
-    stats.add("menu", 3, 4);
-    stats.add("logo", 5, 6);
+    // Presents 10 ms apart for the logo, then one 40 ms after the previous for the menu.
+    const std::pair<const char*, FrameStats::DrawnFrame> frames[] = {
+        {"logo", {1, 2, 1, 100}}, {"logo", {5, 6, 0, 110}},  {"menu", {3, 4, 1, 150}},
+        {"logo", {7, 8, 3, 160}}, {"logo", {9, 10, 1, 170}},
+    };
+    for (const auto& [scene, frame] : frames) stats.add(scene, frame);
     nlohmann::json written = stats.toJson({{"renderer", "software"}});
     EXPECT_EQ(written["run"]["renderer"], "software");
     ASSERT_EQ(written["scenes"].size(), 2u);
     EXPECT_EQ(written["scenes"][0]["scene"], "logo");
-    EXPECT_EQ(written["scenes"][0]["frames"], 2);
+    EXPECT_EQ(written["scenes"][0]["frames"], 4);
+    EXPECT_EQ(written["scenes"][0]["repeatedFrames"], 1);
+    EXPECT_EQ(written["scenes"][0]["mostSteps"], 3);
+    EXPECT_EQ(written["scenes"][0]["stepsPerFrame"], (nlohmann::json{{"0", 1}, {"1", 2}, {"3", 1}}));
+    EXPECT_EQ(written["scenes"][0]["framesPerSecond"], 100.0);  // three frames 10 ms after a present
+    EXPECT_EQ(written["scenes"][1]["framesPerSecond"], 25.0);
     EXPECT_EQ(written["scenes"][0]["engineWork"],
-              (nlohmann::json{{"medianMs", 1.0}, {"p95Ms", 5.0}, {"longestMs", 5.0}}));
-    EXPECT_EQ(written["scenes"][0]["wholeFrame"]["longestMs"], 6.0);
+              (nlohmann::json{{"medianMs", 5.0}, {"p95Ms", 9.0}, {"longestMs", 9.0}}));
+    EXPECT_EQ(written["scenes"][0]["wholeFrame"]["longestMs"], 10.0);
     EXPECT_EQ(written["scenes"][1]["scene"], "menu");
     EXPECT_EQ(written["scenes"][1]["frames"], 1);
+    EXPECT_EQ(written["scenes"][1]["repeatedFrames"], 0);
 }
 
 // Every logic step takes 2 ms of the clock and presenting takes 5; building the draw list
@@ -114,6 +126,8 @@ TEST(FrameStats, EngineMeasuresItsWorkAndTheWholeFrameOfEveryDrawnFrame) {
     EXPECT_EQ(scenes[1].scene, "second");
     EXPECT_EQ(scenes[1].workMs, (std::vector<double>{2.5, 0.5}));
     EXPECT_EQ(scenes[1].frameMs, (std::vector<double>{7.5, 5.5}));
+    EXPECT_EQ(scenes[0].stepsPerFrame, (std::map<int, size_t>{{3, 1}}));
+    EXPECT_EQ(scenes[1].stepsPerFrame, (std::map<int, size_t>{{0, 1}, {1, 1}}));
 }
 
 }  // namespace

@@ -302,6 +302,30 @@ expect played sounds/click.mp3
     }
 }
 
+TEST(ScenarioRun, ExpectPlayedKeepsItsPlaceWhenTheLogDropsOldStarts) {
+    // The log is one start short of dropping its oldest half; the click fills it and the
+    // bell's two sounds come after the drop. The filling starts share one channel, so the
+    // room's sounds find free ones.
+    const auto fill = [](Room& room) {
+        for (size_t i = 0; i + 1 < 2 * Audio::kPlayLogKeep; ++i) room.engine.audio().play(room.first, {.channel = 1});
+    };
+    Room room;
+    fill(room);
+    ScenarioResult passing = room.run(R"(tap box
+expect played sounds/click.mp3
+tap bell
+expect played sounds/first.mp3
+expect played sounds/second.mp3
+)");
+    EXPECT_TRUE(passing.passed()) << passing.message;
+    ASSERT_GT(room.engine.audio().playLogFirst(), 0u);
+
+    Room again;
+    fill(again);
+    EXPECT_EQ(again.run("tap box\nexpect played sounds/click.mp3\ntap bell\nexpect played sounds/click.mp3").message,
+              "line 4: expected played sounds/click.mp3, got sounds/first.mp3, sounds/second.mp3");
+}
+
 TEST(ScenarioRun, GameHooksAnswerStateInventoryAndAchievements) {
     ScenarioHooks hooks;
     const std::map<std::string, std::string> state = {{"currentLevel", "2"},

@@ -1,6 +1,7 @@
 # Runs the game with --stats and reads the file back: the run is described, every drawn
-# frame is counted under its scene, and each summary is ordered (median <= 95th percentile
-# <= longest, the engine's work within the whole frame).
+# frame is counted under its scene, each shows the one logic step before it (headless draws
+# after every step), the run's game time is its steps, and each summary is ordered (median
+# <= 95th percentile <= longest, the engine's work within the whole frame).
 #   cmake -DSTATS=FILE -DSCENE=KEY -DFRAMES=N -P checkStats.cmake -- GAME ARGS...
 set(command "")
 set(seen_separator OFF)
@@ -46,4 +47,17 @@ foreach(part engineWork wholeFrame)
 endforeach()
 if(wholeFrameLongest LESS engineWorkLongest)
   message(FATAL_ERROR "the whole frame (${wholeFrameLongest} ms) is shorter than its work (${engineWorkLongest} ms)")
+endif()
+
+string(JSON repeated GET "${stats}" scenes 0 repeatedFrames)
+string(JSON counts LENGTH "${stats}" scenes 0 stepsPerFrame)
+string(JSON single ERROR_VARIABLE none GET "${stats}" scenes 0 stepsPerFrame 1)
+if(NOT repeated EQUAL 0 OR NOT counts EQUAL 1 OR NOT single EQUAL "${FRAMES}")
+  message(FATAL_ERROR "every frame should follow one step: ${repeated} repeated, ${single} of ${FRAMES} after one")
+endif()
+string(JSON gameMs GET "${stats}" run gameMs)
+math(EXPR expectedMs "${FRAMES} * 1000 / 60")
+string(REGEX MATCH "^[0-9]+" wholeMs "${gameMs}")
+if(NOT wholeMs EQUAL expectedMs)
+  message(FATAL_ERROR "${FRAMES} steps are ${expectedMs} ms of game time, the file says ${gameMs} ms")
 endif()

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Builds the game and the benchmarks in the normal build folder (build) and prints every
+# figure of the game in one run: the benchmarks' summary lines (drawing, engine frame work,
+# tweens, particles, loaders' longest frames, resident memory drift), the start-up time to
+# the first frame headless and in a window, the headless speed of the whole game, and per
+# scene frame times of the whole game headless and of a few scenes in a window. Window runs
+# need xvfb-run (a virtual display) and are left out without it.
+#   scripts/figures.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=${FIGURES_JOBS:-3}
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWYLDMERE_BENCH=ON > /dev/null
+cmake --build build -j "$jobs" --target wyldmere wyldmere-bench content > /dev/null
+
+export SDL_AUDIODRIVER=dummy
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+game=build/wyldmere
+display=(xvfb-run -a -s "-screen 0 1600x1000x24")
+has_display=false
+if command -v xvfb-run > /dev/null; then has_display=true; fi
+
+now_ms() { date +%s%3N; }
+
+# A fresh documents folder for scenario NAME, as ctest gives it: empty, or a copy of
+# tests/scenarios/NAME.documents.
+documents_for() {
+  local dir="$work/documents-$1-$RANDOM"
+  mkdir -p "$dir"
+  if [ -d "tests/scenarios/$1.documents" ]; then cp -r "tests/scenarios/$1.documents/." "$dir/"; fi
+  echo "$dir"
+}
+
+# The extra options of scenario NAME (its seed), as ctest reads them.
+options_for() {
+  if [ -f "tests/scenarios/$1.options" ]; then cat "tests/scenarios/$1.options"; fi
+}
+
+# Per scene of a --stats file: frames, whole frame median / p95 / longest, frames a second.
+summarise_stats() {
+  python3 - "$1" "$2" <<'EOF'
+import json, sys
+stats = json.load(open(sys.argv[1]))
+run = stats["run"]
+print(f"frame times, {sys.argv[2]} ({run['renderer']}, {run['outputPixels'][0]}x{run['outputPixels'][1]}, "
+      f"game {run['gameMs'] / 1000:.1f} s in {run['wallMs'] / 1000:.1f} s, {run['droppedMs']:.0f} ms dropped):")
+print(f"  {'scene':40} {'frames':>7} {'median':>8} {'p95':>8} {'longest':>8} {'fps':>6} {'work p95':>9} {'repeats':>8} {'most steps':>10}")
+for s in stats["scenes"]:
+    w = s["wholeFrame"]
+    print(f"  {s['scene']:40} {s['frames']:7} {w['medianMs']:8.2f} {w['p95Ms']:8.2f} {w['longestMs']:8.2f} "
+          f"{s['framesPerSecond']:6.1f} {s['engineWork']['p95Ms']:9.3f} {s['repeatedFrames']:8} {s['mostSteps']:10}")
+EOF
+}
+
+# The median of the start-up line over five runs of COMMAND... (a scenario of one frame).
+startup_line() {
+  local where=$1
+  shift
+  local runs=()
+  for _ in 1 2 3 4 5; do
+    runs+=("$("$@" 2>&1 | grep -o 'startup to first frame: .*' || true)")
+  done
+  printf '%s\n' "${runs[@]}" | sort -t: -k2 -n | sed -n 3p | sed "s/\$/, $where, median of 5/"
+}
+
+echo "== benchmarks"
+build/wyldmere-bench --benchmark_color=false 2> /dev/null | grep -E '^[a-z][a-z /]+: ' || echo "(the benchmarks printed no summary)"
+
+echo "== start-up"
+printf 'frames 1\n' > "$work/oneFrame.txt"
+startup_line headless $game --headless --script "$work/oneFrame.txt" --documents "$work/startup-headless"
+if $has_display; then
+  startup_line "window under Xvfb" "${display[@]}" $game --window 1280x800 --script "$work/oneFrame.txt" \
+    --documents "$work/startup-window"
+fi
+
+echo "== headless speed"
+# The whole game as ctest plays it, then a dump for the game time it played; and again with
+# its screenshots left out, which are most of its time (each is drawn and compressed).
+headless_speed() {
+  local scenarios=$1 label=$2
+  printf 'include %s/wholeGame.txt\ndump %s/end.json\n' "$scenarios" "$work" > "$scenarios/figuresRun.txt"
+  local start end
+  start=$(now_ms)
+  # shellcheck disable=SC2046
+  SDL_VIDEODRIVER=dummy $game --headless --script "$scenarios/figuresRun.txt" --content build/content \
+    --documents "$(documents_for wholeGame)" --screenshot-dir "$work/shots" $(options_for wholeGame) 2> /dev/null
+  end=$(now_ms)
+  python3 -c "import json,sys; g=json.load(open('$work/end.json'))['timeMs']; w=$end-$start; \
+print(f'headless speed: {g / w:.0f}× real time (whole game, {g / 1000:.0f} s in {w / 1000:.1f} s, $label)')"
+}
+cp -r tests/scenarios "$work/scenarios"
+headless_speed "$work/scenarios" "as written"
+cp -r tests/scenarios "$work/noShots"
+find "$work/noShots" -name '*.txt' -exec sed -i '/^[[:space:]]*screenshot[[:space:]]/d' {} +
+headless_speed "$work/noShots" "no screenshots"
+
+echo "== frame times"
+# Headless every frame is drawn by SDL's software renderer; a quarter of the pixels keeps
+# the whole game to a few minutes (the engine's work does not depend on the size).
+# shellcheck disable=SC2046
+SDL_VIDEODRIVER=dummy $game --headless --window 640x400 --script tests/scenarios/wholeGame.txt \
+  --content build/content --documents "$(documents_for wholeGame)" --screenshot-dir "$work/shots" \
+  $(options_for wholeGame) --stats "$work/wholeGame.json" 2> /dev/null
+summarise_stats "$work/wholeGame.json" "whole game headless"
+if $has_display; then
+  for scenario in level1 ending; do
+    "${display[@]}" $game --window 1600x1000 --script "tests/scenarios/$scenario.txt" --content build/content \
+      --documents "$(documents_for "$scenario")" --screenshot-dir "$work/shots" --seed 7 \
+      --stats "$work/$scenario.json" 2> /dev/null > /dev/null
+    summarise_stats "$work/$scenario.json" "$scenario in a window under Xvfb"
+  done
+fi
+echo "(figures of $(git -C "$root" rev-parse --short HEAD), $(nproc) cores)"

@@ -1,0 +1,35 @@
+// Paces a window's frames against the real clock. Logic runs in fixed 60 Hz steps that
+// follow the clock, and a frame is drawn only after at least one step ran, so the display
+// never shows the same game frame twice. After a slow frame every step that is due runs
+// before the next draw, so game time (and the music heard with it) stays with the clock;
+// only a real stall (the process stopped, a debugger, a machine waking up) of more than a
+// quarter second is cut short: the steps beyond it are dropped and counted.
+#pragma once
+
+#include "engine/platform.hpp"
+
+namespace engine {
+
+class FramePacer {
+public:
+    // A quarter second of logic: further behind, the game skips ahead instead of running
+    // every missed step.
+    static constexpr int kMaxStepsPerFrame = 15;
+
+    // The first step is due at once.
+    explicit FramePacer(Clock& clock);
+
+    // Counts and takes the logic steps due now (none while the next one is still ahead).
+    int takeDueSteps();
+    // Milliseconds until the next step is due; zero or less when one is due already.
+    double msUntilNextStep();
+    // Game time given up to stalls so far, in milliseconds.
+    double droppedMs() const { return m_droppedMs; }
+
+private:
+    Clock& m_clock;
+    double m_nextStepMs;  // on the clock: when the next logic step is due
+    double m_droppedMs = 0;
+};
+
+}  // namespace engine

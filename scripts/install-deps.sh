@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libmp3lame-dev fonts-dejavu-core python3 clang-format
+  libmp3lame-dev libpng-dev fonts-dejavu-core python3 clang-format
   xvfb xauth libgl1-mesa-dri
   clang libclang-rt-dev
 )

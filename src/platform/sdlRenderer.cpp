@@ -3,11 +3,12 @@
 #include "platform/sdlRenderer.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
 #include <span>
+
+#include "platform/pngFile.hpp"
 
 namespace platform {
 
@@ -146,7 +147,7 @@ void SdlRenderer::endFrame() {
 bool SdlRenderer::saveFrame(const std::string& pngPath) {
     if (!m_offscreen) return writeWindowFrame(pngPath);
     SDL_RenderFlush(m_renderer);
-    return IMG_SavePNG(m_offscreen, pngPath.c_str()) == 0;
+    return writePng(m_offscreen, pngPath);
 }
 
 // The next beginFrame() clears what this leaves in the back buffer.
@@ -157,7 +158,7 @@ bool SdlRenderer::writeWindowFrame(const std::string& pngPath) {
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_RGBA32);
     if (!frame) return false;
     bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0
-              && IMG_SavePNG(frame, pngPath.c_str()) == 0;
+              && writePng(frame, pngPath);
     SDL_FreeSurface(frame);
     return ok;
 }

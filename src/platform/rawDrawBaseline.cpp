@@ -4,6 +4,7 @@
 #include "platform/rawDrawBaseline.hpp"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sdlPlatform.hpp"
@@ -47,7 +48,11 @@ RawDrawBaseline::RawDrawBaseline(SdlPlatform& platform, const std::vector<engine
 
 RawDrawBaseline::~RawDrawBaseline() = default;
 
-void RawDrawBaseline::draw() {
+void RawDrawBaseline::drawFrame(engine::Color clear) {
+    auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    SDL_SetRenderDrawBlendMode(m_impl->renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_impl->renderer, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
+    SDL_RenderClear(m_impl->renderer);
     for (const Impl::Item& item : m_impl->items) {
         SDL_Texture* texture = item.set.texture;
         SDL_SetTextureColorMod(texture, item.set.red, item.set.green, item.set.blue);
@@ -59,11 +64,9 @@ void RawDrawBaseline::draw() {
         else
             SDL_RenderCopyExF(m_impl->renderer, texture, src, &item.dst, item.angle, nullptr, item.flip);
     }
-    SDL_RenderFlush(m_impl->renderer);
+    SDL_RenderPresent(m_impl->renderer);
 }
 
 size_t RawDrawBaseline::size() const { return m_impl->items.size(); }
-
-void flushDrawing(SdlPlatform& platform) { SDL_RenderFlush(platform.sdlRenderer().sdlRenderer()); }
 
 }  // namespace platform

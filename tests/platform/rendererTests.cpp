@@ -177,9 +177,7 @@ TEST_F(HeadlessRendererTest, RawBaselineDrawsWhatTheRendererDraws) {
     auto drawn = frameOf(quads);
     platform::RawDrawBaseline baseline(*sdl, quads);
     EXPECT_EQ(baseline.size(), 5u);
-    renderer().beginFrame(kBlack);
-    baseline.draw();
-    renderer().endFrame();
+    baseline.drawFrame(kBlack);
     ASSERT_TRUE(renderer().saveFrame(dir.path("raw.png")));
     PictureReader raw(dir.path("raw.png"));
     for (int x = 0; x < kWidth; x += 3)

@@ -1,9 +1,9 @@
 // The yardstick of the draw benchmark: the same quads drawn by a plain SDL loop on the
 // platform's own renderer, doing per quad the plain work of a 2D renderer on SDL (colour and
-// alpha mods, blend mode, SDL_RenderCopyF or, turned or mirrored, SDL_RenderCopyExF), so
-// that the ratio compares equal work. Textures and settings are worked out when the baseline
-// is made, so that drawFrame() times SDL alone. No timing happens here; the benchmark times
-// drawFrame() against whole frames of the renderer.
+// alpha mods, blend mode, SDL_RenderCopyF or, turned or mirrored, SDL_RenderCopyExF, from a
+// texture of the picture's own), so that the ratio compares equal work done the naive way. Textures and settings are
+// worked out when the baseline is made, so that drawFrame() times SDL alone. No timing happens here; the benchmark
+// times drawFrame() against whole frames of the renderer.
 #pragma once
 
 #include <memory>

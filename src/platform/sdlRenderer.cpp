@@ -1,5 +1,6 @@
 // Frames and textured quads on SDL's 2D renderer. Quads are drawn in order with SDL's
-// render batching on; each carries its own colour, opacity and blend mode.
+// render batching on; each carries its own colour, opacity and blend mode, which become the
+// colour and alpha mods of a copy or the corners' colour of a run of triangles alike.
 #include "platform/sdlRenderer.hpp"
 
 #include <SDL.h>
@@ -22,10 +23,17 @@ SDL_BlendMode screenBlendMode() {
                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
-// Texture pixels are whole; rounding both edges keeps neighbouring frames of a sheet apart.
-SDL_Rect wholePixels(const engine::Rect& r) {
-    int left = int(std::lround(r.x)), top = int(std::lround(r.y));
-    return {left, top, int(std::lround(r.right())) - left, int(std::lround(r.bottom())) - top};
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// On a graphics card the white of fills and fades shares a page with the pictures, so that
+// it does not break their runs.
+SDL_Surface* makeWhiteSurface() {
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (white) SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    return white;
 }
 
 }  // namespace
@@ -35,7 +43,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const s
     : m_renderer(renderer),
       m_offscreen(offscreen),
       m_log(log),
-      m_pictures(renderer, m_textures, contentDir, log),
+      m_atlas(isSoftware(renderer) ? std::nullopt : std::make_optional<Atlas>(renderer, m_textures)),
+      m_pictures(renderer, m_textures, m_atlas ? &*m_atlas : nullptr, contentDir, log),
       m_fonts(contentDir, log),
       m_texts(renderer, m_textures, m_fonts),
       m_screenBlend(screenBlendMode()) {
@@ -43,16 +52,25 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const s
 }
 
 void SdlRenderer::makeWhiteTexture() {
-    SDL_Texture* white = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    if (!white) {
-        m_log.line(std::string("renderer: cannot make the white texture: ") + SDL_GetError());
-        return;
+    if (m_atlas) {
+        SDL_Surface* white = makeWhiteSurface();
+        m_white = m_atlas->add(white);
+        if (white) SDL_FreeSurface(white);
     }
-    const Uint32 pixel = 0xffffffff;
-    SDL_UpdateTexture(white, nullptr, &pixel, sizeof pixel);
-    m_hasScreenBlend = SDL_SetTextureBlendMode(white, SDL_BlendMode(m_screenBlend)) == 0;
-    SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
-    m_white = m_textures.add(white);
+    if (!m_white) {
+        SDL_Texture* white = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (!white) {
+            m_log.line(std::string("renderer: cannot make the white texture: ") + SDL_GetError());
+            return;
+        }
+        const Uint32 pixel = 0xffffffff;
+        SDL_UpdateTexture(white, nullptr, &pixel, sizeof pixel);
+        SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+        m_white = m_textures.add(white);
+    }
+    SDL_Texture* texture = m_textures.find(m_white);
+    m_hasScreenBlend = texture && SDL_SetTextureBlendMode(texture, SDL_BlendMode(m_screenBlend)) == 0;
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 engine::Vec2 SdlRenderer::outputSize() {
@@ -91,9 +109,9 @@ void SdlRenderer::draw(const engine::DrawQuad* quads, size_t count) {
 
 SdlRenderer::QuadSettings SdlRenderer::quadSettings(const engine::DrawQuad& q) {
     const bool screen = q.blend == engine::BlendMode::screen && m_hasScreenBlend;
-    SDL_Texture* texture = m_textures.use(screen ? m_pictures.premultiplied(q.texture) : q.texture, m_frame);
+    const TextureRegion* region = m_textures.use(screen ? m_pictures.premultiplied(q.texture) : q.texture, m_frame);
     const Uint8 alpha = channel8(q.tint.a);
-    if (!texture || alpha == 0) return {};
+    if (!region || alpha == 0) return {};
 
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     float colourScale = 1;
@@ -105,7 +123,7 @@ SdlRenderer::QuadSettings SdlRenderer::quadSettings(const engine::DrawQuad& q) {
         mode = screen ? SDL_BlendMode(m_screenBlend) : SDL_BLENDMODE_ADD;
         if (screen) colourScale = std::clamp(q.tint.a, 0.0f, 1.0f);
     }
-    return {texture,
+    return {*region,
             channel8(q.tint.r * colourScale),
             channel8(q.tint.g * colourScale),
             channel8(q.tint.b * colourScale),
@@ -113,28 +131,37 @@ SdlRenderer::QuadSettings SdlRenderer::quadSettings(const engine::DrawQuad& q) {
             int(mode)};
 }
 
+SdlRenderer::QuadSettings SdlRenderer::plainQuadSettings(const engine::DrawQuad& q) {
+    QuadSettings set = quadSettings(q);
+    if (!set.region.texture || (q.blend == engine::BlendMode::screen && m_hasScreenBlend)) return set;
+    if (const TextureRegion* alone = m_textures.use(m_pictures.alone(q.texture), m_frame)) set.region = *alone;
+    return set;
+}
+
 void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
     for (const engine::DrawQuad& q : std::span(quads, count)) {
         const QuadSettings set = quadSettings(q);
-        if (!set.texture) continue;
-        SDL_SetTextureColorMod(set.texture, set.red, set.green, set.blue);
-        SDL_SetTextureAlphaMod(set.texture, set.alpha);
-        SDL_SetTextureBlendMode(set.texture, SDL_BlendMode(set.blendMode));
-
-        SDL_Rect src;
-        const SDL_Rect* srcPart = nullptr;
-        if (!q.src.isEmpty()) {
-            src = wholePixels(q.src);
-            srcPart = &src;
+        SDL_Texture* texture = set.region.texture;
+        if (!texture) continue;
+        const SDL_Rect src = sourcePixels(q, set.region);
+        if (m_atlas) {
+            SDL_Vertex corners[4];
+            quadCorners(q, src, set.region, {set.red, set.green, set.blue, set.alpha}, corners);
+            m_batch.add(m_renderer, texture, set.blendMode, corners);
+            continue;
         }
+        SDL_SetTextureColorMod(texture, set.red, set.green, set.blue);
+        SDL_SetTextureAlphaMod(texture, set.alpha);
+        SDL_SetTextureBlendMode(texture, SDL_BlendMode(set.blendMode));
         const SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
         if (q.angleDeg == 0 && !q.flipX && !q.flipY) {
-            SDL_RenderCopyF(m_renderer, set.texture, srcPart, &dst);
+            SDL_RenderCopyF(m_renderer, texture, &src, &dst);
         } else {
             int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(m_renderer, set.texture, srcPart, &dst, q.angleDeg, nullptr, SDL_RendererFlip(flip));
+            SDL_RenderCopyExF(m_renderer, texture, &src, &dst, q.angleDeg, nullptr, SDL_RendererFlip(flip));
         }
     }
+    m_batch.flush(m_renderer);
 }
 
 void SdlRenderer::endFrame() {

@@ -56,7 +56,8 @@ engine::TextureId Atlas::add(SDL_Surface* surface) {
     SDL_LockSurface(argb);
     for (int y = 0; y < paddedH; ++y) {
         const int fromY = std::clamp(y - pad, 0, h - 1);
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + fromY * argb->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels)
+                                                          + fromY * argb->pitch);
         Uint32* out = padded.data() + size_t(y) * size_t(paddedW);
         for (int x = 0; x < paddedW; ++x) out[x] = row[std::clamp(x - pad, 0, w - 1)];
     }

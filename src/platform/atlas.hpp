@@ -31,7 +31,7 @@ private:
     TextureTable& m_textures;
     AtlasPacker m_packer;
     std::vector<SDL_Texture*> m_pages;  // owned by the table
-    bool m_failed = false;               // a page could not be made: no more packing
+    bool m_failed = false;              // a page could not be made: no more packing
 };
 
 }  // namespace platform

@@ -11,8 +11,8 @@
 namespace platform {
 
 struct AtlasPackerDef {
-    int pageSize = 2048;    // pages are square
-    int padding = 2;        // on every side of each picture
+    int pageSize = 2048;     // pages are square
+    int padding = 2;         // on every side of each picture
     int largestSide = 1024;  // a picture wider or taller than this keeps a texture of its own
 };
 

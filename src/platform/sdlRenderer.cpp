@@ -144,21 +144,24 @@ void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
         SDL_Texture* texture = set.region.texture;
         if (!texture) continue;
         const SDL_Rect src = sourcePixels(q, set.region);
-        if (m_atlas) {
+        // SDL's software renderer turns a copy by rotating a scaled copy of the picture
+        // first, many times slower than filling the turned quad's two triangles.
+        if (m_atlas || q.angleDeg != 0) {
             SDL_Vertex corners[4];
             quadCorners(q, src, set.region, {set.red, set.green, set.blue, set.alpha}, corners);
             m_batch.add(m_renderer, texture, set.blendMode, corners);
             continue;
         }
+        m_batch.flush(m_renderer);
         SDL_SetTextureColorMod(texture, set.red, set.green, set.blue);
         SDL_SetTextureAlphaMod(texture, set.alpha);
         SDL_SetTextureBlendMode(texture, SDL_BlendMode(set.blendMode));
         const SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
-        if (q.angleDeg == 0 && !q.flipX && !q.flipY) {
+        if (!q.flipX && !q.flipY) {
             SDL_RenderCopyF(m_renderer, texture, &src, &dst);
         } else {
             int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(m_renderer, texture, &src, &dst, q.angleDeg, nullptr, SDL_RendererFlip(flip));
+            SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
         }
     }
     m_batch.flush(m_renderer);

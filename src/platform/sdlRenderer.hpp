@@ -8,8 +8,9 @@
 //
 // On a graphics card's renderer pictures share atlas pages and quads go out as triangles,
 // one SDL_RenderGeometry call for each run of quads on one page with one blend mode. SDL's
-// software renderer copies each quad on its own, which is the quick way there: it blits
-// rectangles fast, and a texture change costs it nothing.
+// software renderer copies each upright quad on its own, which is the quick way there: it
+// blits rectangles fast, and a texture change costs it nothing; turned quads (particles,
+// mostly) it fills as triangles, since its turned copies are very slow.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 // eviction of texts that are no longer drawn.
 #include "platform/sdlRenderer.hpp"
 
+#include <cstdio>
 #include <set>
 
 #include "platform/rawDrawBaseline.hpp"
@@ -180,8 +181,29 @@ TEST_F(HeadlessRendererTest, RawBaselineDrawsWhatTheRendererDraws) {
     baseline.drawFrame(kBlack);
     ASSERT_TRUE(renderer().saveFrame(dir.path("raw.png")));
     PictureReader raw(dir.path("raw.png"));
-    for (int x = 0; x < kWidth; x += 3)
-        for (int y = 0; y < kHeight; y += 3) ASSERT_EQ(raw.at(x, y), drawn->at(x, y)) << x << "," << y;
+    // Upright quads come out the same to the pixel. The software renderer fills the turned
+    // quad as two triangles where the plain loop turns a copy: the same picture in the same
+    // place, apart from the filtering at its edges and the red and blue halves' border.
+    const SDL_Rect turnedBounds{150, 65, 140, 110};
+    double turnedDifference = 0;
+    int turnedSamples = 0;
+    for (int x = 0; x < kWidth; x += 3) {
+        for (int y = 0; y < kHeight; y += 3) {
+            const SDL_Point at{x, y};
+            if (!SDL_PointInRect(&at, &turnedBounds)) {
+                ASSERT_EQ(raw.at(x, y), drawn->at(x, y)) << x << "," << y;
+                continue;
+            }
+            int a[3], b[3];
+            std::sscanf(raw.at(x, y).c_str(), "%d,%d,%d", &a[0], &a[1], &a[2]);
+            std::sscanf(drawn->at(x, y).c_str(), "%d,%d,%d", &b[0], &b[1], &b[2]);
+            for (int c = 0; c < 3; ++c) turnedDifference += std::abs(a[c] - b[c]) / 3.0;
+            ++turnedSamples;
+        }
+    }
+    EXPECT_LT(turnedDifference / turnedSamples, 4.0);
+    EXPECT_EQ(drawn->at(194, 105), "255,0,0");  // halfway out along the turned quad: its red half
+    EXPECT_EQ(drawn->at(246, 135), "0,0,255");  // and its blue half
 }
 
 TEST_F(HeadlessRendererTest, TextsAreWhiteCachedAndWrapped) {

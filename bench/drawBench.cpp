@@ -6,6 +6,7 @@
 // does only when the frame is presented is counted on both. Each pair runs on SDL's software
 // renderer headless and, when there is a display, on the accelerated renderer of a window.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,11 @@ struct SpriteField {
 
     explicit SpriteField(Where where) {
         if (where == accelerated) {
+            // A software GL driver's per-frame buffers would otherwise go back to the system
+            // at every frame's end and fault in again at the next, a cost of the allocator's
+            // state that swamps the drawing and lands on either side by chance.
+            mallopt(M_TRIM_THRESHOLD, 1 << 30);
+            mallopt(M_MMAP_THRESHOLD, 32 << 20);
             // SDL would otherwise draw on its display-less EGL driver, which presents nowhere.
             if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
                 missing = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";

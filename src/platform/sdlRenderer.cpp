@@ -47,6 +47,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const s
       m_pictures(renderer, m_textures, m_atlas ? &*m_atlas : nullptr, contentDir, log),
       m_fonts(contentDir, log),
       m_texts(renderer, m_textures, m_fonts),
+      m_scaled(isSoftware(renderer) ? std::make_optional<ScaledCopies>(renderer) : std::nullopt),
       m_screenBlend(screenBlendMode()) {
     makeWhiteTexture();
 }
@@ -153,24 +154,48 @@ void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
             continue;
         }
         m_batch.flush(m_renderer);
+        const bool mirrored = q.flipX || q.flipY;
+        SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
+        SDL_Rect part = src;
+        if (SDL_Texture* stretched = mirrored ? nullptr : scaledCopy(q.texture, texture, src, dst)) {
+            texture = stretched;
+            part = {0, 0, int(dst.w), int(dst.h)};
+        }
         SDL_SetTextureColorMod(texture, set.red, set.green, set.blue);
         SDL_SetTextureAlphaMod(texture, set.alpha);
         SDL_SetTextureBlendMode(texture, SDL_BlendMode(set.blendMode));
-        const SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
-        if (!q.flipX && !q.flipY) {
-            SDL_RenderCopyF(m_renderer, texture, &src, &dst);
+        if (!mirrored) {
+            SDL_RenderCopyF(m_renderer, texture, &part, &dst);
         } else {
             int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+            SDL_RenderCopyExF(m_renderer, texture, &part, &dst, 0, nullptr, SDL_RendererFlip(flip));
         }
     }
     m_batch.flush(m_renderer);
 }
 
+// A copy of the size SDL would stretch to (it cuts the size to whole pixels), for a stretch
+// no larger than twice the frame: `dst` then gets that size, so that SDL copies it 1:1.
+SDL_Texture* SdlRenderer::scaledCopy(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_FRect& dst) {
+    const SDL_Point size{int(dst.w), int(dst.h)};
+    if (!m_scaled || size.x <= 0 || size.y <= 0 || (size.x == src.w && size.y == src.h)) return nullptr;
+    const engine::Vec2 frame = outputSize();
+    if (double(size.x) * size.y > 2.0 * frame.x * frame.y) return nullptr;
+    SDL_Texture* copy = m_scaled->find(id, texture, src, size, m_frame);
+    if (copy) {
+        dst.w = float(size.x);
+        dst.h = float(size.y);
+    }
+    return copy;
+}
+
 void SdlRenderer::endFrame() {
     SDL_RenderPresent(m_renderer);
     ++m_frame;
-    if (m_frame % kEvictionPeriodFrames == 0) m_texts.evictIdle(m_frame);
+    if (m_frame % kEvictionPeriodFrames == 0) {
+        m_texts.evictIdle(m_frame);
+        if (m_scaled) m_scaled->evictIdle(m_frame);
+    }
 }
 
 bool SdlRenderer::saveFrame(const std::string& pngPath) {

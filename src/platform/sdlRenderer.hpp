@@ -10,7 +10,8 @@
 // one SDL_RenderGeometry call for each run of quads on one page with one blend mode. SDL's
 // software renderer copies each upright quad on its own, which is the quick way there: it
 // blits rectangles fast, and a texture change costs it nothing; turned quads (particles,
-// mostly) it fills as triangles, since its turned copies are very slow.
+// mostly) it fills as triangles, since its turned copies are very slow; and a picture that
+// it draws stretched to one size frame after frame it stretches only once.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "platform/fonts.hpp"
 #include "platform/pictures.hpp"
 #include "platform/quadBatch.hpp"
+#include "platform/scaledCopies.hpp"
 #include "platform/textCache.hpp"
 #include "platform/textureTable.hpp"
 
@@ -65,6 +67,7 @@ public:
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
     SDL_Texture* sdlTexture(engine::TextureId id) const { return m_textures.find(id); }
     size_t cachedTextCount() const { return m_texts.size(); }
+    size_t scaledCopyCount() const { return m_scaled ? m_scaled->size() : 0; }
     // The "screen" blend needs a custom blend mode, which not every SDL renderer has; add
     // stands in for it elsewhere.
     bool hasScreenBlend() const { return m_hasScreenBlend; }
@@ -76,6 +79,7 @@ private:
 
     void makeWhiteTexture();
     void drawQuads(const engine::DrawQuad* quads, size_t count);
+    SDL_Texture* scaledCopy(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_FRect& dst);
     void clear(engine::Color colour);
     bool writeWindowFrame(const std::string& pngPath);
 
@@ -87,6 +91,7 @@ private:
     PictureCache m_pictures;
     FontLibrary m_fonts;
     TextCache m_texts;
+    std::optional<ScaledCopies> m_scaled;  // on the software renderer
     engine::TextureId m_white = 0;
     int m_screenBlend;  // an SDL_BlendMode
     bool m_hasScreenBlend = false;

@@ -150,6 +150,24 @@ TEST_F(HeadlessRendererTest, SourcePartFlipAndRotationPlaceTexturePixels) {
     EXPECT_EQ(frame->at(170, 120), "0,0,0");  // inside the unturned rectangle only
 }
 
+// Pictures drawn at one size frame after frame are stretched once and then copied 1:1: the
+// frames must not change by it, at fractional places and sizes, tinted, see-through or cut
+// off by the frame's edge.
+TEST_F(HeadlessRendererTest, PicturesStretchedOnceLookAsStretchedEveryFrame) {
+    const engine::TextureId halves = renderer().texture("images/halves.png").id;
+    engine::DrawQuad part = quad(halves, {150.5f, 20.25f, 77.7f, 41.3f}, {1, 1, 1, 1});
+    part.src = {5, 0, 12, 10};
+    const std::vector<engine::DrawQuad> quads = {quad(halves, {10.5f, 3.7f, 101.6f, 50.4f}),
+                                                 quad(halves, {40.2f, 30.9f, 90.3f, 61.1f}, {0.5f, 1, 0.25f, 0.6f}),
+                                                 quad(halves, {260.6f, 150.2f, 120.5f, 90.5f}), part};
+    auto stretchedNow = frameOf(quads);
+    for (int frame = 0; frame < 3; ++frame) frameOf(quads);
+    EXPECT_EQ(sdl->sdlRenderer().scaledCopyCount(), quads.size());
+    auto stretchedBefore = frameOf(quads);
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < kHeight; ++y) ASSERT_EQ(stretchedBefore->at(x, y), stretchedNow->at(x, y)) << x << "," << y;
+}
+
 TEST_F(HeadlessRendererTest, UnknownTextureIdsDrawNothing) {
     auto frame = frameOf({quad(0, {0, 0, 100, 100}), quad(0xfffff, {0, 0, 100, 100})});
     EXPECT_EQ(frame->at(50, 50), "0,0,0");

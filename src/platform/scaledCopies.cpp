@@ -28,14 +28,15 @@ SDL_Texture* ScaledCopies::find(engine::TextureId id, SDL_Texture* texture, cons
 }
 
 SDL_Texture* ScaledCopies::stretch(SDL_Texture* texture, const SDL_Rect& src, SDL_Point size) {
-    SDL_Texture* copy =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    SDL_Texture* copy = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x,
+                                          size.y);
     if (!copy) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    const bool ok = SDL_SetRenderTarget(m_renderer, copy) == 0 && SDL_RenderCopy(m_renderer, texture, &src, nullptr) == 0;
+    const bool ok = SDL_SetRenderTarget(m_renderer, copy) == 0
+                    && SDL_RenderCopy(m_renderer, texture, &src, nullptr) == 0;
     SDL_SetRenderTarget(m_renderer, target);
     if (!ok) {
         SDL_DestroyTexture(copy);

@@ -24,8 +24,7 @@ public:
     // `src` of `texture` stretched to `size` (whole pixels), made when the same stretch was
     // also asked for in the frame before; null until then, or when it cannot be made. The id
     // tells a texture from a later one that SDL happens to give the same address.
-    SDL_Texture* find(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_Point size,
-                      uint64_t frame);
+    SDL_Texture* find(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_Point size, uint64_t frame);
     // Destroys the copies not asked for during the last kIdleFrames frames.
     void evictIdle(uint64_t frame);
     size_t size() const;  // the copies made

@@ -145,8 +145,9 @@ void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
         SDL_Texture* texture = set.region.texture;
         if (!texture) continue;
         const SDL_Rect src = sourcePixels(q, set.region);
-        // SDL's software renderer turns a copy by rotating a scaled copy of the picture
-        // first, many times slower than filling the turned quad's two triangles.
+        // Every quad joins a run on a graphics card. SDL's software renderer turns a copy by
+        // rotating a scaled copy of the picture first, many times slower than filling the
+        // turned quad's two triangles, but blits upright copies fast.
         if (m_atlas || q.angleDeg != 0) {
             SDL_Vertex corners[4];
             quadCorners(q, src, set.region, {set.red, set.green, set.blue, set.alpha}, corners);

@@ -52,6 +52,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const s
     makeWhiteTexture();
 }
 
+SdlRenderer::~SdlRenderer() {
+    if (m_halfFrame) SDL_DestroyTexture(m_halfFrame);
+}
+
 void SdlRenderer::makeWhiteTexture() {
     if (m_atlas) {
         SDL_Surface* white = makeWhiteSurface();
@@ -151,8 +155,29 @@ void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
         if (m_atlas || q.angleDeg != 0) {
             SDL_Vertex corners[4];
             quadCorners(q, src, set.region, {set.red, set.green, set.blue, set.alpha}, corners);
+            const bool coarse = !m_atlas && set.blendMode == SDL_BLENDMODE_ADD && q.dst.width >= 2.0f * float(src.w)
+                                && q.dst.height >= 2.0f * float(src.h);
+            if (coarse != m_inHalfPass) {
+                m_batch.flush(m_renderer);
+                coarse ? beginHalfPass() : endHalfPass();
+            }
+            if (m_inHalfPass) {
+                for (SDL_Vertex& corner : corners) {
+                    corner.position = {corner.position.x / 2, corner.position.y / 2};
+                    const float right = std::max(m_halfDrawn.x + m_halfDrawn.w, corner.position.x);
+                    const float bottom = std::max(m_halfDrawn.y + m_halfDrawn.h, corner.position.y);
+                    m_halfDrawn.x = std::min(m_halfDrawn.x, corner.position.x);
+                    m_halfDrawn.y = std::min(m_halfDrawn.y, corner.position.y);
+                    m_halfDrawn.w = right - m_halfDrawn.x;
+                    m_halfDrawn.h = bottom - m_halfDrawn.y;
+                }
+            }
             m_batch.add(m_renderer, texture, set.blendMode, corners);
             continue;
+        }
+        if (m_inHalfPass) {
+            m_batch.flush(m_renderer);
+            endHalfPass();
         }
         m_batch.flush(m_renderer);
         const bool mirrored = q.flipX || q.flipY;
@@ -173,6 +198,48 @@ void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
         }
     }
     m_batch.flush(m_renderer);
+    if (m_inHalfPass) endHalfPass();
+}
+
+// The target starts black and opaque: adding light leaves its alpha as it is, and adding
+// the target onto the frame then adds its colours alone, as each particle would have.
+void SdlRenderer::beginHalfPass() {
+    const engine::Vec2 frame = outputSize();
+    const int w = (int(frame.x) + 1) / 2, h = (int(frame.y) + 1) / 2;
+    int haveW = 0, haveH = 0;
+    if (m_halfFrame) SDL_QueryTexture(m_halfFrame, nullptr, nullptr, &haveW, &haveH);
+    if (m_halfFrame && (haveW != w || haveH != h)) {
+        SDL_DestroyTexture(m_halfFrame);
+        m_halfFrame = nullptr;
+    }
+    if (!m_halfFrame) {
+        m_halfFrame = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!m_halfFrame) return;
+        SDL_SetTextureScaleMode(m_halfFrame, SDL_ScaleModeLinear);
+    }
+    if (SDL_SetRenderTarget(m_renderer, m_halfFrame) != 0) return;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    m_halfDrawn = {float(w), float(h), -float(w), -float(h)};
+    m_inHalfPass = true;
+}
+
+void SdlRenderer::endHalfPass() {
+    m_inHalfPass = false;
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(m_halfFrame, nullptr, nullptr, &w, &h);
+    const int left = std::max(0, int(std::floor(m_halfDrawn.x))), top = std::max(0, int(std::floor(m_halfDrawn.y)));
+    const int right = std::min(w, int(std::ceil(m_halfDrawn.x + m_halfDrawn.w)));
+    const int bottom = std::min(h, int(std::ceil(m_halfDrawn.y + m_halfDrawn.h)));
+    if (right <= left || bottom <= top) return;
+    const SDL_Rect part{left, top, right - left, bottom - top};
+    const SDL_FRect dst{2.0f * float(left), 2.0f * float(top), 2.0f * float(part.w), 2.0f * float(part.h)};
+    SDL_SetTextureColorMod(m_halfFrame, 255, 255, 255);
+    SDL_SetTextureAlphaMod(m_halfFrame, 255);
+    SDL_SetTextureBlendMode(m_halfFrame, SDL_BLENDMODE_ADD);
+    SDL_RenderCopyF(m_renderer, m_halfFrame, &part, &dst);
 }
 
 // A copy of the size SDL would stretch to (it cuts the size to whole pixels), for a stretch

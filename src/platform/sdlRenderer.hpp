@@ -10,8 +10,10 @@
 // one SDL_RenderGeometry call for each run of quads on one page with one blend mode. SDL's
 // software renderer copies each upright quad on its own, which is the quick way there: it
 // blits rectangles fast, and a texture change costs it nothing; turned quads (particles,
-// mostly) it fills as triangles, since its turned copies are very slow; and a picture that
-// it draws stretched to one size frame after frame it stretches only once.
+// mostly) it fills as triangles, since its turned copies are very slow; a picture that it
+// draws stretched to one size frame after frame it stretches only once; and it fills turned
+// particles that add light and are drawn at twice their picture's size or more (whose detail
+// is coarser than the frame's pixels) at half the resolution, then adds them to the frame.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +38,9 @@ public:
     // `offscreen` is the surface `renderer` draws into when headless, null in a window.
     // Neither is owned.
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const std::string& contentDir, engine::Log& log);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     engine::Vec2 outputSize() override;
     void setContentScale(float pixelsPerUnit) override;
@@ -80,6 +85,8 @@ private:
     void makeWhiteTexture();
     void drawQuads(const engine::DrawQuad* quads, size_t count);
     SDL_Texture* scaledCopy(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_FRect& dst);
+    void beginHalfPass();
+    void endHalfPass();
     void clear(engine::Color colour);
     bool writeWindowFrame(const std::string& pngPath);
 
@@ -92,6 +99,11 @@ private:
     FontLibrary m_fonts;
     TextCache m_texts;
     std::optional<ScaledCopies> m_scaled;  // on the software renderer
+    // Software renderer: soft, magnified particles that add light are drawn into this half-size
+    // target and added onto the frame together, a quarter of the pixels to fill.
+    SDL_Texture* m_halfFrame = nullptr;
+    bool m_inHalfPass = false;
+    SDL_FRect m_halfDrawn{0, 0, 0, 0};  // what the pass covered, in the target's pixels
     engine::TextureId m_white = 0;
     int m_screenBlend;  // an SDL_BlendMode
     bool m_hasScreenBlend = false;

@@ -168,6 +168,23 @@ TEST_F(HeadlessRendererTest, PicturesStretchedOnceLookAsStretchedEveryFrame) {
         for (int y = 0; y < kHeight; ++y) ASSERT_EQ(stretchedBefore->at(x, y), stretchedNow->at(x, y)) << x << "," << y;
 }
 
+// Turned particles that add light and are drawn at twice their picture's size or more are
+// filled at half the resolution and then added: the light lands where the turned quad is,
+// as much of it as drawing at full size would add, and nothing lands elsewhere.
+TEST_F(HeadlessRendererTest, MagnifiedTurnedLightIsAddedWhereTheQuadIs) {
+    const engine::TextureId white = renderer().whiteTexture();
+    engine::DrawQuad light = quad(white, {100, 50, 80, 60}, {0, 0.5f, 0, 1});  // centre (140, 80)
+    light.blend = engine::BlendMode::add;
+    light.angleDeg = 90;  // now 60 wide and 80 tall
+    engine::DrawQuad later = quad(white, {0, 150, 40, 40}, {0, 0, 1, 1});
+    auto frame = frameOf({quad(white, {0, 0, float(kWidth), float(kHeight)}, {1, 0, 0, 1}), light, later});
+    EXPECT_EQ(frame->at(140, 80), "255,128,0");
+    EXPECT_EQ(frame->at(140, 45), "255,128,0");  // above the unturned quad
+    EXPECT_EQ(frame->at(105, 80), "255,0,0");    // beside the turned one
+    EXPECT_EQ(frame->at(140, 125), "255,0,0");
+    EXPECT_EQ(frame->at(20, 170), "0,0,255");  // what follows is drawn over it, at full size
+}
+
 TEST_F(HeadlessRendererTest, UnknownTextureIdsDrawNothing) {
     auto frame = frameOf({quad(0, {0, 0, 100, 100}), quad(0xfffff, {0, 0, 100, 100})});
     EXPECT_EQ(frame->at(50, 50), "0,0,0");

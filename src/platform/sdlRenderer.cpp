@@ -150,12 +150,14 @@ void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
         if (!texture) continue;
         const SDL_Rect src = sourcePixels(q, set.region);
         // Every quad joins a run on a graphics card. SDL's software renderer turns a copy by
-        // rotating a scaled copy of the picture first, many times slower than filling the
-        // turned quad's two triangles, but blits upright copies fast.
-        if (m_atlas || q.angleDeg != 0) {
+        // rotating a scaled copy of the picture first, smoothly but many times slower than
+        // filling the turned quad's two triangles, which it samples without filtering: fine
+        // for the soft particles that add light, not for a turned sign with words on it.
+        const bool turnedLight = q.angleDeg != 0 && set.blendMode == SDL_BLENDMODE_ADD;
+        if (m_atlas || turnedLight) {
             SDL_Vertex corners[4];
             quadCorners(q, src, set.region, {set.red, set.green, set.blue, set.alpha}, corners);
-            const bool coarse = !m_atlas && set.blendMode == SDL_BLENDMODE_ADD && q.dst.width >= 2.0f * float(src.w)
+            const bool coarse = !m_atlas && turnedLight && q.dst.width >= 2.0f * float(src.w)
                                 && q.dst.height >= 2.0f * float(src.h);
             if (coarse != m_inHalfPass) {
                 m_batch.flush(m_renderer);
@@ -180,21 +182,21 @@ void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
             endHalfPass();
         }
         m_batch.flush(m_renderer);
-        const bool mirrored = q.flipX || q.flipY;
+        const bool upright = q.angleDeg == 0 && !q.flipX && !q.flipY;
         SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
         SDL_Rect part = src;
-        if (SDL_Texture* stretched = mirrored ? nullptr : scaledCopy(q.texture, texture, src, dst)) {
+        if (SDL_Texture* stretched = upright ? scaledCopy(q.texture, texture, src, dst) : nullptr) {
             texture = stretched;
             part = {0, 0, int(dst.w), int(dst.h)};
         }
         SDL_SetTextureColorMod(texture, set.red, set.green, set.blue);
         SDL_SetTextureAlphaMod(texture, set.alpha);
         SDL_SetTextureBlendMode(texture, SDL_BlendMode(set.blendMode));
-        if (!mirrored) {
+        if (upright) {
             SDL_RenderCopyF(m_renderer, texture, &part, &dst);
         } else {
             int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(m_renderer, texture, &part, &dst, 0, nullptr, SDL_RendererFlip(flip));
+            SDL_RenderCopyExF(m_renderer, texture, &part, &dst, q.angleDeg, nullptr, SDL_RendererFlip(flip));
         }
     }
     m_batch.flush(m_renderer);

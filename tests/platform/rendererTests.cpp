@@ -204,21 +204,31 @@ TEST_F(HeadlessRendererTest, RawBaselineDrawsWhatTheRendererDraws) {
     screened.blend = engine::BlendMode::screen;
     engine::DrawQuad turned = quad(halves, {160, 100, 120, 40}, {1, 0.5f, 1, 1});
     turned.angleDeg = 30;
+    turned.blend = engine::BlendMode::add;
+    engine::DrawQuad turnedSign = quad(halves, {20, 60, 60, 20});
+    turnedSign.angleDeg = 45;
     engine::DrawQuad mirrored = quad(halves, {0, 150, 100, 50});
     mirrored.flipX = true;
     mirrored.flipY = true;
-    const std::vector<engine::DrawQuad> quads = {
-        part, added, screened, turned, mirrored, quad(0, {0, 0, 50, 50}), quad(white, {10, 10, 30, 30}, {1, 1, 1, 0})};
+    const std::vector<engine::DrawQuad> quads = {part,
+                                                 added,
+                                                 screened,
+                                                 turned,
+                                                 turnedSign,
+                                                 mirrored,
+                                                 quad(0, {0, 0, 50, 50}),
+                                                 quad(white, {10, 10, 30, 30}, {1, 1, 1, 0})};
 
     auto drawn = frameOf(quads);
     platform::RawDrawBaseline baseline(*sdl, quads);
-    EXPECT_EQ(baseline.size(), 5u);
+    EXPECT_EQ(baseline.size(), 6u);
     baseline.drawFrame(kBlack);
     ASSERT_TRUE(renderer().saveFrame(dir.path("raw.png")));
     PictureReader raw(dir.path("raw.png"));
-    // Upright quads come out the same to the pixel. The software renderer fills the turned
-    // quad as two triangles where the plain loop turns a copy: the same picture in the same
-    // place, apart from the filtering at its edges and the red and blue halves' border.
+    // Quads come out the same to the pixel, but for one that is turned and adds light: the
+    // software renderer fills that as two triangles where the plain loop turns a copy, the
+    // same picture in the same place apart from the filtering at its edges and the red and
+    // blue halves' border.
     const SDL_Rect turnedBounds{150, 65, 140, 110};
     double turnedDifference = 0;
     int turnedSamples = 0;
@@ -238,7 +248,7 @@ TEST_F(HeadlessRendererTest, RawBaselineDrawsWhatTheRendererDraws) {
     }
     EXPECT_LT(turnedDifference / turnedSamples, 4.0);
     EXPECT_EQ(drawn->at(194, 105), "255,0,0");  // halfway out along the turned quad: its red half
-    EXPECT_EQ(drawn->at(246, 135), "0,0,255");  // and its blue half
+    EXPECT_EQ(drawn->at(246, 135), "0,0,255");  // and its blue half, each added onto black
 }
 
 TEST_F(HeadlessRendererTest, TextsAreWhiteCachedAndWrapped) {

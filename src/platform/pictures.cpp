@@ -83,8 +83,9 @@ std::string doubleResolutionPath(const std::string& path) {
     return path.substr(0, dot) + "@2x" + path.substr(dot);
 }
 
-PictureCache::PictureCache(SDL_Renderer* renderer, TextureTable& textures, std::string contentDir, engine::Log& log)
-    : m_renderer(renderer), m_textures(textures), m_contentDir(std::move(contentDir)), m_log(log) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, TextureTable& textures, Atlas* atlas, std::string contentDir,
+                           engine::Log& log)
+    : m_renderer(renderer), m_textures(textures), m_atlas(atlas), m_contentDir(std::move(contentDir)), m_log(log) {}
 
 engine::TextureInfo PictureCache::load(const std::string& path, bool preferDouble) {
     std::string file = joinPath(m_contentDir, path);
@@ -102,19 +103,23 @@ engine::TextureInfo PictureCache::load(const std::string& path, bool preferDoubl
         reportOnce(path, "cannot decode picture (" + why + ")");
         return placeholder();
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-    engine::TextureInfo info{0, surface->w, surface->h};
+    engine::TextureInfo info{upload(surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
-    if (texture) {
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        info.id = m_textures.add(texture);
-    }
     if (!info.id) {
         reportOnce(path, std::string("cannot make a texture of picture (") + SDL_GetError() + ")");
         return placeholder();
     }
     m_fileOf[info.id] = file;
     return info;
+}
+
+engine::TextureId PictureCache::upload(SDL_Surface* surface) {
+    if (m_atlas)
+        if (engine::TextureId onPage = m_atlas->add(surface)) return onPage;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    if (!texture) return 0;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return m_textures.add(texture);
 }
 
 engine::TextureId PictureCache::premultiplied(engine::TextureId picture) {
@@ -141,6 +146,25 @@ engine::TextureId PictureCache::premultiplied(engine::TextureId picture) {
     if (rgba) SDL_FreeSurface(rgba);
     m_premultiplied[picture] = copy;
     return copy;
+}
+
+engine::TextureId PictureCache::alone(engine::TextureId picture) {
+    if (auto done = m_alone.find(picture); done != m_alone.end()) return done->second;
+    engine::TextureId own = picture;
+    const TextureRegion* region = m_textures.use(picture, 0);
+    const bool onPage = region && (region->area.w != region->textureWidth || region->area.h != region->textureHeight);
+    auto file = m_fileOf.find(picture);
+    if (onPage && file != m_fileOf.end()) {
+        if (SDL_Surface* decoded = IMG_Load(file->second.c_str())) {
+            if (SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, decoded)) {
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+                if (engine::TextureId id = m_textures.add(texture)) own = id;
+            }
+            SDL_FreeSurface(decoded);
+        }
+    }
+    m_alone[picture] = own;
+    return own;
 }
 
 void PictureCache::reportOnce(const std::string& path, const std::string& what) {

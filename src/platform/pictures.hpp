@@ -5,7 +5,9 @@
 //
 // A blend that lightens by the picture's colour alone (the "screen" of particles) cannot weigh
 // that colour by the picture's own alpha, so such quads draw from a copy whose colours are
-// already multiplied by their alpha: transparent corners then add nothing.
+// already multiplied by their alpha: transparent corners then add nothing. Those copies are
+// textures of their own; the pictures themselves go onto the atlas's shared pages when there
+// is an atlas and they fit.
 #pragma once
 
 #include <string>
@@ -14,15 +16,16 @@
 
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
+#include "platform/atlas.hpp"
 #include "platform/textureTable.hpp"
-
-struct SDL_Renderer;
 
 namespace platform {
 
 class PictureCache {
 public:
-    PictureCache(SDL_Renderer* renderer, TextureTable& textures, std::string contentDir, engine::Log& log);
+    // Without an atlas (null) every picture is a texture of its own.
+    PictureCache(SDL_Renderer* renderer, TextureTable& textures, Atlas* atlas, std::string contentDir,
+                 engine::Log& log);
 
     void setPreferDouble(bool preferDouble) { m_preferDouble = preferDouble; }
     // The picture at `path` (content-relative or absolute) for the current @2x choice.
@@ -36,14 +39,20 @@ public:
     // The copy of a loaded picture with its colours multiplied by its alpha, made on first use;
     // the picture itself for a texture that is no loaded picture or cannot be read again.
     engine::TextureId premultiplied(engine::TextureId picture);
+    // The picture as a texture of its own, read again from its file on first use, for a
+    // picture that lies on an atlas page; the picture itself otherwise. For the draw
+    // benchmark's plain loop, which draws as a program without atlases would.
+    engine::TextureId alone(engine::TextureId picture);
 
 private:
     engine::TextureInfo load(const std::string& path, bool preferDouble);
+    engine::TextureId upload(SDL_Surface* surface);  // onto a page, else a texture of its own; 0 on failure
     engine::TextureInfo placeholder();
     void reportOnce(const std::string& path, const std::string& what);
 
     SDL_Renderer* m_renderer;
     TextureTable& m_textures;
+    Atlas* m_atlas;
     std::string m_contentDir;
     engine::Log& m_log;
     bool m_preferDouble = false;
@@ -52,6 +61,7 @@ private:
     std::unordered_set<std::string> m_reported;
     std::unordered_map<engine::TextureId, std::string> m_fileOf;  // each loaded picture's file
     std::unordered_map<engine::TextureId, engine::TextureId> m_premultiplied;
+    std::unordered_map<engine::TextureId, engine::TextureId> m_alone;
     engine::TextureInfo m_placeholder;
 };
 

@@ -1,5 +1,6 @@
 // Frames and textured quads on SDL's 2D renderer. Quads are drawn in order with SDL's
-// render batching on; each carries its own colour, opacity and blend mode.
+// render batching on; each carries its own colour, opacity and blend mode, which become the
+// colour and alpha mods of a copy or the corners' colour of a run of triangles alike.
 #include "platform/sdlRenderer.hpp"
 
 #include <SDL.h>
@@ -23,10 +24,17 @@ SDL_BlendMode screenBlendMode() {
                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
-// Texture pixels are whole; rounding both edges keeps neighbouring frames of a sheet apart.
-SDL_Rect wholePixels(const engine::Rect& r) {
-    int left = int(std::lround(r.x)), top = int(std::lround(r.y));
-    return {left, top, int(std::lround(r.right())) - left, int(std::lround(r.bottom())) - top};
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// On a graphics card the white of fills and fades shares a page with the pictures, so that
+// it does not break their runs.
+SDL_Surface* makeWhiteSurface() {
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (white) SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    return white;
 }
 
 }  // namespace
@@ -36,24 +44,39 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const s
     : m_renderer(renderer),
       m_offscreen(offscreen),
       m_log(log),
-      m_pictures(renderer, m_textures, contentDir, log),
+      m_atlas(isSoftware(renderer) ? std::nullopt : std::make_optional<Atlas>(renderer, m_textures)),
+      m_pictures(renderer, m_textures, m_atlas ? &*m_atlas : nullptr, contentDir, log),
       m_fonts(contentDir, log),
       m_texts(renderer, m_textures, m_fonts),
+      m_scaled(isSoftware(renderer) ? std::make_optional<ScaledCopies>(renderer) : std::nullopt),
       m_screenBlend(screenBlendMode()) {
     makeWhiteTexture();
 }
 
+SdlRenderer::~SdlRenderer() {
+    if (m_halfFrame) SDL_DestroyTexture(m_halfFrame);
+}
+
 void SdlRenderer::makeWhiteTexture() {
-    SDL_Texture* white = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    if (!white) {
-        m_log.line(std::string("renderer: cannot make the white texture: ") + SDL_GetError());
-        return;
+    if (m_atlas) {
+        SDL_Surface* white = makeWhiteSurface();
+        m_white = m_atlas->add(white);
+        if (white) SDL_FreeSurface(white);
     }
-    const Uint32 pixel = 0xffffffff;
-    SDL_UpdateTexture(white, nullptr, &pixel, sizeof pixel);
-    m_hasScreenBlend = SDL_SetTextureBlendMode(white, SDL_BlendMode(m_screenBlend)) == 0;
-    SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
-    m_white = m_textures.add(white);
+    if (!m_white) {
+        SDL_Texture* white = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (!white) {
+            m_log.line(std::string("renderer: cannot make the white texture: ") + SDL_GetError());
+            return;
+        }
+        const Uint32 pixel = 0xffffffff;
+        SDL_UpdateTexture(white, nullptr, &pixel, sizeof pixel);
+        SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+        m_white = m_textures.add(white);
+    }
+    SDL_Texture* texture = m_textures.find(m_white);
+    m_hasScreenBlend = texture && SDL_SetTextureBlendMode(texture, SDL_BlendMode(m_screenBlend)) == 0;
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 engine::Vec2 SdlRenderer::outputSize() {
@@ -92,9 +115,9 @@ void SdlRenderer::draw(const engine::DrawQuad* quads, size_t count) {
 
 SdlRenderer::QuadSettings SdlRenderer::quadSettings(const engine::DrawQuad& q) {
     const bool screen = q.blend == engine::BlendMode::screen && m_hasScreenBlend;
-    SDL_Texture* texture = m_textures.use(screen ? m_pictures.premultiplied(q.texture) : q.texture, m_frame);
+    const TextureRegion* region = m_textures.use(screen ? m_pictures.premultiplied(q.texture) : q.texture, m_frame);
     const Uint8 alpha = channel8(q.tint.a);
-    if (!texture || alpha == 0) return {};
+    if (!region || alpha == 0) return {};
 
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     float colourScale = 1;
@@ -106,7 +129,7 @@ SdlRenderer::QuadSettings SdlRenderer::quadSettings(const engine::DrawQuad& q) {
         mode = screen ? SDL_BlendMode(m_screenBlend) : SDL_BLENDMODE_ADD;
         if (screen) colourScale = std::clamp(q.tint.a, 0.0f, 1.0f);
     }
-    return {texture,
+    return {*region,
             channel8(q.tint.r * colourScale),
             channel8(q.tint.g * colourScale),
             channel8(q.tint.b * colourScale),
@@ -114,34 +137,136 @@ SdlRenderer::QuadSettings SdlRenderer::quadSettings(const engine::DrawQuad& q) {
             int(mode)};
 }
 
+SdlRenderer::QuadSettings SdlRenderer::plainQuadSettings(const engine::DrawQuad& q) {
+    QuadSettings set = quadSettings(q);
+    if (!set.region.texture || (q.blend == engine::BlendMode::screen && m_hasScreenBlend)) return set;
+    if (const TextureRegion* alone = m_textures.use(m_pictures.alone(q.texture), m_frame)) set.region = *alone;
+    return set;
+}
+
 void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
     for (const engine::DrawQuad& q : std::span(quads, count)) {
         const QuadSettings set = quadSettings(q);
-        if (!set.texture) continue;
-        SDL_SetTextureColorMod(set.texture, set.red, set.green, set.blue);
-        SDL_SetTextureAlphaMod(set.texture, set.alpha);
-        SDL_SetTextureBlendMode(set.texture, SDL_BlendMode(set.blendMode));
-
-        SDL_Rect src;
-        const SDL_Rect* srcPart = nullptr;
-        if (!q.src.isEmpty()) {
-            src = wholePixels(q.src);
-            srcPart = &src;
+        SDL_Texture* texture = set.region.texture;
+        if (!texture) continue;
+        const SDL_Rect src = sourcePixels(q, set.region);
+        // Every quad joins a run on a graphics card. SDL's software renderer turns a copy by
+        // rotating a scaled copy of the picture first, smoothly but many times slower than
+        // filling the turned quad's two triangles, which it samples without filtering: fine
+        // for the soft particles that add light, not for a turned sign with words on it.
+        const bool turnedLight = q.angleDeg != 0 && set.blendMode == SDL_BLENDMODE_ADD;
+        if (m_atlas || turnedLight) {
+            SDL_Vertex corners[4];
+            quadCorners(q, src, set.region, {set.red, set.green, set.blue, set.alpha}, corners);
+            const bool coarse = !m_atlas && turnedLight && q.dst.width >= 2.0f * float(src.w)
+                                && q.dst.height >= 2.0f * float(src.h);
+            if (coarse != m_inHalfPass) {
+                m_batch.flush(m_renderer);
+                coarse ? beginHalfPass() : endHalfPass();
+            }
+            if (m_inHalfPass) {
+                for (SDL_Vertex& corner : corners) {
+                    corner.position = {corner.position.x / 2, corner.position.y / 2};
+                    const float right = std::max(m_halfDrawn.x + m_halfDrawn.w, corner.position.x);
+                    const float bottom = std::max(m_halfDrawn.y + m_halfDrawn.h, corner.position.y);
+                    m_halfDrawn.x = std::min(m_halfDrawn.x, corner.position.x);
+                    m_halfDrawn.y = std::min(m_halfDrawn.y, corner.position.y);
+                    m_halfDrawn.w = right - m_halfDrawn.x;
+                    m_halfDrawn.h = bottom - m_halfDrawn.y;
+                }
+            }
+            m_batch.add(m_renderer, texture, set.blendMode, corners);
+            continue;
         }
-        const SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
-        if (q.angleDeg == 0 && !q.flipX && !q.flipY) {
-            SDL_RenderCopyF(m_renderer, set.texture, srcPart, &dst);
+        if (m_inHalfPass) {
+            m_batch.flush(m_renderer);
+            endHalfPass();
+        }
+        m_batch.flush(m_renderer);
+        const bool upright = q.angleDeg == 0 && !q.flipX && !q.flipY;
+        SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
+        SDL_Rect part = src;
+        if (SDL_Texture* stretched = upright ? scaledCopy(q.texture, texture, src, dst) : nullptr) {
+            texture = stretched;
+            part = {0, 0, int(dst.w), int(dst.h)};
+        }
+        SDL_SetTextureColorMod(texture, set.red, set.green, set.blue);
+        SDL_SetTextureAlphaMod(texture, set.alpha);
+        SDL_SetTextureBlendMode(texture, SDL_BlendMode(set.blendMode));
+        if (upright) {
+            SDL_RenderCopyF(m_renderer, texture, &part, &dst);
         } else {
             int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(m_renderer, set.texture, srcPart, &dst, q.angleDeg, nullptr, SDL_RendererFlip(flip));
+            SDL_RenderCopyExF(m_renderer, texture, &part, &dst, q.angleDeg, nullptr, SDL_RendererFlip(flip));
         }
     }
+    m_batch.flush(m_renderer);
+    if (m_inHalfPass) endHalfPass();
+}
+
+// The target starts black and opaque: adding light leaves its alpha as it is, and adding
+// the target onto the frame then adds its colours alone, as each particle would have.
+void SdlRenderer::beginHalfPass() {
+    const engine::Vec2 frame = outputSize();
+    const int w = (int(frame.x) + 1) / 2, h = (int(frame.y) + 1) / 2;
+    int haveW = 0, haveH = 0;
+    if (m_halfFrame) SDL_QueryTexture(m_halfFrame, nullptr, nullptr, &haveW, &haveH);
+    if (m_halfFrame && (haveW != w || haveH != h)) {
+        SDL_DestroyTexture(m_halfFrame);
+        m_halfFrame = nullptr;
+    }
+    if (!m_halfFrame) {
+        m_halfFrame = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!m_halfFrame) return;
+        SDL_SetTextureScaleMode(m_halfFrame, SDL_ScaleModeLinear);
+    }
+    if (SDL_SetRenderTarget(m_renderer, m_halfFrame) != 0) return;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    m_halfDrawn = {float(w), float(h), -float(w), -float(h)};
+    m_inHalfPass = true;
+}
+
+void SdlRenderer::endHalfPass() {
+    m_inHalfPass = false;
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(m_halfFrame, nullptr, nullptr, &w, &h);
+    const int left = std::max(0, int(std::floor(m_halfDrawn.x))), top = std::max(0, int(std::floor(m_halfDrawn.y)));
+    const int right = std::min(w, int(std::ceil(m_halfDrawn.x + m_halfDrawn.w)));
+    const int bottom = std::min(h, int(std::ceil(m_halfDrawn.y + m_halfDrawn.h)));
+    if (right <= left || bottom <= top) return;
+    const SDL_Rect part{left, top, right - left, bottom - top};
+    const SDL_FRect dst{2.0f * float(left), 2.0f * float(top), 2.0f * float(part.w), 2.0f * float(part.h)};
+    SDL_SetTextureColorMod(m_halfFrame, 255, 255, 255);
+    SDL_SetTextureAlphaMod(m_halfFrame, 255);
+    SDL_SetTextureBlendMode(m_halfFrame, SDL_BLENDMODE_ADD);
+    SDL_RenderCopyF(m_renderer, m_halfFrame, &part, &dst);
+}
+
+// A copy of the size SDL would stretch to (it cuts the size to whole pixels), for a stretch
+// no larger than twice the frame: `dst` then gets that size, so that SDL copies it 1:1.
+SDL_Texture* SdlRenderer::scaledCopy(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_FRect& dst) {
+    const SDL_Point size{int(dst.w), int(dst.h)};
+    if (!m_scaled || size.x <= 0 || size.y <= 0 || (size.x == src.w && size.y == src.h)) return nullptr;
+    const engine::Vec2 frame = outputSize();
+    if (double(size.x) * size.y > 2.0 * frame.x * frame.y) return nullptr;
+    SDL_Texture* copy = m_scaled->find(id, texture, src, size, m_frame);
+    if (copy) {
+        dst.w = float(size.x);
+        dst.h = float(size.y);
+    }
+    return copy;
 }
 
 void SdlRenderer::endFrame() {
     SDL_RenderPresent(m_renderer);
     ++m_frame;
-    if (m_frame % kEvictionPeriodFrames == 0) m_texts.evictIdle(m_frame);
+    if (m_frame % kEvictionPeriodFrames == 0) {
+        m_texts.evictIdle(m_frame);
+        if (m_scaled) m_scaled->evictIdle(m_frame);
+    }
 }
 
 bool SdlRenderer::saveFrame(const std::string& pngPath) {

@@ -5,22 +5,31 @@
 // A presented frame cannot be read back from a window, so in a window the renderer keeps
 // the quads of the last frame and saveFrame() draws them once more, unpresented, to read
 // the pixels. Either way saveFrame() writes the last frame before it returns.
+//
+// On a graphics card's renderer pictures share atlas pages and quads go out as triangles,
+// one SDL_RenderGeometry call for each run of quads on one page with one blend mode. SDL's
+// software renderer copies each upright quad on its own, which is the quick way there: it
+// blits rectangles fast, and a texture change costs it nothing; turned particles that add
+// light it fills as triangles, since its turned copies are very slow; a picture that it
+// draws stretched to one size frame after frame it stretches only once; and it fills turned
+// particles that add light and are drawn at twice their picture's size or more (whose detail
+// is coarser than the frame's pixels) at half the resolution, then adds them to the frame.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
+#include "platform/atlas.hpp"
 #include "platform/fonts.hpp"
 #include "platform/pictures.hpp"
+#include "platform/quadBatch.hpp"
+#include "platform/scaledCopies.hpp"
 #include "platform/textCache.hpp"
 #include "platform/textureTable.hpp"
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
 
 namespace platform {
 
@@ -29,6 +38,9 @@ public:
     // `offscreen` is the surface `renderer` draws into when headless, null in a window.
     // Neither is owned.
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const std::string& contentDir, engine::Log& log);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     engine::Vec2 outputSize() override;
     void setContentScale(float pixelsPerUnit) override;
@@ -44,41 +56,58 @@ public:
     void endFrame() override;
     bool saveFrame(const std::string& pngPath) override;
 
-    // What draw() sets on SDL for one quad besides its rectangles; texture is null when
-    // the quad draws nothing. The benchmark's plain SDL loop sets the same, so that both
-    // do equal work.
+    // What draw() sets on SDL for one quad besides its rectangles: where its picture lies
+    // (region.texture is null when the quad draws nothing), its colour and blend. The
+    // benchmark's plain SDL loop sets the same, so that both do equal work.
     struct QuadSettings {
-        SDL_Texture* texture = nullptr;
+        TextureRegion region;
         uint8_t red = 255, green = 255, blue = 255, alpha = 255;  // colour and alpha mods
         int blendMode = 0;                                        // an SDL_BlendMode
     };
     QuadSettings quadSettings(const engine::DrawQuad& quad);
+    // quadSettings() with the picture in a texture of its own, as a program without atlases
+    // draws it: for the benchmark's plain loop.
+    QuadSettings plainQuadSettings(const engine::DrawQuad& quad);
     // For the benchmark's plain SDL drawing on the same renderer.
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
     SDL_Texture* sdlTexture(engine::TextureId id) const { return m_textures.find(id); }
     size_t cachedTextCount() const { return m_texts.size(); }
+    size_t scaledCopyCount() const { return m_scaled ? m_scaled->size() : 0; }
     // The "screen" blend needs a custom blend mode, which not every SDL renderer has; add
     // stands in for it elsewhere.
     bool hasScreenBlend() const { return m_hasScreenBlend; }
+    // Pages of shared pictures; 0 on the software renderer, which keeps each picture apart.
+    int atlasPageCount() const { return m_atlas ? m_atlas->pageCount() : 0; }
 
 private:
     static constexpr uint64_t kEvictionPeriodFrames = 60;
 
     void makeWhiteTexture();
     void drawQuads(const engine::DrawQuad* quads, size_t count);
+    SDL_Texture* scaledCopy(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_FRect& dst);
+    void beginHalfPass();
+    void endHalfPass();
     void clear(engine::Color colour);
     bool writeWindowFrame(const std::string& pngPath);
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_offscreen;
     engine::Log& m_log;
-    TextureTable m_textures;  // first in, last out: the caches below hand out its ids
+    TextureTable m_textures;       // first in, last out: the caches below hand out its ids
+    std::optional<Atlas> m_atlas;  // on accelerated renderers
     PictureCache m_pictures;
     FontLibrary m_fonts;
     TextCache m_texts;
+    std::optional<ScaledCopies> m_scaled;  // on the software renderer
+    // Software renderer: soft, magnified particles that add light are drawn into this half-size
+    // target and added onto the frame together, a quarter of the pixels to fill.
+    SDL_Texture* m_halfFrame = nullptr;
+    bool m_inHalfPass = false;
+    SDL_FRect m_halfDrawn{0, 0, 0, 0};  // what the pass covered, in the target's pixels
     engine::TextureId m_white = 0;
     int m_screenBlend;  // an SDL_BlendMode
     bool m_hasScreenBlend = false;
+    QuadBatch m_batch;
     uint64_t m_frame = 1;
     engine::Color m_lastClear;
     std::vector<engine::DrawQuad> m_lastFrame;  // in a window only

@@ -3,6 +3,7 @@
 // eviction of texts that are no longer drawn.
 #include "platform/sdlRenderer.hpp"
 
+#include <cstdio>
 #include <set>
 
 #include "platform/rawDrawBaseline.hpp"
@@ -149,6 +150,41 @@ TEST_F(HeadlessRendererTest, SourcePartFlipAndRotationPlaceTexturePixels) {
     EXPECT_EQ(frame->at(170, 120), "0,0,0");  // inside the unturned rectangle only
 }
 
+// Pictures drawn at one size frame after frame are stretched once and then copied 1:1: the
+// frames must not change by it, at fractional places and sizes, tinted, see-through or cut
+// off by the frame's edge.
+TEST_F(HeadlessRendererTest, PicturesStretchedOnceLookAsStretchedEveryFrame) {
+    const engine::TextureId halves = renderer().texture("images/halves.png").id;
+    engine::DrawQuad part = quad(halves, {150.5f, 20.25f, 77.7f, 41.3f}, {1, 1, 1, 1});
+    part.src = {5, 0, 12, 10};
+    const std::vector<engine::DrawQuad> quads = {quad(halves, {10.5f, 3.7f, 101.6f, 50.4f}),
+                                                 quad(halves, {40.2f, 30.9f, 90.3f, 61.1f}, {0.5f, 1, 0.25f, 0.6f}),
+                                                 quad(halves, {260.6f, 150.2f, 120.5f, 90.5f}), part};
+    auto stretchedNow = frameOf(quads);
+    for (int frame = 0; frame < 3; ++frame) frameOf(quads);
+    EXPECT_EQ(sdl->sdlRenderer().scaledCopyCount(), quads.size());
+    auto stretchedBefore = frameOf(quads);
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < kHeight; ++y) ASSERT_EQ(stretchedBefore->at(x, y), stretchedNow->at(x, y)) << x << "," << y;
+}
+
+// Turned particles that add light and are drawn at twice their picture's size or more are
+// filled at half the resolution and then added: the light lands where the turned quad is,
+// as much of it as drawing at full size would add, and nothing lands elsewhere.
+TEST_F(HeadlessRendererTest, MagnifiedTurnedLightIsAddedWhereTheQuadIs) {
+    const engine::TextureId white = renderer().whiteTexture();
+    engine::DrawQuad light = quad(white, {100, 50, 80, 60}, {0, 0.5f, 0, 1});  // centre (140, 80)
+    light.blend = engine::BlendMode::add;
+    light.angleDeg = 90;  // now 60 wide and 80 tall
+    engine::DrawQuad later = quad(white, {0, 150, 40, 40}, {0, 0, 1, 1});
+    auto frame = frameOf({quad(white, {0, 0, float(kWidth), float(kHeight)}, {1, 0, 0, 1}), light, later});
+    EXPECT_EQ(frame->at(140, 80), "255,128,0");
+    EXPECT_EQ(frame->at(140, 45), "255,128,0");  // above the unturned quad
+    EXPECT_EQ(frame->at(105, 80), "255,0,0");    // beside the turned one
+    EXPECT_EQ(frame->at(140, 125), "255,0,0");
+    EXPECT_EQ(frame->at(20, 170), "0,0,255");  // what follows is drawn over it, at full size
+}
+
 TEST_F(HeadlessRendererTest, UnknownTextureIdsDrawNothing) {
     auto frame = frameOf({quad(0, {0, 0, 100, 100}), quad(0xfffff, {0, 0, 100, 100})});
     EXPECT_EQ(frame->at(50, 50), "0,0,0");
@@ -168,22 +204,51 @@ TEST_F(HeadlessRendererTest, RawBaselineDrawsWhatTheRendererDraws) {
     screened.blend = engine::BlendMode::screen;
     engine::DrawQuad turned = quad(halves, {160, 100, 120, 40}, {1, 0.5f, 1, 1});
     turned.angleDeg = 30;
+    turned.blend = engine::BlendMode::add;
+    engine::DrawQuad turnedSign = quad(halves, {20, 60, 60, 20});
+    turnedSign.angleDeg = 45;
     engine::DrawQuad mirrored = quad(halves, {0, 150, 100, 50});
     mirrored.flipX = true;
     mirrored.flipY = true;
-    const std::vector<engine::DrawQuad> quads = {
-        part, added, screened, turned, mirrored, quad(0, {0, 0, 50, 50}), quad(white, {10, 10, 30, 30}, {1, 1, 1, 0})};
+    const std::vector<engine::DrawQuad> quads = {part,
+                                                 added,
+                                                 screened,
+                                                 turned,
+                                                 turnedSign,
+                                                 mirrored,
+                                                 quad(0, {0, 0, 50, 50}),
+                                                 quad(white, {10, 10, 30, 30}, {1, 1, 1, 0})};
 
     auto drawn = frameOf(quads);
     platform::RawDrawBaseline baseline(*sdl, quads);
-    EXPECT_EQ(baseline.size(), 5u);
-    renderer().beginFrame(kBlack);
-    baseline.draw();
-    renderer().endFrame();
+    EXPECT_EQ(baseline.size(), 6u);
+    baseline.drawFrame(kBlack);
     ASSERT_TRUE(renderer().saveFrame(dir.path("raw.png")));
     PictureReader raw(dir.path("raw.png"));
-    for (int x = 0; x < kWidth; x += 3)
-        for (int y = 0; y < kHeight; y += 3) ASSERT_EQ(raw.at(x, y), drawn->at(x, y)) << x << "," << y;
+    // Quads come out the same to the pixel, but for one that is turned and adds light: the
+    // software renderer fills that as two triangles where the plain loop turns a copy, the
+    // same picture in the same place apart from the filtering at its edges and the red and
+    // blue halves' border.
+    const SDL_Rect turnedBounds{150, 65, 140, 110};
+    double turnedDifference = 0;
+    int turnedSamples = 0;
+    for (int x = 0; x < kWidth; x += 3) {
+        for (int y = 0; y < kHeight; y += 3) {
+            const SDL_Point at{x, y};
+            if (!SDL_PointInRect(&at, &turnedBounds)) {
+                ASSERT_EQ(raw.at(x, y), drawn->at(x, y)) << x << "," << y;
+                continue;
+            }
+            int a[3], b[3];
+            std::sscanf(raw.at(x, y).c_str(), "%d,%d,%d", &a[0], &a[1], &a[2]);
+            std::sscanf(drawn->at(x, y).c_str(), "%d,%d,%d", &b[0], &b[1], &b[2]);
+            for (int c = 0; c < 3; ++c) turnedDifference += std::abs(a[c] - b[c]) / 3.0;
+            ++turnedSamples;
+        }
+    }
+    EXPECT_LT(turnedDifference / turnedSamples, 4.0);
+    EXPECT_EQ(drawn->at(194, 105), "255,0,0");  // halfway out along the turned quad: its red half
+    EXPECT_EQ(drawn->at(246, 135), "0,0,255");  // and its blue half, each added onto black
 }
 
 TEST_F(HeadlessRendererTest, TextsAreWhiteCachedAndWrapped) {

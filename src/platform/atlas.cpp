@@ -1,0 +1,72 @@
+// Pages are static ARGB textures filled part by part; a picture's pixels and its padding go
+// up in one SDL_UpdateTexture of the padded rectangle.
+#include "platform/atlas.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace platform {
+
+namespace {
+
+constexpr Uint32 kPageFormat = SDL_PIXELFORMAT_ARGB8888;
+
+AtlasPackerDef fitted(SDL_Renderer* renderer, AtlasPackerDef def) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0) {
+        def.pageSize = std::min({def.pageSize, info.max_texture_width, info.max_texture_height});
+        def.largestSide = std::min(def.largestSide, def.pageSize / 2);
+    }
+    return def;
+}
+
+}  // namespace
+
+Atlas::Atlas(SDL_Renderer* renderer, TextureTable& textures, AtlasPackerDef def)
+    : m_renderer(renderer), m_textures(textures), m_packer(fitted(renderer, def)) {}
+
+SDL_Texture* Atlas::page(int index) {
+    while (!m_failed && int(m_pages.size()) <= index) {
+        const int size = m_packer.def().pageSize;
+        SDL_Texture* made = SDL_CreateTexture(m_renderer, kPageFormat, SDL_TEXTUREACCESS_STATIC, size, size);
+        if (made) {
+            SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        }
+        if (!made || !m_textures.add(made)) {
+            m_failed = true;
+            break;
+        }
+        m_pages.push_back(made);
+    }
+    return m_failed ? nullptr : m_pages[size_t(index)];
+}
+
+engine::TextureId Atlas::add(SDL_Surface* surface) {
+    if (m_failed || !surface) return 0;
+    const auto placed = m_packer.place(surface->w, surface->h);
+    if (!placed) return 0;
+    SDL_Texture* texture = page(placed->page);
+    SDL_Surface* argb = texture ? SDL_ConvertSurfaceFormat(surface, kPageFormat, 0) : nullptr;
+    if (!argb) return 0;
+
+    const int pad = m_packer.def().padding, w = argb->w, h = argb->h;
+    const int paddedW = w + 2 * pad, paddedH = h + 2 * pad;
+    std::vector<Uint32> padded(size_t(paddedW) * size_t(paddedH));
+    SDL_LockSurface(argb);
+    for (int y = 0; y < paddedH; ++y) {
+        const int fromY = std::clamp(y - pad, 0, h - 1);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels)
+                                                          + fromY * argb->pitch);
+        Uint32* out = padded.data() + size_t(y) * size_t(paddedW);
+        for (int x = 0; x < paddedW; ++x) out[x] = row[std::clamp(x - pad, 0, w - 1)];
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+
+    const SDL_Rect paddedArea{placed->x - pad, placed->y - pad, paddedW, paddedH};
+    if (SDL_UpdateTexture(texture, &paddedArea, padded.data(), paddedW * int(sizeof(Uint32))) != 0) return 0;
+    return m_textures.addRegion(texture, {placed->x, placed->y, w, h});
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+// Corners are worked out in float as SDL's own copy does: relative to the quad's centre,
+// turned by the angle, moved back. The texture's colour and alpha mods are set to neutral for
+// each run, since the corners carry the colour and a mod left on a shared page by a plain
+// copy would otherwise tint the run.
+#include "platform/quadBatch.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace platform {
+
+SDL_Rect sourcePixels(const engine::DrawQuad& q, const TextureRegion& region) {
+    if (q.src.isEmpty()) return region.area;
+    const int left = int(std::lround(q.src.x)), top = int(std::lround(q.src.y));
+    return {region.area.x + left, region.area.y + top, int(std::lround(q.src.right())) - left,
+            int(std::lround(q.src.bottom())) - top};
+}
+
+void quadCorners(const engine::DrawQuad& q, const SDL_Rect& src, const TextureRegion& region, SDL_Color colour,
+                 SDL_Vertex corners[4]) {
+    float u0 = float(src.x) / float(region.textureWidth), u1 = float(src.x + src.w) / float(region.textureWidth);
+    float v0 = float(src.y) / float(region.textureHeight), v1 = float(src.y + src.h) / float(region.textureHeight);
+    if (q.flipX) std::swap(u0, u1);
+    if (q.flipY) std::swap(v0, v1);
+
+    const float halfW = q.dst.width / 2, halfH = q.dst.height / 2;
+    const float centreX = q.dst.x + halfW, centreY = q.dst.y + halfH;
+    const double radians = double(q.angleDeg) * std::numbers::pi / 180.0;
+    const float c = q.angleDeg == 0 ? 1.0f : float(std::cos(radians));
+    const float s = q.angleDeg == 0 ? 0.0f : float(std::sin(radians));
+    const float offsets[4][2] = {{-halfW, -halfH}, {halfW, -halfH}, {halfW, halfH}, {-halfW, halfH}};
+    const float uvs[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    for (int i = 0; i < 4; ++i) {
+        const float dx = offsets[i][0], dy = offsets[i][1];
+        corners[i].position = {centreX + c * dx - s * dy, centreY + s * dx + c * dy};
+        corners[i].color = colour;
+        corners[i].tex_coord = {uvs[i][0], uvs[i][1]};
+    }
+}
+
+void QuadBatch::add(SDL_Renderer* renderer, SDL_Texture* texture, int blendMode, const SDL_Vertex corners[4]) {
+    if (texture != m_texture || blendMode != m_blendMode) {
+        flush(renderer);
+        m_texture = texture;
+        m_blendMode = blendMode;
+    }
+    const int first = int(m_vertices.size());
+    m_vertices.insert(m_vertices.end(), corners, corners + 4);
+    for (int corner : {0, 1, 2, 0, 2, 3}) m_indices.push_back(first + corner);
+}
+
+void QuadBatch::flush(SDL_Renderer* renderer) {
+    if (!m_vertices.empty()) {
+        SDL_SetTextureColorMod(m_texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(m_texture, 255);
+        SDL_SetTextureBlendMode(m_texture, SDL_BlendMode(m_blendMode));
+        SDL_RenderGeometry(renderer, m_texture, m_vertices.data(), int(m_vertices.size()), m_indices.data(),
+                           int(m_indices.size()));
+    }
+    m_vertices.clear();
+    m_indices.clear();
+    m_texture = nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+// The engine's quads as triangles for SDL_RenderGeometry. A quad becomes four corners placed
+// and textured as SDL_RenderCopyExF would draw it (turned clockwise about its centre,
+// mirrored by swapping texture coordinates), its colour and opacity in the corners' colour.
+// Quads that follow each other on one texture with one blend mode gather into a run that is
+// drawn with one call: the way to draw many pictures of one atlas page cheaply.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/platform.hpp"
+#include "platform/textureTable.hpp"
+
+namespace platform {
+
+// The texture pixels a quad shows: its source part rounded to whole pixels (both edges, so
+// that neighbouring frames of a sheet stay apart) and moved into the region, or the whole
+// region when the quad has no source part.
+SDL_Rect sourcePixels(const engine::DrawQuad& quad, const TextureRegion& region);
+
+// The four corners of `quad` showing `src` of its region's texture: top-left, top-right,
+// bottom-right, bottom-left as the unturned, unmirrored quad has them.
+void quadCorners(const engine::DrawQuad& quad, const SDL_Rect& src, const TextureRegion& region, SDL_Color colour,
+                 SDL_Vertex corners[4]);
+
+class QuadBatch {
+public:
+    // Adds a quad's corners to the run, drawing the run before it first when the texture or
+    // the blend mode (an SDL_BlendMode) differs.
+    void add(SDL_Renderer* renderer, SDL_Texture* texture, int blendMode, const SDL_Vertex corners[4]);
+    // Draws the pending run, if any, in one SDL_RenderGeometry call.
+    void flush(SDL_Renderer* renderer);
+
+private:
+    SDL_Texture* m_texture = nullptr;
+    int m_blendMode = 0;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+};
+
+}  // namespace platform

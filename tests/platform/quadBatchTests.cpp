@@ -1,0 +1,145 @@
+// Quads as triangles: where the corners land (turned clockwise about the centre like
+// SDL_RenderCopyExF), which texture coordinates they take (a sheet frame's part of a picture
+// that lies on an atlas page, mirrored or not), and atlas pages whose pictures carry copies of
+// their edges around them.
+#include "platform/quadBatch.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/atlas.hpp"
+
+namespace platformtest {
+namespace {
+
+using Corners = std::array<std::array<float, 4>, 4>;  // per corner: x, y, u, v
+
+struct CornerCase {
+    const char* what;
+    engine::DrawQuad quad;
+    platform::TextureRegion region;
+    Corners expected;  // top-left, top-right, bottom-right, bottom-left of the unturned quad
+};
+
+engine::DrawQuad quadOf(engine::Rect dst, engine::Rect src = {}, float angle = 0, bool flipX = false,
+                        bool flipY = false) {
+    engine::DrawQuad q;
+    q.dst = dst;
+    q.src = src;
+    q.angleDeg = angle;
+    q.flipX = flipX;
+    q.flipY = flipY;
+    return q;
+}
+
+const platform::TextureRegion kWhole{nullptr, {0, 0, 8, 4}, 8, 4};
+// A 20 × 10 picture at (16, 8) on a 64 × 32 page; a source part (5.4, 2.6, 10, 4) rounds to
+// (5, 3) – (15, 7), i.e. (21, 11) – (31, 15) on the page.
+const platform::TextureRegion kOnPage{nullptr, {16, 8, 20, 10}, 64, 32};
+constexpr float kU0 = 21 / 64.0f, kU1 = 31 / 64.0f, kV0 = 11 / 32.0f, kV1 = 15 / 32.0f;
+
+class QuadCorners : public testing::TestWithParam<CornerCase> {};
+
+TEST_P(QuadCorners, PlaceAndTextureTheCorners) {
+    const CornerCase& c = GetParam();
+    SDL_Vertex corners[4];
+    platform::quadCorners(c.quad, platform::sourcePixels(c.quad, c.region), c.region, {10, 20, 30, 40}, corners);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(corners[i].position.x, c.expected[i][0], 1e-4) << "corner " << i;
+        EXPECT_NEAR(corners[i].position.y, c.expected[i][1], 1e-4) << "corner " << i;
+        EXPECT_NEAR(corners[i].tex_coord.x, c.expected[i][2], 1e-6) << "corner " << i;
+        EXPECT_NEAR(corners[i].tex_coord.y, c.expected[i][3], 1e-6) << "corner " << i;
+        EXPECT_EQ(corners[i].color.r, 10);
+        EXPECT_EQ(corners[i].color.a, 40);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuadCorners,
+    testing::Values(
+        CornerCase{"wholePicture",
+                   quadOf({10, 20, 40, 30}),
+                   kWhole,
+                   {{{10, 20, 0, 0}, {50, 20, 1, 0}, {50, 50, 1, 1}, {10, 50, 0, 1}}}},
+        CornerCase{"partOfAPictureOnAPage",
+                   quadOf({0, 0, 10, 4}, {5.4f, 2.6f, 10, 4}),
+                   kOnPage,
+                   {{{0, 0, kU0, kV0}, {10, 0, kU1, kV0}, {10, 4, kU1, kV1}, {0, 4, kU0, kV1}}}},
+        CornerCase{
+            "wholePictureOnAPage",
+            quadOf({0, 0, 20, 10}),
+            kOnPage,
+            {{{0, 0, 0.25f, 0.25f}, {20, 0, 0.5625f, 0.25f}, {20, 10, 0.5625f, 0.5625f}, {0, 10, 0.25f, 0.5625f}}}},
+        CornerCase{"mirroredLeftToRight",
+                   quadOf({0, 0, 10, 4}, {5.4f, 2.6f, 10, 4}, 0, true),
+                   kOnPage,
+                   {{{0, 0, kU1, kV0}, {10, 0, kU0, kV0}, {10, 4, kU0, kV1}, {0, 4, kU1, kV1}}}},
+        CornerCase{"mirroredTopToBottom",
+                   quadOf({0, 0, 10, 4}, {5.4f, 2.6f, 10, 4}, 0, false, true),
+                   kOnPage,
+                   {{{0, 0, kU0, kV1}, {10, 0, kU1, kV1}, {10, 4, kU1, kV0}, {0, 4, kU0, kV0}}}},
+        // Centre (20, 10): a quarter turn clockwise takes the top-left corner to the top right.
+        CornerCase{"quarterTurnClockwise",
+                   quadOf({0, 0, 40, 20}, {}, 90),
+                   kWhole,
+                   {{{30, -10, 0, 0}, {30, 30, 1, 0}, {10, 30, 1, 1}, {10, -10, 0, 1}}}},
+        CornerCase{"halfTurn",
+                   quadOf({0, 0, 40, 20}, {}, 180),
+                   kWhole,
+                   {{{40, 20, 0, 0}, {0, 20, 1, 0}, {0, 0, 1, 1}, {40, 0, 0, 1}}}}),
+    [](const testing::TestParamInfo<CornerCase>& info) { return info.param.what; });
+
+// A page on SDL's software renderer: a picture's pixels land in its region and its edge
+// pixels repeat in the padding around it, so filtering at the edge sees only the picture.
+TEST(Atlas, CopiesPicturesOntoPagesWithTheirEdgesAround) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(renderer);
+    {
+        platform::TextureTable textures;
+        platform::Atlas atlas(renderer, textures, {.pageSize = 32, .padding = 2, .largestSide = 16});
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 0, 0, 255));
+        const SDL_Rect rightColumn{2, 0, 1, 2};
+        SDL_FillRect(picture, &rightColumn, SDL_MapRGBA(picture->format, 0, 0, 255, 255));
+        const engine::TextureId first = atlas.add(picture), second = atlas.add(picture);
+        SDL_Surface* large = SDL_CreateRGBSurfaceWithFormat(0, 17, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        EXPECT_EQ(atlas.add(large), 0u);  // keeps a texture of its own
+        SDL_FreeSurface(large);
+        SDL_FreeSurface(picture);
+
+        ASSERT_NE(first, 0u);
+        ASSERT_NE(second, 0u);
+        const platform::TextureRegion* a = textures.use(first, 1);
+        const platform::TextureRegion* b = textures.use(second, 1);
+        EXPECT_EQ(a->texture, b->texture);
+        EXPECT_EQ(a->textureWidth, 32);
+        EXPECT_EQ(a->area.x, 2);
+        EXPECT_EQ(a->area.y, 2);
+        EXPECT_EQ(a->area.w, 3);
+        EXPECT_EQ(a->area.h, 2);
+        EXPECT_EQ(b->area.x, 2 + 3 + 4);
+        EXPECT_EQ(atlas.pageCount(), 1);
+
+        // The first picture with its padding, copied 1:1 to the target's corner.
+        const SDL_Rect padded{0, 0, 7, 6};
+        SDL_SetTextureBlendMode(a->texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, a->texture, &padded, &padded);
+        SDL_RenderFlush(renderer);
+        auto pixel = [&](int x, int y) {
+            Uint8 r, g, bl, al;
+            SDL_GetRGBA(static_cast<Uint32*>(target->pixels)[y * target->w + x], target->format, &r, &g, &bl, &al);
+            return std::array<int, 4>{r, g, bl, al};
+        };
+        const std::array<int, 4> red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 7; ++x) EXPECT_EQ(pixel(x, y), x >= 4 ? blue : red) << x << "," << y;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+}  // namespace
+}  // namespace platformtest

@@ -109,9 +109,11 @@ Mp3Walk walkMp3(std::string_view b) {
 // The format chunk's fields that a WAV decoder plays by.
 struct WavFormat {
     uint16_t encoding = 0;
+    uint16_t channels = 0;
     uint32_t sampleRate = 0;
     uint32_t bytesPerSecond = 0;
     uint16_t frameBytes = 0;  // the block alignment: one sample of every channel
+    uint16_t bitsPerSample = 0;
 };
 
 struct WavLayout {
@@ -128,8 +130,8 @@ std::optional<WavLayout> walkWav(std::string_view b) {
         uint32_t size = littleEndian32(b, at + 4);
         size_t body = at + 8;
         if (id == "fmt " && size >= 16 && body + 16 <= b.size()) {
-            format = WavFormat{littleEndian16(b, body), littleEndian32(b, body + 4), littleEndian32(b, body + 8),
-                               littleEndian16(b, body + 12)};
+            format = WavFormat{littleEndian16(b, body),     littleEndian16(b, body + 2),  littleEndian32(b, body + 4),
+                               littleEndian32(b, body + 8), littleEndian16(b, body + 12), littleEndian16(b, body + 14)};
         } else if (id == "data") {
             if (!format) return std::nullopt;
             return WavLayout{*format, std::min<size_t>(size, b.size() - body)};
@@ -161,7 +163,10 @@ std::optional<double> longestPlayingMs(std::string_view b) {
     if (std::optional<WavLayout> wav = walkWav(b)) {
         const WavFormat& f = wav->format;
         if ((f.encoding != kPcm && f.encoding != kFloat) || f.sampleRate == 0 || f.frameBytes == 0) return std::nullopt;
-        return double(wav->dataBytes / f.frameBytes) * 1000.0 / double(f.sampleRate);
+        // A block alignment claiming more than the samples take would shorten the time.
+        size_t sampleBytes = size_t(f.channels) * (size_t(f.bitsPerSample) / 8);
+        size_t frameBytes = std::max<size_t>(1, std::min<size_t>(f.frameBytes, sampleBytes));
+        return double(wav->dataBytes / frameBytes) * 1000.0 / double(f.sampleRate);
     }
     // Header and side information of a mono MPEG 2.5 frame: 13 bytes for 576 samples at 8 kHz.
     constexpr double kSmallestFrameMsPerByte = 576.0 / 8000.0 * 1000.0 / 13.0;

@@ -106,6 +106,8 @@ TEST(LongestPlaying, BoundsWhatADecoderCouldMakeOfTheBytes) {
     std::string lyingByteRate = wavBytes(8000, 1, 8, 8000);
     lyingByteRate.replace(28, 4, std::string("\xff\xff\xff\x7f", 4));  // claims 2 GB a second
     std::string oneHertz = wavBytes(1, 1, 8, 600);                     // ten minutes of samples
+    std::string wideBlocks = wavBytes(8000, 1, 8, 8000);
+    wideBlocks.replace(32, 2, std::string("\xff\x00", 2));  // claims 255 bytes a frame
     std::string tagged = "ID3" + std::string("\x04\x00\x00\x00\x00\x00\x0a", 7) + std::string(10, 'x');
     struct Case {
         const char* name;
@@ -116,6 +118,7 @@ TEST(LongestPlaying, BoundsWhatADecoderCouldMakeOfTheBytes) {
         {"16-bit stereo WAV", wavBytes(44100, 2, 16, 44100 * 4), 1000},
         {"WAV by its sample rate, not its byte rate", lyingByteRate, 1000},
         {"WAV at one sample a second", oneHertz, 600000},
+        {"WAV by its sample size, not its block alignment", wideBlocks, 1000},
         {"MP3 frames", frames(kMpeg1, 417, 10), 10 * 1152 * 1000.0 / 44100},
         {"MP3 after an ID3 tag", tagged + frames(kMpeg1, 417, 10), 10 * 1152 * 1000.0 / 44100},
         // Bytes outside frames might be the smallest frames a decoder takes: 72 ms for 13 bytes.

@@ -1,9 +1,18 @@
 // The real audio device on SDL_mixer. SDL_mixer has a single music slot and the game plays
 // several streams at once, so streams are decoded whole into chunks like sounds and every
 // one plays on a mixer channel: engine channel n is mixer channel n - 1.
+//
+// A stream (a minute of music or more) takes tens of milliseconds to decode, longer than a
+// frame, so streams are decoded on a worker thread while the game goes on; one asked to play
+// before it is ready starts as soon as it is, within a frame or two, and counts as playing
+// meanwhile. Effects are short and decoded at once. SDL_mixer holds its own lock while it
+// decodes, so a call that needs the mixer during a stream's decode (loading an effect,
+// starting a channel) still waits for it: a level's frame is free of the wait only when it
+// asks nothing else of the mixer until its music is in.
 #pragma once
 
 #include <array>
+#include <future>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,16 +57,36 @@ public:
     std::vector<int> update(double dtMs) override;
 
 private:
+    struct Sound {
+        Mix_Chunk* chunk = nullptr;
+        std::string path;
+        std::future<std::pair<Mix_Chunk*, std::string>> decoding;  // a stream on its way: chunk or error
+    };
+    // A play asked for while its stream was still decoding.
+    struct PendingPlay {
+        int sound = 0;
+        int loops = 0;
+        int fadeInMs = 0;
+        bool paused = false;
+    };
+
     bool isChannel(int channel) const { return m_open && channel >= 1 && channel <= kChannels; }
+    // The decoded chunk, taking a finished decode in (waiting for it when `wait`); null while
+    // it is on its way or when it failed.
+    Mix_Chunk* chunkOf(Sound& sound, bool wait);
+    bool start(int channel, Mix_Chunk* chunk, int loops, int fadeInMs);
+    // Starts the plays whose streams are ready now; those whose decode failed have ended.
+    void startPendingPlays(std::vector<int>& finished);
 
     std::string m_contentDir;
     engine::Log& m_log;
     bool m_open = false;
     std::string m_openError;
     int m_bytesPerSecond = 0;
-    std::unordered_map<int, Mix_Chunk*> m_chunks;
+    std::unordered_map<int, Sound> m_sounds;
     int m_nextSound = 1;
-    std::array<int, kChannels> m_playing{};  // the sound each channel was started with, 0: idle
+    std::array<int, kChannels> m_playing{};          // the sound each channel was started with, 0: idle
+    std::array<PendingPlay, kChannels> m_pending{};  // sound 0: none
 };
 
 }  // namespace platform

@@ -125,6 +125,28 @@ TEST_F(SdlAudioTest, ReportsOnlyChannelsThatEndedByThemselves) {
     EXPECT_EQ(finishedWithin(std::chrono::milliseconds(500)), (std::vector<int>{5}));
 }
 
+// Streams decode on a worker thread; whatever is asked of one before it is ready keeps its
+// meaning: a play starts once it is, a pause holds it, a release or a stop forgets it.
+TEST_F(SdlAudioTest, StreamsAskedOfBeforeTheyAreDecodedBehaveAsIfTheyWereReady) {
+    ASSERT_TRUE(audio.isOpen()) << audio.openError();
+    const int played = audio.load("sounds/blip.wav", true);
+    const int paused = audio.load("sounds/blip.wav", true);
+    const int stopped = audio.load("sounds/blip.wav", true);
+    const int released = audio.load("sounds/tone.mp3", true);
+    ASSERT_TRUE(audio.play(played, 1, 0, 0));
+    ASSERT_TRUE(audio.play(paused, 2, 0, 0));
+    audio.pause(2);
+    ASSERT_TRUE(audio.play(stopped, 3, 0, 0));
+    audio.stop(3);
+    ASSERT_TRUE(audio.play(released, 4, -1, 0));
+    audio.release(released);
+    EXPECT_EQ(finishedWithin(std::chrono::milliseconds(600)), (std::vector<int>{1}));
+    audio.resume(2);
+    EXPECT_EQ(finishedWithin(std::chrono::milliseconds(600)), (std::vector<int>{2}));
+    EXPECT_NEAR(audio.durationMs(played), 50, 1);
+    audio.load("sounds/tone.mp3", true);  // still decoding, perhaps, when the device closes
+}
+
 TEST_F(SdlAudioTest, ReleasingAPlayingSoundStopsItUnreported) {
     ASSERT_TRUE(audio.isOpen()) << audio.openError();
     int blip = audio.load("sounds/blip.wav", false);

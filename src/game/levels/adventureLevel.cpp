@@ -180,7 +180,6 @@ void AdventureLevel::create(const std::any& params) {
     m_layers = m_actions->createLayers(view());
     m_hintTargets.clear();
 
-    if (!m_bundle.var3.levelMusic.empty()) m_actions->playMusic(m_bundle.var3.levelMusic, m_bundle.var4);
     buildMenu();
     buildInterface();
 
@@ -217,6 +216,9 @@ void AdventureLevel::create(const std::any& params) {
     m_actions->createBorders(*m_layers.borderLayer);
     buildExtras();
     if (m_def.countdown && m_def.countdown->buildOnCreate) buildCountdown();
+    // The music comes last: in a window its minute of sound decodes on a worker, and every
+    // sound loaded while it does would wait for the mixer.
+    if (!m_bundle.var3.levelMusic.empty()) m_actions->playMusic(m_bundle.var3.levelMusic, m_bundle.var4);
 }
 
 void AdventureLevel::buildInterface() {

@@ -39,6 +39,11 @@ void quadCorners(const engine::DrawQuad& q, const SDL_Rect& src, const TextureRe
     }
 }
 
+bool joinsHalfPass(const engine::DrawQuad& q, const SDL_Rect& src, bool addsLight) {
+    return addsLight && src.w > 0 && src.h > 0 && q.dst.width >= kHalfPassMagnification * float(src.w)
+           && q.dst.height >= kHalfPassMagnification * float(src.h);
+}
+
 void QuadBatch::add(SDL_Renderer* renderer, SDL_Texture* texture, int blendMode, const SDL_Vertex corners[4]) {
     if (texture != m_texture || blendMode != m_blendMode) {
         flush(renderer);

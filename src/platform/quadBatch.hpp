@@ -24,6 +24,15 @@ SDL_Rect sourcePixels(const engine::DrawQuad& quad, const TextureRegion& region)
 void quadCorners(const engine::DrawQuad& quad, const SDL_Rect& src, const TextureRegion& region, SDL_Color colour,
                  SDL_Vertex corners[4]);
 
+// SDL's software renderer fills quads that add light and are drawn at least this many times
+// their picture's size at half the resolution: their detail is coarser than the frame's
+// pixels there, so a quarter of the pixels to fill loses next to nothing.
+inline constexpr float kHalfPassMagnification = 1.0f;
+
+// Whether a quad showing `src` joins the half-resolution pass of the software renderer:
+// it adds light and is magnified kHalfPassMagnification times or more both ways, turned or not.
+bool joinsHalfPass(const engine::DrawQuad& quad, const SDL_Rect& src, bool addsLight);
+
 class QuadBatch {
 public:
     // Adds a quad's corners to the run, drawing the run before it first when the texture or

@@ -145,63 +145,83 @@ SdlRenderer::QuadSettings SdlRenderer::plainQuadSettings(const engine::DrawQuad&
 }
 
 void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
-    for (const engine::DrawQuad& q : std::span(quads, count)) {
-        const QuadSettings set = quadSettings(q);
-        SDL_Texture* texture = set.region.texture;
-        if (!texture) continue;
-        const SDL_Rect src = sourcePixels(q, set.region);
-        // Every quad joins a run on a graphics card. SDL's software renderer turns a copy by
-        // rotating a scaled copy of the picture first, smoothly but many times slower than
-        // filling the turned quad's two triangles, which it samples without filtering: fine
-        // for the soft particles that add light, not for a turned sign with words on it.
-        const bool turnedLight = q.angleDeg != 0 && set.blendMode == SDL_BLENDMODE_ADD;
-        if (m_atlas || turnedLight) {
-            SDL_Vertex corners[4];
-            quadCorners(q, src, set.region, {set.red, set.green, set.blue, set.alpha}, corners);
-            const bool coarse = !m_atlas && turnedLight && q.dst.width >= 2.0f * float(src.w)
-                                && q.dst.height >= 2.0f * float(src.h);
-            if (coarse != m_inHalfPass) {
-                m_batch.flush(m_renderer);
-                coarse ? beginHalfPass() : endHalfPass();
-            }
-            if (m_inHalfPass) {
-                for (SDL_Vertex& corner : corners) {
-                    corner.position = {corner.position.x / 2, corner.position.y / 2};
-                    const float right = std::max(m_halfDrawn.x + m_halfDrawn.w, corner.position.x);
-                    const float bottom = std::max(m_halfDrawn.y + m_halfDrawn.h, corner.position.y);
-                    m_halfDrawn.x = std::min(m_halfDrawn.x, corner.position.x);
-                    m_halfDrawn.y = std::min(m_halfDrawn.y, corner.position.y);
-                    m_halfDrawn.w = right - m_halfDrawn.x;
-                    m_halfDrawn.h = bottom - m_halfDrawn.y;
-                }
-            }
-            m_batch.add(m_renderer, texture, set.blendMode, corners);
-            continue;
+    for (const engine::DrawQuad& q : std::span(quads, count)) drawQuad(q);
+    finishHalfPass();
+    m_batch.flush(m_renderer);
+}
+
+void SdlRenderer::drawQuad(const engine::DrawQuad& q) {
+    const QuadSettings set = quadSettings(q);
+    SDL_Texture* texture = set.region.texture;
+    if (!texture) return;
+    const SDL_Rect src = sourcePixels(q, set.region);
+    const bool addsLight = set.blendMode == SDL_BLENDMODE_ADD;
+    // Upright fills and fades of the white texture have hard edges, which the pass would soften.
+    const bool hardEdged = q.texture == m_white && q.angleDeg == 0;
+    const bool coarse = !m_atlas && !hardEdged && joinsHalfPass(q, src, addsLight);
+    if (m_inHalfPass && !coarse) {
+        // Light adds up in any order, so a fine quad that adds light waits until the pass
+        // is on the frame and the pass goes on: one pass, not one for each run.
+        if (addsLight) {
+            m_deferred.push_back(q);
+            return;
         }
-        if (m_inHalfPass) {
-            m_batch.flush(m_renderer);
-            endHalfPass();
-        }
+        finishHalfPass();
+    }
+    if (coarse && !m_inHalfPass) {
         m_batch.flush(m_renderer);
-        const bool upright = q.angleDeg == 0 && !q.flipX && !q.flipY;
-        SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
-        SDL_Rect part = src;
-        if (SDL_Texture* stretched = upright ? scaledCopy(q.texture, texture, src, dst) : nullptr) {
-            texture = stretched;
-            part = {0, 0, int(dst.w), int(dst.h)};
+        beginHalfPass();
+    }
+    // Every quad joins a run on a graphics card. SDL's software renderer turns a copy by
+    // rotating a scaled copy of the picture first, smoothly but many times slower than
+    // filling the turned quad's two triangles, which it samples without filtering: fine
+    // for the soft particles that add light, not for a turned sign with words on it.
+    const bool turnedLight = q.angleDeg != 0 && addsLight;
+    if (m_atlas || turnedLight || m_inHalfPass) {
+        SDL_Vertex corners[4];
+        quadCorners(q, src, set.region, {set.red, set.green, set.blue, set.alpha}, corners);
+        if (m_inHalfPass) {
+            for (SDL_Vertex& corner : corners) {
+                corner.position = {corner.position.x / 2, corner.position.y / 2};
+                const float right = std::max(m_halfDrawn.x + m_halfDrawn.w, corner.position.x);
+                const float bottom = std::max(m_halfDrawn.y + m_halfDrawn.h, corner.position.y);
+                m_halfDrawn.x = std::min(m_halfDrawn.x, corner.position.x);
+                m_halfDrawn.y = std::min(m_halfDrawn.y, corner.position.y);
+                m_halfDrawn.w = right - m_halfDrawn.x;
+                m_halfDrawn.h = bottom - m_halfDrawn.y;
+            }
         }
-        SDL_SetTextureColorMod(texture, set.red, set.green, set.blue);
-        SDL_SetTextureAlphaMod(texture, set.alpha);
-        SDL_SetTextureBlendMode(texture, SDL_BlendMode(set.blendMode));
-        if (upright) {
-            SDL_RenderCopyF(m_renderer, texture, &part, &dst);
-        } else {
-            int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(m_renderer, texture, &part, &dst, q.angleDeg, nullptr, SDL_RendererFlip(flip));
-        }
+        m_batch.add(m_renderer, texture, set.blendMode, corners);
+        return;
     }
     m_batch.flush(m_renderer);
-    if (m_inHalfPass) endHalfPass();
+    const bool upright = q.angleDeg == 0 && !q.flipX && !q.flipY;
+    SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
+    SDL_Rect part = src;
+    if (SDL_Texture* stretched = upright ? scaledCopy(q.texture, texture, src, dst) : nullptr) {
+        texture = stretched;
+        part = {0, 0, int(dst.w), int(dst.h)};
+    }
+    SDL_SetTextureColorMod(texture, set.red, set.green, set.blue);
+    SDL_SetTextureAlphaMod(texture, set.alpha);
+    SDL_SetTextureBlendMode(texture, SDL_BlendMode(set.blendMode));
+    if (upright) {
+        SDL_RenderCopyF(m_renderer, texture, &part, &dst);
+    } else {
+        int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(m_renderer, texture, &part, &dst, q.angleDeg, nullptr, SDL_RendererFlip(flip));
+    }
+}
+
+// The fine quads that waited for the pass are drawn after it at full resolution; none of
+// them joins a pass, so none waits again.
+void SdlRenderer::finishHalfPass() {
+    if (!m_inHalfPass) return;
+    m_batch.flush(m_renderer);
+    endHalfPass();
+    m_waited.swap(m_deferred);
+    for (const engine::DrawQuad& q : m_waited) drawQuad(q);
+    m_waited.clear();
 }
 
 // The target starts black and opaque: adding light leaves its alpha as it is, and adding

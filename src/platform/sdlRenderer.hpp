@@ -11,9 +11,10 @@
 // software renderer copies each upright quad on its own, which is the quick way there: it
 // blits rectangles fast, and a texture change costs it nothing; turned particles that add
 // light it fills as triangles, since its turned copies are very slow; a picture that it
-// draws stretched to one size frame after frame it stretches only once; and it fills turned
-// particles that add light and are drawn at twice their picture's size or more (whose detail
-// is coarser than the frame's pixels) at half the resolution, then adds them to the frame.
+// draws stretched to one size frame after frame it stretches only once; and it fills
+// particles that add light and are drawn at their picture's size or more (whose detail is
+// no finer than the frame's pixels), turned or upright, at half the resolution, then adds
+// them to the frame in one go.
 #pragma once
 
 #include <cstdint>
@@ -84,9 +85,12 @@ private:
 
     void makeWhiteTexture();
     void drawQuads(const engine::DrawQuad* quads, size_t count);
+    void drawQuad(const engine::DrawQuad& quad);
     SDL_Texture* scaledCopy(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_FRect& dst);
     void beginHalfPass();
     void endHalfPass();
+    // Ends the half pass, if one is on, and draws the quads that waited for it.
+    void finishHalfPass();
     void clear(engine::Color colour);
     bool writeWindowFrame(const std::string& pngPath);
 
@@ -103,7 +107,9 @@ private:
     // target and added onto the frame together, a quarter of the pixels to fill.
     SDL_Texture* m_halfFrame = nullptr;
     bool m_inHalfPass = false;
-    SDL_FRect m_halfDrawn{0, 0, 0, 0};  // what the pass covered, in the target's pixels
+    SDL_FRect m_halfDrawn{0, 0, 0, 0};         // what the pass covered, in the target's pixels
+    std::vector<engine::DrawQuad> m_deferred;  // fine quads adding light during the pass
+    std::vector<engine::DrawQuad> m_waited;    // the same while they are drawn, kept for its room
     engine::TextureId m_white = 0;
     int m_screenBlend;  // an SDL_BlendMode
     bool m_hasScreenBlend = false;

@@ -4,6 +4,7 @@
 // copy would otherwise tint the run.
 #include "platform/quadBatch.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -39,9 +40,11 @@ void quadCorners(const engine::DrawQuad& q, const SDL_Rect& src, const TextureRe
     }
 }
 
-bool joinsHalfPass(const engine::DrawQuad& q, const SDL_Rect& src, bool addsLight) {
-    return addsLight && src.w > 0 && src.h > 0 && q.dst.width >= kHalfPassMagnification * float(src.w)
-           && q.dst.height >= kHalfPassMagnification * float(src.h);
+int reducedPassDivisor(const engine::DrawQuad& q, const SDL_Rect& src, bool addsLight) {
+    if (!addsLight || src.w <= 0 || src.h <= 0) return 1;
+    const float magnification = std::min(q.dst.width / float(src.w), q.dst.height / float(src.h));
+    if (magnification >= kQuarterPassMagnification) return 4;
+    return magnification >= kHalfPassMagnification ? 2 : 1;
 }
 
 void QuadBatch::add(SDL_Renderer* renderer, SDL_Texture* texture, int blendMode, const SDL_Vertex corners[4]) {

@@ -54,7 +54,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const s
 }
 
 SdlRenderer::~SdlRenderer() {
-    if (m_halfFrame) SDL_DestroyTexture(m_halfFrame);
+    if (m_halfPass) SDL_DestroyTexture(m_halfPass);
+    if (m_quarterPass) SDL_DestroyTexture(m_quarterPass);
 }
 
 void SdlRenderer::makeWhiteTexture() {
@@ -146,51 +147,39 @@ SdlRenderer::QuadSettings SdlRenderer::plainQuadSettings(const engine::DrawQuad&
 
 void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
     for (const engine::DrawQuad& q : std::span(quads, count)) drawQuad(q);
-    finishHalfPass();
+    drawGatheredLight();
     m_batch.flush(m_renderer);
 }
 
+// Light adds up in any order, so the quads of a run of light are gathered by the resolution
+// they are filled at and drawn when the run ends: one pass of each, however they interleave.
 void SdlRenderer::drawQuad(const engine::DrawQuad& q) {
     const QuadSettings set = quadSettings(q);
-    SDL_Texture* texture = set.region.texture;
-    if (!texture) return;
+    if (!set.region.texture) return;
     const SDL_Rect src = sourcePixels(q, set.region);
     const bool addsLight = set.blendMode == SDL_BLENDMODE_ADD;
-    // Upright fills and fades of the white texture have hard edges, which the pass would soften.
+    // Upright fills and fades of the white texture have hard edges, which a pass would soften.
     const bool hardEdged = q.texture == m_white && q.angleDeg == 0;
-    const bool coarse = !m_atlas && !hardEdged && joinsHalfPass(q, src, addsLight);
-    if (m_inHalfPass && !coarse) {
-        // Light adds up in any order, so a fine quad that adds light waits until the pass
-        // is on the frame and the pass goes on: one pass, not one for each run.
-        if (addsLight) {
-            m_deferred.push_back(q);
-            return;
-        }
-        finishHalfPass();
+    const int divisor = m_atlas || hardEdged ? 1 : reducedPassDivisor(q, src, addsLight);
+    const bool gathering = !m_halfLight.empty() || !m_quarterLight.empty();
+    if (divisor == 2 || divisor == 4 || (addsLight && gathering)) {
+        (divisor == 4 ? m_quarterLight : divisor == 2 ? m_halfLight : m_fineLight).push_back(q);
+        return;
     }
-    if (coarse && !m_inHalfPass) {
-        m_batch.flush(m_renderer);
-        beginHalfPass();
-    }
+    if (gathering) drawGatheredLight();
+    drawAtFullResolution(q, set, src);
+}
+
+void SdlRenderer::drawAtFullResolution(const engine::DrawQuad& q, const QuadSettings& set, const SDL_Rect& src) {
+    SDL_Texture* texture = set.region.texture;
     // Every quad joins a run on a graphics card. SDL's software renderer turns a copy by
     // rotating a scaled copy of the picture first, smoothly but many times slower than
     // filling the turned quad's two triangles, which it samples without filtering: fine
     // for the soft particles that add light, not for a turned sign with words on it.
-    const bool turnedLight = q.angleDeg != 0 && addsLight;
-    if (m_atlas || turnedLight || m_inHalfPass) {
+    const bool turnedLight = q.angleDeg != 0 && set.blendMode == SDL_BLENDMODE_ADD;
+    if (m_atlas || turnedLight) {
         SDL_Vertex corners[4];
         quadCorners(q, src, set.region, {set.red, set.green, set.blue, set.alpha}, corners);
-        if (m_inHalfPass) {
-            for (SDL_Vertex& corner : corners) {
-                corner.position = {corner.position.x / 2, corner.position.y / 2};
-                const float right = std::max(m_halfDrawn.x + m_halfDrawn.w, corner.position.x);
-                const float bottom = std::max(m_halfDrawn.y + m_halfDrawn.h, corner.position.y);
-                m_halfDrawn.x = std::min(m_halfDrawn.x, corner.position.x);
-                m_halfDrawn.y = std::min(m_halfDrawn.y, corner.position.y);
-                m_halfDrawn.w = right - m_halfDrawn.x;
-                m_halfDrawn.h = bottom - m_halfDrawn.y;
-            }
-        }
         m_batch.add(m_renderer, texture, set.blendMode, corners);
         return;
     }
@@ -213,56 +202,75 @@ void SdlRenderer::drawQuad(const engine::DrawQuad& q) {
     }
 }
 
-// The fine quads that waited for the pass are drawn after it at full resolution; none of
-// them joins a pass, so none waits again.
-void SdlRenderer::finishHalfPass() {
-    if (!m_inHalfPass) return;
+void SdlRenderer::drawGatheredLight() {
     m_batch.flush(m_renderer);
-    endHalfPass();
-    m_waited.swap(m_deferred);
-    for (const engine::DrawQuad& q : m_waited) drawQuad(q);
-    m_waited.clear();
+    drawReducedPass(m_halfPass, 2, m_halfLight);
+    drawReducedPass(m_quarterPass, 4, m_quarterLight);
+    for (const engine::DrawQuad& q : m_fineLight) {
+        const QuadSettings set = quadSettings(q);
+        if (set.region.texture) drawAtFullResolution(q, set, sourcePixels(q, set.region));
+    }
+    m_halfLight.clear();
+    m_quarterLight.clear();
+    m_fineLight.clear();
 }
 
 // The target starts black and opaque: adding light leaves its alpha as it is, and adding
-// the target onto the frame then adds its colours alone, as each particle would have.
-void SdlRenderer::beginHalfPass() {
+// the target onto the frame then adds its colours alone, as each quad would have. Should the
+// target fail, the quads are drawn at full resolution.
+void SdlRenderer::drawReducedPass(SDL_Texture*& target, int divisor, const std::vector<engine::DrawQuad>& quads) {
+    if (quads.empty()) return;
     const engine::Vec2 frame = outputSize();
-    const int w = (int(frame.x) + 1) / 2, h = (int(frame.y) + 1) / 2;
+    const int w = (int(frame.x) + divisor - 1) / divisor, h = (int(frame.y) + divisor - 1) / divisor;
     int haveW = 0, haveH = 0;
-    if (m_halfFrame) SDL_QueryTexture(m_halfFrame, nullptr, nullptr, &haveW, &haveH);
-    if (m_halfFrame && (haveW != w || haveH != h)) {
-        SDL_DestroyTexture(m_halfFrame);
-        m_halfFrame = nullptr;
+    if (target) SDL_QueryTexture(target, nullptr, nullptr, &haveW, &haveH);
+    if (target && (haveW != w || haveH != h)) {
+        SDL_DestroyTexture(target);
+        target = nullptr;
     }
-    if (!m_halfFrame) {
-        m_halfFrame = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!m_halfFrame) return;
-        SDL_SetTextureScaleMode(m_halfFrame, SDL_ScaleModeLinear);
+    if (!target) {
+        target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (target) SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
     }
-    if (SDL_SetRenderTarget(m_renderer, m_halfFrame) != 0) return;
+    if (!target || SDL_SetRenderTarget(m_renderer, target) != 0) {
+        for (const engine::DrawQuad& q : quads) {
+            const QuadSettings set = quadSettings(q);
+            if (set.region.texture) drawAtFullResolution(q, set, sourcePixels(q, set.region));
+        }
+        m_batch.flush(m_renderer);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
-    m_halfDrawn = {float(w), float(h), -float(w), -float(h)};
-    m_inHalfPass = true;
-}
-
-void SdlRenderer::endHalfPass() {
-    m_inHalfPass = false;
+    float left = float(w), top = float(h), right = 0, bottom = 0;  // what the pass covers
+    const float scale = 1.0f / float(divisor);
+    for (const engine::DrawQuad& q : quads) {
+        const QuadSettings set = quadSettings(q);
+        if (!set.region.texture) continue;
+        SDL_Vertex corners[4];
+        quadCorners(q, sourcePixels(q, set.region), set.region, {set.red, set.green, set.blue, set.alpha}, corners);
+        for (SDL_Vertex& corner : corners) {
+            corner.position = {corner.position.x * scale, corner.position.y * scale};
+            left = std::min(left, corner.position.x);
+            top = std::min(top, corner.position.y);
+            right = std::max(right, corner.position.x);
+            bottom = std::max(bottom, corner.position.y);
+        }
+        m_batch.add(m_renderer, set.region.texture, set.blendMode, corners);
+    }
+    m_batch.flush(m_renderer);
     SDL_SetRenderTarget(m_renderer, nullptr);
-    int w = 0, h = 0;
-    SDL_QueryTexture(m_halfFrame, nullptr, nullptr, &w, &h);
-    const int left = std::max(0, int(std::floor(m_halfDrawn.x))), top = std::max(0, int(std::floor(m_halfDrawn.y)));
-    const int right = std::min(w, int(std::ceil(m_halfDrawn.x + m_halfDrawn.w)));
-    const int bottom = std::min(h, int(std::ceil(m_halfDrawn.y + m_halfDrawn.h)));
-    if (right <= left || bottom <= top) return;
-    const SDL_Rect part{left, top, right - left, bottom - top};
-    const SDL_FRect dst{2.0f * float(left), 2.0f * float(top), 2.0f * float(part.w), 2.0f * float(part.h)};
-    SDL_SetTextureColorMod(m_halfFrame, 255, 255, 255);
-    SDL_SetTextureAlphaMod(m_halfFrame, 255);
-    SDL_SetTextureBlendMode(m_halfFrame, SDL_BLENDMODE_ADD);
-    SDL_RenderCopyF(m_renderer, m_halfFrame, &part, &dst);
+    const int x0 = std::max(0, int(std::floor(left))), y0 = std::max(0, int(std::floor(top)));
+    const int x1 = std::min(w, int(std::ceil(right))), y1 = std::min(h, int(std::ceil(bottom)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+    const float d = float(divisor);
+    const SDL_FRect dst{d * float(x0), d * float(y0), d * float(part.w), d * float(part.h)};
+    SDL_SetTextureColorMod(target, 255, 255, 255);
+    SDL_SetTextureAlphaMod(target, 255);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_ADD);
+    SDL_RenderCopyF(m_renderer, target, &part, &dst);
 }
 
 // A copy of the size SDL would stretch to (it cuts the size to whole pixels), for a stretch

@@ -13,8 +13,8 @@
 // light it fills as triangles, since its turned copies are very slow; a picture that it
 // draws stretched to one size frame after frame it stretches only once; and it fills
 // particles that add light and are drawn at their picture's size or more (whose detail is
-// no finer than the frame's pixels), turned or upright, at half the resolution, then adds
-// them to the frame in one go.
+// no finer than the frame's pixels), turned or upright, at half the resolution, and those
+// drawn at twice their size or more at a quarter, then adds each pass onto the frame.
 #pragma once
 
 #include <cstdint>
@@ -85,12 +85,15 @@ private:
 
     void makeWhiteTexture();
     void drawQuads(const engine::DrawQuad* quads, size_t count);
+    // Draws the quad now, or gathers it into the light drawn when the run of light ends.
     void drawQuad(const engine::DrawQuad& quad);
+    void drawAtFullResolution(const engine::DrawQuad& quad, const QuadSettings& set, const SDL_Rect& src);
     SDL_Texture* scaledCopy(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_FRect& dst);
-    void beginHalfPass();
-    void endHalfPass();
-    // Ends the half pass, if one is on, and draws the quads that waited for it.
-    void finishHalfPass();
+    // Draws the gathered light: each reduced pass added onto the frame, then the fine quads.
+    void drawGatheredLight();
+    // Fills `quads` into `target` (made or remade at 1 / divisor of the frame's size) and
+    // adds what they covered onto the frame.
+    void drawReducedPass(SDL_Texture*& target, int divisor, const std::vector<engine::DrawQuad>& quads);
     void clear(engine::Color colour);
     bool writeWindowFrame(const std::string& pngPath);
 
@@ -103,13 +106,14 @@ private:
     FontLibrary m_fonts;
     TextCache m_texts;
     std::optional<ScaledCopies> m_scaled;  // on the software renderer
-    // Software renderer: soft, magnified particles that add light are drawn into this half-size
-    // target and added onto the frame together, a quarter of the pixels to fill.
-    SDL_Texture* m_halfFrame = nullptr;
-    bool m_inHalfPass = false;
-    SDL_FRect m_halfDrawn{0, 0, 0, 0};         // what the pass covered, in the target's pixels
-    std::vector<engine::DrawQuad> m_deferred;  // fine quads adding light during the pass
-    std::vector<engine::DrawQuad> m_waited;    // the same while they are drawn, kept for its room
+    // Software renderer: soft, magnified particles that add light are drawn into these half-
+    // and quarter-size targets and added onto the frame together.
+    SDL_Texture* m_halfPass = nullptr;
+    SDL_Texture* m_quarterPass = nullptr;
+    // The run of light being gathered, by the resolution each quad is filled at.
+    std::vector<engine::DrawQuad> m_halfLight;
+    std::vector<engine::DrawQuad> m_quarterLight;
+    std::vector<engine::DrawQuad> m_fineLight;
     engine::TextureId m_white = 0;
     int m_screenBlend;  // an SDL_BlendMode
     bool m_hasScreenBlend = false;

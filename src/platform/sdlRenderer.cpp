@@ -37,6 +37,14 @@ SDL_Surface* makeWhiteSurface() {
     return white;
 }
 
+// The smallest rectangle holding both; an empty one (no width, no height, at the origin)
+// holds nothing yet.
+SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
+    if (a.w == 0 && a.h == 0 && a.x == 0 && a.y == 0) return b;
+    const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const std::string& contentDir,
@@ -202,24 +210,49 @@ void SdlRenderer::drawAtFullResolution(const engine::DrawQuad& q, const QuadSett
     }
 }
 
+// The quarter pass is added onto the half pass, a quarter of the frame's pixels, and the two
+// then onto the frame at once: each addition onto the frame stretches all it covers.
 void SdlRenderer::drawGatheredLight() {
     m_batch.flush(m_renderer);
-    drawReducedPass(m_halfPass, 2, m_halfLight);
-    drawReducedPass(m_quarterPass, 4, m_quarterLight);
-    for (const engine::DrawQuad& q : m_fineLight) {
-        const QuadSettings set = quadSettings(q);
-        if (set.region.texture) drawAtFullResolution(q, set, sourcePixels(q, set.region));
+    SDL_FRect quarterCover{0, 0, 0, 0};
+    const bool quarter = !m_quarterLight.empty() && beginReducedPass(m_quarterPass, 4);
+    if (quarter) {
+        quarterCover = fillReducedPass(4, m_quarterLight);
+        SDL_SetRenderTarget(m_renderer, nullptr);
+    } else {
+        drawAtFullResolution(m_quarterLight);
     }
+    if (!m_halfLight.empty() || quarter) {
+        if (beginReducedPass(m_halfPass, 2)) {
+            SDL_FRect cover = fillReducedPass(2, m_halfLight);
+            if (quarter) {
+                addReducedPass(m_quarterPass, quarterCover, 2);
+                cover = unite(cover, {2 * quarterCover.x, 2 * quarterCover.y, 2 * quarterCover.w, 2 * quarterCover.h});
+            }
+            SDL_SetRenderTarget(m_renderer, nullptr);
+            addReducedPass(m_halfPass, cover, 2);
+        } else {
+            drawAtFullResolution(m_halfLight);
+            if (quarter) addReducedPass(m_quarterPass, quarterCover, 4);
+        }
+    }
+    drawAtFullResolution(m_fineLight);
     m_halfLight.clear();
     m_quarterLight.clear();
     m_fineLight.clear();
 }
 
+void SdlRenderer::drawAtFullResolution(const std::vector<engine::DrawQuad>& quads) {
+    for (const engine::DrawQuad& q : quads) {
+        const QuadSettings set = quadSettings(q);
+        if (set.region.texture) drawAtFullResolution(q, set, sourcePixels(q, set.region));
+    }
+    m_batch.flush(m_renderer);
+}
+
 // The target starts black and opaque: adding light leaves its alpha as it is, and adding
-// the target onto the frame then adds its colours alone, as each quad would have. Should the
-// target fail, the quads are drawn at full resolution.
-void SdlRenderer::drawReducedPass(SDL_Texture*& target, int divisor, const std::vector<engine::DrawQuad>& quads) {
-    if (quads.empty()) return;
+// the target onto the frame then adds its colours alone, as each quad would have.
+bool SdlRenderer::beginReducedPass(SDL_Texture*& target, int divisor) {
     const engine::Vec2 frame = outputSize();
     const int w = (int(frame.x) + divisor - 1) / divisor, h = (int(frame.y) + divisor - 1) / divisor;
     int haveW = 0, haveH = 0;
@@ -230,20 +263,18 @@ void SdlRenderer::drawReducedPass(SDL_Texture*& target, int divisor, const std::
     }
     if (!target) {
         target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (target) SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+        if (!target) return false;
+        SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
     }
-    if (!target || SDL_SetRenderTarget(m_renderer, target) != 0) {
-        for (const engine::DrawQuad& q : quads) {
-            const QuadSettings set = quadSettings(q);
-            if (set.region.texture) drawAtFullResolution(q, set, sourcePixels(q, set.region));
-        }
-        m_batch.flush(m_renderer);
-        return;
-    }
+    if (SDL_SetRenderTarget(m_renderer, target) != 0) return false;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
-    float left = float(w), top = float(h), right = 0, bottom = 0;  // what the pass covers
+    return true;
+}
+
+SDL_FRect SdlRenderer::fillReducedPass(int divisor, const std::vector<engine::DrawQuad>& quads) {
+    SDL_FRect cover{0, 0, 0, 0};
     const float scale = 1.0f / float(divisor);
     for (const engine::DrawQuad& q : quads) {
         const QuadSettings set = quadSettings(q);
@@ -252,25 +283,28 @@ void SdlRenderer::drawReducedPass(SDL_Texture*& target, int divisor, const std::
         quadCorners(q, sourcePixels(q, set.region), set.region, {set.red, set.green, set.blue, set.alpha}, corners);
         for (SDL_Vertex& corner : corners) {
             corner.position = {corner.position.x * scale, corner.position.y * scale};
-            left = std::min(left, corner.position.x);
-            top = std::min(top, corner.position.y);
-            right = std::max(right, corner.position.x);
-            bottom = std::max(bottom, corner.position.y);
+            cover = unite(cover, {corner.position.x, corner.position.y, 0, 0});
         }
         m_batch.add(m_renderer, set.region.texture, set.blendMode, corners);
     }
     m_batch.flush(m_renderer);
-    SDL_SetRenderTarget(m_renderer, nullptr);
-    const int x0 = std::max(0, int(std::floor(left))), y0 = std::max(0, int(std::floor(top)));
-    const int x1 = std::min(w, int(std::ceil(right))), y1 = std::min(h, int(std::ceil(bottom)));
-    if (x1 <= x0 || y1 <= y0) return;
-    const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
-    const float d = float(divisor);
-    const SDL_FRect dst{d * float(x0), d * float(y0), d * float(part.w), d * float(part.h)};
-    SDL_SetTextureColorMod(target, 255, 255, 255);
-    SDL_SetTextureAlphaMod(target, 255);
-    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_ADD);
-    SDL_RenderCopyF(m_renderer, target, &part, &dst);
+    return cover;
+}
+
+void SdlRenderer::addReducedPass(SDL_Texture* pass, const SDL_FRect& cover, int scale) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(pass, nullptr, nullptr, &w, &h);
+    const int left = std::max(0, int(std::floor(cover.x))), top = std::max(0, int(std::floor(cover.y)));
+    const int right = std::min(w, int(std::ceil(cover.x + cover.w)));
+    const int bottom = std::min(h, int(std::ceil(cover.y + cover.h)));
+    if (right <= left || bottom <= top) return;
+    const SDL_Rect part{left, top, right - left, bottom - top};
+    const float s = float(scale);
+    const SDL_FRect dst{s * float(left), s * float(top), s * float(part.w), s * float(part.h)};
+    SDL_SetTextureColorMod(pass, 255, 255, 255);
+    SDL_SetTextureAlphaMod(pass, 255);
+    SDL_SetTextureBlendMode(pass, SDL_BLENDMODE_ADD);
+    SDL_RenderCopyF(m_renderer, pass, &part, &dst);
 }
 
 // A copy of the size SDL would stretch to (it cuts the size to whole pixels), for a stretch

@@ -89,11 +89,16 @@ private:
     void drawQuad(const engine::DrawQuad& quad);
     void drawAtFullResolution(const engine::DrawQuad& quad, const QuadSettings& set, const SDL_Rect& src);
     SDL_Texture* scaledCopy(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_FRect& dst);
-    // Draws the gathered light: each reduced pass added onto the frame, then the fine quads.
+    void drawAtFullResolution(const std::vector<engine::DrawQuad>& quads);
+    // Draws the gathered light: the reduced passes added onto the frame, then the fine quads.
     void drawGatheredLight();
-    // Fills `quads` into `target` (made or remade at 1 / divisor of the frame's size) and
-    // adds what they covered onto the frame.
-    void drawReducedPass(SDL_Texture*& target, int divisor, const std::vector<engine::DrawQuad>& quads);
+    // Makes `target` (or remakes it) at 1 / divisor of the frame's size, draws into it and
+    // clears it; false when it cannot, and the quads are then drawn at full resolution.
+    bool beginReducedPass(SDL_Texture*& target, int divisor);
+    // Fills `quads` at 1 / divisor into the current target; what they cover, in its pixels.
+    SDL_FRect fillReducedPass(int divisor, const std::vector<engine::DrawQuad>& quads);
+    // Adds what `cover` holds of `pass`, stretched `scale` times, onto the current target.
+    void addReducedPass(SDL_Texture* pass, const SDL_FRect& cover, int scale);
     void clear(engine::Color colour);
     bool writeWindowFrame(const std::string& pngPath);
 

@@ -250,7 +250,7 @@ TEST_F(HeadlessRendererTest, RawBaselineDrawsWhatTheRendererDraws) {
     // software renderer fills those as triangles at half the resolution where the plain
     // loop copies them (the turned one by turning a copy), the same picture in the same
     // place apart from the filtering at its edges and the red and blue halves' border.
-    const SDL_Rect lightBounds[] = {{150, 65, 140, 110}, {118, 18, 104, 64}};
+    const SDL_Rect lightBounds[] = {{150, 65, 140, 110}, {116, 16, 108, 68}};
     for (const SDL_Rect& bounds : lightBounds) {
         double difference = 0;
         int samples = 0;

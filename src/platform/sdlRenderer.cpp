@@ -37,10 +37,13 @@ SDL_Surface* makeWhiteSurface() {
     return white;
 }
 
-// The smallest rectangle holding both; an empty one (no width, no height, at the origin)
-// holds nothing yet.
+// Covers nothing: what a pass covers grows from it by unite().
+constexpr SDL_FRect kNothing{0, 0, -1, -1};
+
+// The smallest rectangle holding both (a point is a rectangle of no size).
 SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
-    if (a.w == 0 && a.h == 0 && a.x == 0 && a.y == 0) return b;
+    if (b.w < 0) return a;
+    if (a.w < 0) return b;
     const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
     return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
 }
@@ -214,7 +217,7 @@ void SdlRenderer::drawAtFullResolution(const engine::DrawQuad& q, const QuadSett
 // then onto the frame at once: each addition onto the frame stretches all it covers.
 void SdlRenderer::drawGatheredLight() {
     m_batch.flush(m_renderer);
-    SDL_FRect quarterCover{0, 0, 0, 0};
+    SDL_FRect quarterCover = kNothing;
     const bool quarter = !m_quarterLight.empty() && beginReducedPass(m_quarterPass, 4);
     if (quarter) {
         quarterCover = fillReducedPass(4, m_quarterLight);
@@ -227,7 +230,9 @@ void SdlRenderer::drawGatheredLight() {
             SDL_FRect cover = fillReducedPass(2, m_halfLight);
             if (quarter) {
                 addReducedPass(m_quarterPass, quarterCover, 2);
-                cover = unite(cover, {2 * quarterCover.x, 2 * quarterCover.y, 2 * quarterCover.w, 2 * quarterCover.h});
+                if (quarterCover.w >= 0)
+                    cover = unite(cover,
+                                  {2 * quarterCover.x, 2 * quarterCover.y, 2 * quarterCover.w, 2 * quarterCover.h});
             }
             SDL_SetRenderTarget(m_renderer, nullptr);
             addReducedPass(m_halfPass, cover, 2);
@@ -274,7 +279,7 @@ bool SdlRenderer::beginReducedPass(SDL_Texture*& target, int divisor) {
 }
 
 SDL_FRect SdlRenderer::fillReducedPass(int divisor, const std::vector<engine::DrawQuad>& quads) {
-    SDL_FRect cover{0, 0, 0, 0};
+    SDL_FRect cover = kNothing;
     const float scale = 1.0f / float(divisor);
     for (const engine::DrawQuad& q : quads) {
         const QuadSettings set = quadSettings(q);

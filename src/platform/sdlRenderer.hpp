@@ -87,9 +87,11 @@ private:
     void drawQuads(const engine::DrawQuad* quads, size_t count);
     // Draws the quad now, or gathers it into the light drawn when the run of light ends.
     void drawQuad(const engine::DrawQuad& quad);
+    // Draws one quad into the current target as it is, without a reduced pass.
     void drawAtFullResolution(const engine::DrawQuad& quad, const QuadSettings& set, const SDL_Rect& src);
-    SDL_Texture* scaledCopy(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_FRect& dst);
+    // The same for each of `quads`, then draws the pending run.
     void drawAtFullResolution(const std::vector<engine::DrawQuad>& quads);
+    SDL_Texture* scaledCopy(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_FRect& dst);
     // Draws the gathered light: the reduced passes added onto the frame, then the fine quads.
     void drawGatheredLight();
     // Makes `target` (or remakes it) at 1 / divisor of the frame's size, draws into it and

@@ -4,6 +4,7 @@
 // copy would otherwise tint the run.
 #include "platform/quadBatch.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -37,6 +38,13 @@ void quadCorners(const engine::DrawQuad& q, const SDL_Rect& src, const TextureRe
         corners[i].color = colour;
         corners[i].tex_coord = {uvs[i][0], uvs[i][1]};
     }
+}
+
+int reducedPassDivisor(const engine::DrawQuad& q, const SDL_Rect& src, bool addsLight) {
+    if (!addsLight || src.w <= 0 || src.h <= 0) return 1;
+    const float magnification = std::min(q.dst.width / float(src.w), q.dst.height / float(src.h));
+    if (magnification >= kQuarterPassMagnification) return 4;
+    return magnification >= kHalfPassMagnification ? 2 : 1;
 }
 
 void QuadBatch::add(SDL_Renderer* renderer, SDL_Texture* texture, int blendMode, const SDL_Vertex corners[4]) {

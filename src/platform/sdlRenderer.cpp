@@ -37,6 +37,17 @@ SDL_Surface* makeWhiteSurface() {
     return white;
 }
 
+// Covers nothing: what a pass covers grows from it by unite().
+constexpr SDL_FRect kNothing{0, 0, -1, -1};
+
+// The smallest rectangle holding both (a point is a rectangle of no size).
+SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
+    if (b.w < 0) return a;
+    if (a.w < 0) return b;
+    const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const std::string& contentDir,
@@ -54,7 +65,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const s
 }
 
 SdlRenderer::~SdlRenderer() {
-    if (m_halfFrame) SDL_DestroyTexture(m_halfFrame);
+    if (m_halfPass) SDL_DestroyTexture(m_halfPass);
+    if (m_quarterPass) SDL_DestroyTexture(m_quarterPass);
 }
 
 void SdlRenderer::makeWhiteTexture() {
@@ -145,104 +157,159 @@ SdlRenderer::QuadSettings SdlRenderer::plainQuadSettings(const engine::DrawQuad&
 }
 
 void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
-    for (const engine::DrawQuad& q : std::span(quads, count)) {
-        const QuadSettings set = quadSettings(q);
-        SDL_Texture* texture = set.region.texture;
-        if (!texture) continue;
-        const SDL_Rect src = sourcePixels(q, set.region);
-        // Every quad joins a run on a graphics card. SDL's software renderer turns a copy by
-        // rotating a scaled copy of the picture first, smoothly but many times slower than
-        // filling the turned quad's two triangles, which it samples without filtering: fine
-        // for the soft particles that add light, not for a turned sign with words on it.
-        const bool turnedLight = q.angleDeg != 0 && set.blendMode == SDL_BLENDMODE_ADD;
-        if (m_atlas || turnedLight) {
-            SDL_Vertex corners[4];
-            quadCorners(q, src, set.region, {set.red, set.green, set.blue, set.alpha}, corners);
-            const bool coarse = !m_atlas && turnedLight && q.dst.width >= 2.0f * float(src.w)
-                                && q.dst.height >= 2.0f * float(src.h);
-            if (coarse != m_inHalfPass) {
-                m_batch.flush(m_renderer);
-                coarse ? beginHalfPass() : endHalfPass();
-            }
-            if (m_inHalfPass) {
-                for (SDL_Vertex& corner : corners) {
-                    corner.position = {corner.position.x / 2, corner.position.y / 2};
-                    const float right = std::max(m_halfDrawn.x + m_halfDrawn.w, corner.position.x);
-                    const float bottom = std::max(m_halfDrawn.y + m_halfDrawn.h, corner.position.y);
-                    m_halfDrawn.x = std::min(m_halfDrawn.x, corner.position.x);
-                    m_halfDrawn.y = std::min(m_halfDrawn.y, corner.position.y);
-                    m_halfDrawn.w = right - m_halfDrawn.x;
-                    m_halfDrawn.h = bottom - m_halfDrawn.y;
-                }
-            }
-            m_batch.add(m_renderer, texture, set.blendMode, corners);
-            continue;
-        }
-        if (m_inHalfPass) {
-            m_batch.flush(m_renderer);
-            endHalfPass();
-        }
-        m_batch.flush(m_renderer);
-        const bool upright = q.angleDeg == 0 && !q.flipX && !q.flipY;
-        SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
-        SDL_Rect part = src;
-        if (SDL_Texture* stretched = upright ? scaledCopy(q.texture, texture, src, dst) : nullptr) {
-            texture = stretched;
-            part = {0, 0, int(dst.w), int(dst.h)};
-        }
-        SDL_SetTextureColorMod(texture, set.red, set.green, set.blue);
-        SDL_SetTextureAlphaMod(texture, set.alpha);
-        SDL_SetTextureBlendMode(texture, SDL_BlendMode(set.blendMode));
-        if (upright) {
-            SDL_RenderCopyF(m_renderer, texture, &part, &dst);
-        } else {
-            int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(m_renderer, texture, &part, &dst, q.angleDeg, nullptr, SDL_RendererFlip(flip));
-        }
+    for (const engine::DrawQuad& q : std::span(quads, count)) drawQuad(q);
+    drawGatheredLight();
+    m_batch.flush(m_renderer);
+}
+
+// Light adds up in any order, so the quads of a run of light are gathered by the resolution
+// they are filled at and drawn when the run ends: one pass of each, however they interleave.
+void SdlRenderer::drawQuad(const engine::DrawQuad& q) {
+    const QuadSettings set = quadSettings(q);
+    if (!set.region.texture) return;
+    const SDL_Rect src = sourcePixels(q, set.region);
+    const bool addsLight = set.blendMode == SDL_BLENDMODE_ADD;
+    // Upright fills and fades of the white texture have hard edges, which a pass would soften.
+    const bool hardEdged = q.texture == m_white && q.angleDeg == 0;
+    const int divisor = m_atlas || hardEdged ? 1 : reducedPassDivisor(q, src, addsLight);
+    const bool gathering = !m_halfLight.empty() || !m_quarterLight.empty();
+    if (divisor == 2 || divisor == 4 || (addsLight && gathering)) {
+        (divisor == 4 ? m_quarterLight : divisor == 2 ? m_halfLight : m_fineLight).push_back(q);
+        return;
+    }
+    if (gathering) drawGatheredLight();
+    drawAtFullResolution(q, set, src);
+}
+
+void SdlRenderer::drawAtFullResolution(const engine::DrawQuad& q, const QuadSettings& set, const SDL_Rect& src) {
+    SDL_Texture* texture = set.region.texture;
+    // Every quad joins a run on a graphics card. SDL's software renderer turns a copy by
+    // rotating a scaled copy of the picture first, smoothly but many times slower than
+    // filling the turned quad's two triangles, which it samples without filtering: fine
+    // for the soft particles that add light, not for a turned sign with words on it.
+    const bool turnedLight = q.angleDeg != 0 && set.blendMode == SDL_BLENDMODE_ADD;
+    if (m_atlas || turnedLight) {
+        SDL_Vertex corners[4];
+        quadCorners(q, src, set.region, {set.red, set.green, set.blue, set.alpha}, corners);
+        m_batch.add(m_renderer, texture, set.blendMode, corners);
+        return;
     }
     m_batch.flush(m_renderer);
-    if (m_inHalfPass) endHalfPass();
+    const bool upright = q.angleDeg == 0 && !q.flipX && !q.flipY;
+    SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
+    SDL_Rect part = src;
+    if (SDL_Texture* stretched = upright ? scaledCopy(q.texture, texture, src, dst) : nullptr) {
+        texture = stretched;
+        part = {0, 0, int(dst.w), int(dst.h)};
+    }
+    SDL_SetTextureColorMod(texture, set.red, set.green, set.blue);
+    SDL_SetTextureAlphaMod(texture, set.alpha);
+    SDL_SetTextureBlendMode(texture, SDL_BlendMode(set.blendMode));
+    if (upright) {
+        SDL_RenderCopyF(m_renderer, texture, &part, &dst);
+    } else {
+        int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(m_renderer, texture, &part, &dst, q.angleDeg, nullptr, SDL_RendererFlip(flip));
+    }
+}
+
+// The quarter pass is added onto the half pass, a quarter of the frame's pixels, and the two
+// then onto the frame at once: each addition onto the frame stretches all it covers.
+void SdlRenderer::drawGatheredLight() {
+    m_batch.flush(m_renderer);
+    SDL_FRect quarterCover = kNothing;
+    const bool quarter = !m_quarterLight.empty() && beginReducedPass(m_quarterPass, 4);
+    if (quarter) {
+        quarterCover = fillReducedPass(4, m_quarterLight);
+        SDL_SetRenderTarget(m_renderer, nullptr);
+    } else {
+        drawAtFullResolution(m_quarterLight);
+    }
+    if (!m_halfLight.empty() || quarter) {
+        if (beginReducedPass(m_halfPass, 2)) {
+            SDL_FRect cover = fillReducedPass(2, m_halfLight);
+            if (quarter) {
+                addReducedPass(m_quarterPass, quarterCover, 2);
+                if (quarterCover.w >= 0)
+                    cover = unite(cover,
+                                  {2 * quarterCover.x, 2 * quarterCover.y, 2 * quarterCover.w, 2 * quarterCover.h});
+            }
+            SDL_SetRenderTarget(m_renderer, nullptr);
+            addReducedPass(m_halfPass, cover, 2);
+        } else {
+            drawAtFullResolution(m_halfLight);
+            if (quarter) addReducedPass(m_quarterPass, quarterCover, 4);
+        }
+    }
+    drawAtFullResolution(m_fineLight);
+    m_halfLight.clear();
+    m_quarterLight.clear();
+    m_fineLight.clear();
+}
+
+void SdlRenderer::drawAtFullResolution(const std::vector<engine::DrawQuad>& quads) {
+    for (const engine::DrawQuad& q : quads) {
+        const QuadSettings set = quadSettings(q);
+        if (set.region.texture) drawAtFullResolution(q, set, sourcePixels(q, set.region));
+    }
+    m_batch.flush(m_renderer);
 }
 
 // The target starts black and opaque: adding light leaves its alpha as it is, and adding
-// the target onto the frame then adds its colours alone, as each particle would have.
-void SdlRenderer::beginHalfPass() {
+// the target onto the frame then adds its colours alone, as each quad would have.
+bool SdlRenderer::beginReducedPass(SDL_Texture*& target, int divisor) {
     const engine::Vec2 frame = outputSize();
-    const int w = (int(frame.x) + 1) / 2, h = (int(frame.y) + 1) / 2;
+    const int w = (int(frame.x) + divisor - 1) / divisor, h = (int(frame.y) + divisor - 1) / divisor;
     int haveW = 0, haveH = 0;
-    if (m_halfFrame) SDL_QueryTexture(m_halfFrame, nullptr, nullptr, &haveW, &haveH);
-    if (m_halfFrame && (haveW != w || haveH != h)) {
-        SDL_DestroyTexture(m_halfFrame);
-        m_halfFrame = nullptr;
+    if (target) SDL_QueryTexture(target, nullptr, nullptr, &haveW, &haveH);
+    if (target && (haveW != w || haveH != h)) {
+        SDL_DestroyTexture(target);
+        target = nullptr;
     }
-    if (!m_halfFrame) {
-        m_halfFrame = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!m_halfFrame) return;
-        SDL_SetTextureScaleMode(m_halfFrame, SDL_ScaleModeLinear);
+    if (!target) {
+        target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!target) return false;
+        SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
     }
-    if (SDL_SetRenderTarget(m_renderer, m_halfFrame) != 0) return;
+    if (SDL_SetRenderTarget(m_renderer, target) != 0) return false;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
-    m_halfDrawn = {float(w), float(h), -float(w), -float(h)};
-    m_inHalfPass = true;
+    return true;
 }
 
-void SdlRenderer::endHalfPass() {
-    m_inHalfPass = false;
-    SDL_SetRenderTarget(m_renderer, nullptr);
+SDL_FRect SdlRenderer::fillReducedPass(int divisor, const std::vector<engine::DrawQuad>& quads) {
+    SDL_FRect cover = kNothing;
+    const float scale = 1.0f / float(divisor);
+    for (const engine::DrawQuad& q : quads) {
+        const QuadSettings set = quadSettings(q);
+        if (!set.region.texture) continue;
+        SDL_Vertex corners[4];
+        quadCorners(q, sourcePixels(q, set.region), set.region, {set.red, set.green, set.blue, set.alpha}, corners);
+        for (SDL_Vertex& corner : corners) {
+            corner.position = {corner.position.x * scale, corner.position.y * scale};
+            cover = unite(cover, {corner.position.x, corner.position.y, 0, 0});
+        }
+        m_batch.add(m_renderer, set.region.texture, set.blendMode, corners);
+    }
+    m_batch.flush(m_renderer);
+    return cover;
+}
+
+void SdlRenderer::addReducedPass(SDL_Texture* pass, const SDL_FRect& cover, int scale) {
     int w = 0, h = 0;
-    SDL_QueryTexture(m_halfFrame, nullptr, nullptr, &w, &h);
-    const int left = std::max(0, int(std::floor(m_halfDrawn.x))), top = std::max(0, int(std::floor(m_halfDrawn.y)));
-    const int right = std::min(w, int(std::ceil(m_halfDrawn.x + m_halfDrawn.w)));
-    const int bottom = std::min(h, int(std::ceil(m_halfDrawn.y + m_halfDrawn.h)));
+    SDL_QueryTexture(pass, nullptr, nullptr, &w, &h);
+    const int left = std::max(0, int(std::floor(cover.x))), top = std::max(0, int(std::floor(cover.y)));
+    const int right = std::min(w, int(std::ceil(cover.x + cover.w)));
+    const int bottom = std::min(h, int(std::ceil(cover.y + cover.h)));
     if (right <= left || bottom <= top) return;
     const SDL_Rect part{left, top, right - left, bottom - top};
-    const SDL_FRect dst{2.0f * float(left), 2.0f * float(top), 2.0f * float(part.w), 2.0f * float(part.h)};
-    SDL_SetTextureColorMod(m_halfFrame, 255, 255, 255);
-    SDL_SetTextureAlphaMod(m_halfFrame, 255);
-    SDL_SetTextureBlendMode(m_halfFrame, SDL_BLENDMODE_ADD);
-    SDL_RenderCopyF(m_renderer, m_halfFrame, &part, &dst);
+    const float s = float(scale);
+    const SDL_FRect dst{s * float(left), s * float(top), s * float(part.w), s * float(part.h)};
+    SDL_SetTextureColorMod(pass, 255, 255, 255);
+    SDL_SetTextureAlphaMod(pass, 255);
+    SDL_SetTextureBlendMode(pass, SDL_BLENDMODE_ADD);
+    SDL_RenderCopyF(m_renderer, pass, &part, &dst);
 }
 
 // A copy of the size SDL would stretch to (it cuts the size to whole pixels), for a stretch

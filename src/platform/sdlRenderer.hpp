@@ -11,9 +11,10 @@
 // software renderer copies each upright quad on its own, which is the quick way there: it
 // blits rectangles fast, and a texture change costs it nothing; turned particles that add
 // light it fills as triangles, since its turned copies are very slow; a picture that it
-// draws stretched to one size frame after frame it stretches only once; and it fills turned
-// particles that add light and are drawn at twice their picture's size or more (whose detail
-// is coarser than the frame's pixels) at half the resolution, then adds them to the frame.
+// draws stretched to one size frame after frame it stretches only once; and it fills
+// particles that add light and are drawn at their picture's size or more (whose detail is
+// no finer than the frame's pixels), turned or upright, at half the resolution, and those
+// drawn at twice their size or more at a quarter, then adds each pass onto the frame.
 #pragma once
 
 #include <cstdint>
@@ -84,9 +85,22 @@ private:
 
     void makeWhiteTexture();
     void drawQuads(const engine::DrawQuad* quads, size_t count);
+    // Draws the quad now, or gathers it into the light drawn when the run of light ends.
+    void drawQuad(const engine::DrawQuad& quad);
+    // Draws one quad into the current target as it is, without a reduced pass.
+    void drawAtFullResolution(const engine::DrawQuad& quad, const QuadSettings& set, const SDL_Rect& src);
+    // The same for each of `quads`, then draws the pending run.
+    void drawAtFullResolution(const std::vector<engine::DrawQuad>& quads);
     SDL_Texture* scaledCopy(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_FRect& dst);
-    void beginHalfPass();
-    void endHalfPass();
+    // Draws the gathered light: the reduced passes added onto the frame, then the fine quads.
+    void drawGatheredLight();
+    // Makes `target` (or remakes it) at 1 / divisor of the frame's size, draws into it and
+    // clears it; false when it cannot, and the quads are then drawn at full resolution.
+    bool beginReducedPass(SDL_Texture*& target, int divisor);
+    // Fills `quads` at 1 / divisor into the current target; what they cover, in its pixels.
+    SDL_FRect fillReducedPass(int divisor, const std::vector<engine::DrawQuad>& quads);
+    // Adds what `cover` holds of `pass`, stretched `scale` times, onto the current target.
+    void addReducedPass(SDL_Texture* pass, const SDL_FRect& cover, int scale);
     void clear(engine::Color colour);
     bool writeWindowFrame(const std::string& pngPath);
 
@@ -99,11 +113,14 @@ private:
     FontLibrary m_fonts;
     TextCache m_texts;
     std::optional<ScaledCopies> m_scaled;  // on the software renderer
-    // Software renderer: soft, magnified particles that add light are drawn into this half-size
-    // target and added onto the frame together, a quarter of the pixels to fill.
-    SDL_Texture* m_halfFrame = nullptr;
-    bool m_inHalfPass = false;
-    SDL_FRect m_halfDrawn{0, 0, 0, 0};  // what the pass covered, in the target's pixels
+    // Software renderer: soft, magnified particles that add light are drawn into these half-
+    // and quarter-size targets and added onto the frame together.
+    SDL_Texture* m_halfPass = nullptr;
+    SDL_Texture* m_quarterPass = nullptr;
+    // The run of light being gathered, by the resolution each quad is filled at.
+    std::vector<engine::DrawQuad> m_halfLight;
+    std::vector<engine::DrawQuad> m_quarterLight;
+    std::vector<engine::DrawQuad> m_fineLight;
     engine::TextureId m_white = 0;
     int m_screenBlend;  // an SDL_BlendMode
     bool m_hasScreenBlend = false;

@@ -1,7 +1,7 @@
 // Quads as triangles: where the corners land (turned clockwise about the centre like
 // SDL_RenderCopyExF), which texture coordinates they take (a sheet frame's part of a picture
 // that lies on an atlas page, mirrored or not), and atlas pages whose pictures carry copies of
-// their edges around them.
+// their edges around them, and at what resolution the software renderer fills which quads.
 #include "platform/quadBatch.hpp"
 
 #include <gtest/gtest.h>
@@ -89,6 +89,36 @@ INSTANTIATE_TEST_SUITE_P(
                    kWhole,
                    {{{40, 20, 0, 0}, {0, 20, 1, 0}, {0, 0, 1, 1}, {40, 0, 0, 1}}}}),
     [](const testing::TestParamInfo<CornerCase>& info) { return info.param.what; });
+
+// What the software renderer fills a quad at: light drawn at least at its picture's size both
+// ways at half the resolution, at twice its size or more at a quarter, turned or upright;
+// anything else at full resolution.
+struct PassCase {
+    const char* what;
+    engine::DrawQuad quad;
+    SDL_Rect src;
+    bool addsLight;
+    int divisor;
+};
+
+class ReducedPass : public testing::TestWithParam<PassCase> {};
+
+TEST_P(ReducedPass, TakesMagnifiedLightOnly) {
+    const PassCase& c = GetParam();
+    EXPECT_EQ(platform::reducedPassDivisor(c.quad, c.src, c.addsLight), c.divisor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReducedPass,
+    testing::Values(PassCase{"uprightLightAtItsSize", quadOf({5, 5, 64, 32}), {0, 0, 64, 32}, true, 2},
+                    PassCase{"turnedLightJustUnderTwice", quadOf({0, 0, 127.5f, 90}, {}, 30), {0, 0, 64, 32}, true, 2},
+                    PassCase{"turnedLightTwice", quadOf({0, 0, 128, 64}, {}, 30), {0, 0, 64, 32}, true, 4},
+                    PassCase{"uprightLightFourTimes", quadOf({0, 0, 256, 128}), {0, 0, 64, 32}, true, 4},
+                    PassCase{"lightShrunk", quadOf({0, 0, 63.5f, 32}), {0, 0, 64, 32}, true, 1},
+                    PassCase{"lightMagnifiedOneWayOnly", quadOf({0, 0, 256, 16}), {0, 0, 64, 32}, true, 1},
+                    PassCase{"blendedMagnified", quadOf({0, 0, 256, 128}, {}, 30), {0, 0, 64, 32}, false, 1},
+                    PassCase{"emptySource", quadOf({0, 0, 256, 128}), {0, 0, 0, 0}, true, 1}),
+    [](const testing::TestParamInfo<PassCase>& info) { return info.param.what; });
 
 // A page on SDL's software renderer: a picture's pixels land in its region and its edge
 // pixels repeat in the padding around it, so filtering at the edge sees only the picture.

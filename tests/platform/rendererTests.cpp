@@ -185,6 +185,27 @@ TEST_F(HeadlessRendererTest, MagnifiedTurnedLightIsAddedWhereTheQuadIs) {
     EXPECT_EQ(frame->at(20, 170), "0,0,255");  // what follows is drawn over it, at full size
 }
 
+// Light adds up in any order: a fine quad that adds light between magnified ones is drawn
+// after their pass, at full resolution with its sharp edges, and adds onto their light.
+TEST_F(HeadlessRendererTest, FineLightAmongMagnifiedLightAddsAtFullResolution) {
+    const engine::TextureId white = renderer().whiteTexture();
+    const engine::TextureId halves = renderer().texture("images/halves.png").id;  // red | blue
+    engine::DrawQuad glow = quad(halves, {0, 0, 200, 100});
+    glow.blend = engine::BlendMode::add;
+    engine::DrawQuad fine = quad(white, {41, 21, 19, 17}, {0, 1, 0, 1});
+    fine.blend = engine::BlendMode::add;
+    engine::DrawQuad laterGlow = glow;
+    laterGlow.dst = {0, 100, 200, 100};
+    auto frame = frameOf({glow, fine, laterGlow});
+    EXPECT_EQ(frame->at(50, 30), "255,255,0");
+    EXPECT_EQ(frame->at(41, 21), "255,255,0");
+    EXPECT_EQ(frame->at(40, 21), "255,0,0");
+    EXPECT_EQ(frame->at(59, 37), "255,255,0");
+    EXPECT_EQ(frame->at(60, 37), "255,0,0");
+    EXPECT_EQ(frame->at(150, 50), "0,0,255");
+    EXPECT_EQ(frame->at(20, 150), "255,0,0");
+}
+
 TEST_F(HeadlessRendererTest, UnknownTextureIdsDrawNothing) {
     auto frame = frameOf({quad(0, {0, 0, 100, 100}), quad(0xfffff, {0, 0, 100, 100})});
     EXPECT_EQ(frame->at(50, 50), "0,0,0");
@@ -225,28 +246,36 @@ TEST_F(HeadlessRendererTest, RawBaselineDrawsWhatTheRendererDraws) {
     baseline.drawFrame(kBlack);
     ASSERT_TRUE(renderer().saveFrame(dir.path("raw.png")));
     PictureReader raw(dir.path("raw.png"));
-    // Quads come out the same to the pixel, but for one that is turned and adds light: the
-    // software renderer fills that as two triangles where the plain loop turns a copy, the
-    // same picture in the same place apart from the filtering at its edges and the red and
-    // blue halves' border.
-    const SDL_Rect turnedBounds{150, 65, 140, 110};
-    double turnedDifference = 0;
-    int turnedSamples = 0;
+    // Quads come out the same to the pixel, but for the magnified ones that add light: the
+    // software renderer fills those as triangles at half the resolution where the plain
+    // loop copies them (the turned one by turning a copy), the same picture in the same
+    // place apart from the filtering at its edges and the red and blue halves' border.
+    const SDL_Rect lightBounds[] = {{150, 65, 140, 110}, {116, 16, 108, 68}};
+    for (const SDL_Rect& bounds : lightBounds) {
+        double difference = 0;
+        int samples = 0;
+        for (int x = 0; x < kWidth; x += 3) {
+            for (int y = 0; y < kHeight; y += 3) {
+                const SDL_Point at{x, y};
+                if (!SDL_PointInRect(&at, &bounds)) continue;
+                int a[3], b[3];
+                std::sscanf(raw.at(x, y).c_str(), "%d,%d,%d", &a[0], &a[1], &a[2]);
+                std::sscanf(drawn->at(x, y).c_str(), "%d,%d,%d", &b[0], &b[1], &b[2]);
+                for (int c = 0; c < 3; ++c) difference += std::abs(a[c] - b[c]) / 3.0;
+                ++samples;
+            }
+        }
+        EXPECT_LT(difference / samples, 4.0) << bounds.x << "," << bounds.y;
+    }
     for (int x = 0; x < kWidth; x += 3) {
         for (int y = 0; y < kHeight; y += 3) {
             const SDL_Point at{x, y};
-            if (!SDL_PointInRect(&at, &turnedBounds)) {
+            const bool inLight = SDL_PointInRect(&at, &lightBounds[0]) || SDL_PointInRect(&at, &lightBounds[1]);
+            if (!inLight) {
                 ASSERT_EQ(raw.at(x, y), drawn->at(x, y)) << x << "," << y;
-                continue;
             }
-            int a[3], b[3];
-            std::sscanf(raw.at(x, y).c_str(), "%d,%d,%d", &a[0], &a[1], &a[2]);
-            std::sscanf(drawn->at(x, y).c_str(), "%d,%d,%d", &b[0], &b[1], &b[2]);
-            for (int c = 0; c < 3; ++c) turnedDifference += std::abs(a[c] - b[c]) / 3.0;
-            ++turnedSamples;
         }
     }
-    EXPECT_LT(turnedDifference / turnedSamples, 4.0);
     EXPECT_EQ(drawn->at(194, 105), "255,0,0");  // halfway out along the turned quad: its red half
     EXPECT_EQ(drawn->at(246, 135), "0,0,255");  // and its blue half, each added onto black
 }

@@ -3,6 +3,8 @@
 // person reading a bug report can find the moment a touch arrived.
 #include "engine/inputRecorder.hpp"
 
+#include "engine/scenario.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <utility>
@@ -37,21 +39,7 @@ std::string word(const std::string& text) {
     const bool plain = !text.empty() && text[0] != '#' && std::none_of(text.begin(), text.end(), [](char c) {
         return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '"' || c == '\\';
     });
-    if (plain) return text;
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (c == '\n') {
-            out += "\\n";
-            continue;
-        }
-        if (c == '\t') {
-            out += "\\t";
-            continue;
-        }
-        out += c;
-    }
-    return out + "\"";
+    return plain ? text : quoteScenarioText(text);
 }
 
 // As the scenario reads a number: through double, then to the engine's float.

@@ -272,23 +272,6 @@ std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed
     return std::nullopt;
 }
 
-std::string inQuotes(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (c == '\n') {
-            out += "\\n";
-            continue;
-        }
-        if (c == '\t') {
-            out += "\\t";
-            continue;
-        }
-        out += c;
-    }
-    return out + "\"";
-}
-
 std::string formatNumber(double value) {
     char buffer[64];
     // Through float: the engine's values are floats, and their shortest form reads best.
@@ -458,6 +441,23 @@ private:
 };
 
 }  // namespace
+
+std::string quoteScenarioText(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        if (c == '\t') {
+            out += "\\t";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
 
 int ScenarioResult::exitCode() const {
     switch (status) {
@@ -667,14 +667,14 @@ std::optional<std::string> ScenarioRunner::expect(const ScenarioCommand& c) {
         return failure(expected, formatNumber(actual));
     }
     if (what == "text") {
-        const std::string expected = "text of " + a[0] + " " + inQuotes(a[1]);
+        const std::string expected = "text of " + a[0] + " " + quoteScenarioText(a[1]);
         auto object = m_driver.find(a[0]);
         if (!object) return noObject(expected);
         if (object->kind() != ObjectKind::text)
             return failure(expected, std::string("a ") + kindName(object->kind()) + ", not a text");
         const std::string& actual = static_cast<const Text&>(*object).text();
         if (actual == a[1]) return std::nullopt;
-        return failure(expected, inQuotes(actual));
+        return failure(expected, quoteScenarioText(actual));
     }
     if (what == "state") {
         const std::string expected = "state " + a[0] + " " + a[1];
@@ -690,11 +690,11 @@ std::optional<std::string> ScenarioRunner::expect(const ScenarioCommand& c) {
         // The bare word absent asks for no file; a quoted "absent" is the text.
         const bool wantAbsent = a[1] == "absent" && !c.quotedText;
         std::optional<std::string> content = files.exists(path) ? files.readFile(path) : std::nullopt;
-        const std::string expected = "file " + a[0] + " " + (wantAbsent ? "absent" : inQuotes(a[1]));
-        if (wantAbsent) return content ? std::optional(failure(expected, inQuotes(*content))) : std::nullopt;
+        const std::string expected = "file " + a[0] + " " + (wantAbsent ? "absent" : quoteScenarioText(a[1]));
+        if (wantAbsent) return content ? std::optional(failure(expected, quoteScenarioText(*content))) : std::nullopt;
         if (!content) return failure(expected, "absent");
         if (*content == a[1]) return std::nullopt;
-        return failure(expected, inQuotes(*content));
+        return failure(expected, quoteScenarioText(*content));
     }
     if (what == "played") {
         const auto& log = engine.audio().playLog();
@@ -720,12 +720,12 @@ std::optional<std::string> ScenarioRunner::expect(const ScenarioCommand& c) {
         return failure("achievement " + a[0] + " " + a[1], std::to_string(actual));
     }
     if (what == "inventory") {
-        const std::string expected = "inventory " + inQuotes(a[0]);
+        const std::string expected = "inventory " + quoteScenarioText(a[0]);
         if (!m_hooks.inventory) return failure(expected, "no inventory");
         auto actual = m_hooks.inventory();
         if (!actual) return failure(expected, "no inventory");
         if (normaliseIdList(*actual) == normaliseIdList(a[0])) return std::nullopt;
-        return failure(expected, inQuotes(*actual));
+        return failure(expected, quoteScenarioText(*actual));
     }
     return "unknown check " + what;
 }

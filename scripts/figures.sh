@@ -66,7 +66,12 @@ startup_line() {
 }
 
 echo "== benchmarks"
-build/wyldmere-bench --benchmark_color=false 2> /dev/null | grep -E '^[a-z][a-z /]+: ' || echo "(the benchmarks printed no summary)"
+# Under a virtual display the draw benchmark measures the accelerated renderer too. The table's
+# colour codes may run into the first summary line, so they are taken out before it is read.
+bench=(build/wyldmere-bench --benchmark_color=false)
+if $has_display; then bench=("${display[@]}" "${bench[@]}"); fi
+"${bench[@]}" 2> /dev/null | sed 's/\x1b\[[0-9;]*m//g' | grep -E '^[a-z][a-z /]+: ' \
+  || echo "(the benchmarks printed no summary)"
 
 echo "== start-up"
 printf 'frames 1\n' > "$work/oneFrame.txt"

@@ -3,16 +3,7 @@
 # after every step), the run's game time is its steps, and each summary is ordered (median
 # <= 95th percentile <= longest, the engine's work within the whole frame).
 #   cmake -DSTATS=FILE -DSCENE=KEY -DFRAMES=N -P checkStats.cmake -- GAME ARGS...
-set(command "")
-set(seen_separator OFF)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-  if(seen_separator)
-    list(APPEND command "${CMAKE_ARGV${i}}")
-  elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
-    set(seen_separator ON)
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../commandAfterSeparator.cmake)
 file(REMOVE "${STATS}")
 execute_process(COMMAND ${command} --stats "${STATS}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)

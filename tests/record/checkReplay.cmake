@@ -4,16 +4,7 @@
 # the two runs against each other: all must be equal.
 #   cmake -DOUT=DIR -DDUMP=NAME.json -P checkReplay.cmake -- GAME ARGS...
 # GAME ARGS... is the recorded run; it writes NAME.json into DIR with its last command.
-set(command "")
-set(seen_separator OFF)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-  if(seen_separator)
-    list(APPEND command "${CMAKE_ARGV${i}}")
-  elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
-    set(seen_separator ON)
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../commandAfterSeparator.cmake)
 list(GET command 0 game)
 
 set(recording "${OUT}/recording.txt")

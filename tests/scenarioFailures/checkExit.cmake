@@ -1,16 +1,7 @@
 # Runs the game and checks how it ended: its exit code and a pattern its output (standard
 # output and error together) must contain.
 #   cmake -DEXIT_CODE=N -DOUTPUT=REGEX -P checkExit.cmake -- GAME ARGS...
-set(command "")
-set(seen_separator OFF)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-  if(seen_separator)
-    list(APPEND command "${CMAKE_ARGV${i}}")
-  elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
-    set(seen_separator ON)
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../commandAfterSeparator.cmake)
 execute_process(COMMAND ${command} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT "${code}" STREQUAL "${EXIT_CODE}")
   message(FATAL_ERROR "exit code ${code}, expected ${EXIT_CODE}\nstdout:\n${out}\nstderr:\n${err}")

@@ -379,6 +379,7 @@ std::shared_ptr<Image> Display::newImageRect(Group* parent, const std::string& p
     i->path = path;
     i->width = w;
     i->height = h;
+    m_renderer.prefetch(path);
     return attach(parent, i);
 }
 
@@ -393,6 +394,7 @@ std::shared_ptr<Image> Display::newImage(Group* parent, const SheetRef& sheet, i
         }
     i->width = w;
     i->height = h;
+    if (sheet) m_renderer.prefetch(sheet->path);
     return attach(parent, i);
 }
 
@@ -401,6 +403,7 @@ std::shared_ptr<Text> Display::newText(Group* parent, const TextDef& def) {
 }
 
 std::shared_ptr<Sprite> Display::newSprite(Group* parent, const SheetRef& sheet, std::vector<SequenceDef> sequences) {
+    if (sheet) m_renderer.prefetch(sheet->path);
     return attach(parent, std::make_shared<Sprite>(&m_animator, sheet, std::move(sequences)));
 }
 

@@ -65,6 +65,8 @@ public:
     // The texture of a content picture, cached by path; a missing file gives a visible
     // placeholder and one console line, never an error.
     virtual TextureInfo texture(const std::string& path) = 0;
+    // Tells that the picture at `path` will be drawn soon, so it may be read ahead.
+    virtual void prefetch(const std::string& /*path*/) {}
     // A plain white 1x1 texture, tinted to draw rectangles.
     virtual TextureId whiteTexture() = 0;
     // Size in pixels that a text takes at the given style.

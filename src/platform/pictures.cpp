@@ -84,23 +84,83 @@ std::string doubleResolutionPath(const std::string& path) {
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, TextureTable& textures, Atlas* atlas, std::string contentDir,
-                           engine::Log& log)
-    : m_renderer(renderer), m_textures(textures), m_atlas(atlas), m_contentDir(std::move(contentDir)), m_log(log) {}
+                           engine::Log& log, bool decodeAhead)
+    : m_renderer(renderer),
+      m_textures(textures),
+      m_atlas(atlas),
+      m_contentDir(std::move(contentDir)),
+      m_log(log),
+      m_largestSide(largestPictureSide(renderer)) {
+    if (decodeAhead)
+        m_decoder = std::make_unique<PictureDecoder>([this](const std::string& file) { return decode(file); },
+                                                     SDL_FreeSurface);
+}
 
-engine::TextureInfo PictureCache::load(const std::string& path, bool preferDouble) {
+std::string PictureCache::fileFor(const std::string& path, bool preferDouble) const {
     std::string file = joinPath(m_contentDir, path);
     if (preferDouble) {
         std::string doubled = doubleResolutionPath(file);
-        if (isReadable(doubled)) file = doubled;
+        if (isReadable(doubled)) return doubled;
     }
-    if (!isReadable(file)) {
+    return isReadable(file) ? file : std::string();
+}
+
+DecodedPicture PictureCache::decode(const std::string& file) const {
+    DecodedPicture decoded;
+    decoded.surface = decodeBounded(file, m_largestSide, decoded.why);
+    return decoded;
+}
+
+engine::TextureInfo PictureCache::load(const std::string& path, bool preferDouble) {
+    std::string file = fileFor(path, preferDouble);
+    if (file.empty()) {
         reportOnce(path, "missing picture");
         return placeholder();
     }
-    std::string why;
-    SDL_Surface* surface = decodeBounded(file, largestPictureSide(m_renderer), why);
+    std::optional<DecodedPicture> ahead = m_decoder ? m_decoder->take(file) : std::nullopt;
+    if (ahead) m_ahead.erase(file);
+    return made(path, file, ahead ? std::move(*ahead) : decode(file));
+}
+
+void PictureCache::prefetch(const std::string& path) {
+    if (!m_decoder || (m_preferDouble ? m_double : m_single).count(path)) return;
+    std::string file = fileFor(path, m_preferDouble);
+    if (file.empty()) return;  // told when it is drawn
+    auto& waiting = m_ahead[file];
+    const std::pair<std::string, bool> wanted{path, m_preferDouble};
+    if (std::find(waiting.begin(), waiting.end(), wanted) != waiting.end()) return;
+    waiting.push_back(wanted);
+    m_decoder->request(file);
+}
+
+void PictureCache::makeDecoded(double budgetMs) {
+    if (!m_decoder) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget = Uint64(double(SDL_GetPerformanceFrequency()) * budgetMs / 1000);
+    while (SDL_GetPerformanceCounter() - start < budget) {
+        std::optional<std::pair<std::string, DecodedPicture>> next = m_decoder->takeFinished();
+        if (!next) return;
+        auto& [file, decoded] = *next;
+        std::vector<std::pair<std::string, bool>> waiting;
+        if (auto found = m_ahead.find(file); found != m_ahead.end()) {
+            waiting = std::move(found->second);
+            m_ahead.erase(found);
+        }
+        std::optional<engine::TextureInfo> info;
+        for (const auto& [path, preferDouble] : waiting) {
+            auto& cache = preferDouble ? m_double : m_single;
+            if (cache.count(path)) continue;
+            if (!info) info = made(path, file, std::exchange(decoded, {}));
+            cache.emplace(path, *info);
+        }
+        if (decoded.surface) SDL_FreeSurface(decoded.surface);
+    }
+}
+
+engine::TextureInfo PictureCache::made(const std::string& path, const std::string& file, DecodedPicture decoded) {
+    SDL_Surface* surface = decoded.surface;
     if (!surface) {
-        reportOnce(path, "cannot decode picture (" + why + ")");
+        reportOnce(path, "cannot decode picture (" + decoded.why + ")");
         return placeholder();
     }
     engine::TextureInfo info{upload(surface), surface->w, surface->h};
@@ -127,8 +187,7 @@ engine::TextureId PictureCache::premultiplied(engine::TextureId picture) {
     engine::TextureId copy = picture;
     auto file = m_fileOf.find(picture);
     std::string why;
-    SDL_Surface* decoded = file == m_fileOf.end() ? nullptr
-                                                  : decodeBounded(file->second, largestPictureSide(m_renderer), why);
+    SDL_Surface* decoded = file == m_fileOf.end() ? nullptr : decodeBounded(file->second, m_largestSide, why);
     SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (decoded) SDL_FreeSurface(decoded);
     if (rgba && SDL_LockSurface(rgba) == 0) {

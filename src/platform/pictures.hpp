@@ -8,24 +8,33 @@
 // already multiplied by their alpha: transparent corners then add nothing. Those copies are
 // textures of their own; the pictures themselves go onto the atlas's shared pages when there
 // is an atlas and they fit.
+//
+// In a window, pictures are decoded ahead: a picture asked for before its first draw is
+// decoded on the decoder's thread, and what is ready is made into textures at the start of
+// a frame, a little each frame, so that a scene's first frame finds its pictures made.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "platform/atlas.hpp"
+#include "platform/pictureDecoder.hpp"
 #include "platform/textureTable.hpp"
 
 namespace platform {
 
 class PictureCache {
 public:
-    // Without an atlas (null) every picture is a texture of its own.
-    PictureCache(SDL_Renderer* renderer, TextureTable& textures, Atlas* atlas, std::string contentDir,
-                 engine::Log& log);
+    // Without an atlas (null) every picture is a texture of its own; without `decodeAhead`
+    // prefetch() does nothing.
+    PictureCache(SDL_Renderer* renderer, TextureTable& textures, Atlas* atlas, std::string contentDir, engine::Log& log,
+                 bool decodeAhead = false);
 
     void setPreferDouble(bool preferDouble) { m_preferDouble = preferDouble; }
     // The picture at `path` (content-relative or absolute) for the current @2x choice.
@@ -35,6 +44,10 @@ public:
         if (found != cache.end()) return found->second;
         return cache.emplace(path, load(path, m_preferDouble)).first->second;
     }
+    // Starts decoding the picture at `path` for the current @2x choice, unless it is made.
+    void prefetch(const std::string& path);
+    // Makes textures of pictures decoded ahead, oldest first, for about `budgetMs`.
+    void makeDecoded(double budgetMs);
 
     // The copy of a loaded picture with its colours multiplied by its alpha, made on first use;
     // the picture itself for a texture that is no loaded picture or cannot be read again.
@@ -46,6 +59,11 @@ public:
 
 private:
     engine::TextureInfo load(const std::string& path, bool preferDouble);
+    // The file that `path` is read from for the @2x choice; empty when no file can be read.
+    std::string fileFor(const std::string& path, bool preferDouble) const;
+    DecodedPicture decode(const std::string& file) const;
+    // The texture of a decoded picture, whose surface it frees; the stand-in if there is none.
+    engine::TextureInfo made(const std::string& path, const std::string& file, DecodedPicture decoded);
     engine::TextureId upload(SDL_Surface* surface);  // onto a page, else a texture of its own; 0 on failure
     engine::TextureInfo placeholder();
     void reportOnce(const std::string& path, const std::string& what);
@@ -63,6 +81,10 @@ private:
     std::unordered_map<engine::TextureId, engine::TextureId> m_premultiplied;
     std::unordered_map<engine::TextureId, engine::TextureId> m_alone;
     engine::TextureInfo m_placeholder;
+    uint32_t m_largestSide;
+    // Files being decoded ahead, and the paths, with their @2x choice, that wait for each.
+    std::unordered_map<std::string, std::vector<std::pair<std::string, bool>>> m_ahead;
+    std::unique_ptr<PictureDecoder> m_decoder;  // last: its thread stops before the rest goes
 };
 
 // "images/a.png" -> "images/a@2x.png"; a name without extension gets the suffix at its end.

@@ -15,6 +15,10 @@ namespace platform {
 
 namespace {
 
+// What a frame may spend making textures of pictures decoded ahead: a background takes a
+// few milliseconds, so at most about one of those more than this.
+constexpr double kMakeDecodedMs = 2;
+
 Uint8 channel8(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // src * (1 - dst) + dst: lightens like light through two slides. The destination's
@@ -56,7 +60,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const s
       m_offscreen(offscreen),
       m_log(log),
       m_atlas(isSoftware(renderer) ? std::nullopt : std::make_optional<Atlas>(renderer, m_textures)),
-      m_pictures(renderer, m_textures, m_atlas ? &*m_atlas : nullptr, contentDir, log),
+      m_pictures(renderer, m_textures, m_atlas ? &*m_atlas : nullptr, contentDir, log, offscreen == nullptr),
       m_fonts(contentDir, log),
       m_texts(renderer, m_textures, m_fonts),
       m_scaled(isSoftware(renderer) ? std::make_optional<ScaledCopies>(renderer) : std::nullopt),
@@ -109,6 +113,7 @@ engine::Vec2 SdlRenderer::measureText(const std::string& text, const engine::Tex
 }
 
 void SdlRenderer::beginFrame(engine::Color colour) {
+    m_pictures.makeDecoded(kMakeDecodedMs);
     m_lastClear = colour;
     m_lastFrame.clear();
     clear(colour);

@@ -46,11 +46,11 @@ stats = json.load(open(sys.argv[1]))
 run = stats["run"]
 print(f"frame times, {sys.argv[2]} ({run['renderer']}, {run['outputPixels'][0]}x{run['outputPixels'][1]}, "
       f"game {run['gameMs'] / 1000:.1f} s in {run['wallMs'] / 1000:.1f} s, {run['droppedMs']:.0f} ms dropped):")
-print(f"  {'scene':40} {'frames':>7} {'median':>8} {'p95':>8} {'longest':>8} {'fps':>6} {'work p95':>9} {'repeats':>8} {'most steps':>10}")
+print(f"  {'scene':40} {'frames':>7} {'median':>8} {'p95':>8} {'longest':>8} {'fps':>6} {'work p95':>9} {'repeats':>8} {'most steps':>10} {'slow':>5}")
 for s in stats["scenes"]:
     w = s["wholeFrame"]
     print(f"  {s['scene']:40} {s['frames']:7} {w['medianMs']:8.2f} {w['p95Ms']:8.2f} {w['longestMs']:8.2f} "
-          f"{s['framesPerSecond']:6.1f} {s['engineWork']['p95Ms']:9.3f} {s['repeatedFrames']:8} {s['mostSteps']:10}")
+          f"{s['framesPerSecond']:6.1f} {s['engineWork']['p95Ms']:9.3f} {s['repeatedFrames']:8} {s['mostSteps']:10} {s['slowFrames']:5}")
 EOF
 }
 

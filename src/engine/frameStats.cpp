@@ -55,12 +55,14 @@ nlohmann::json FrameStats::toJson(const nlohmann::json& run) const {
         for (const auto& [count, frames] : s.stepsPerFrame) steps[std::to_string(count)] = frames;
         const auto repeated = s.stepsPerFrame.find(0);
         const double perSecond = s.intervalsMs > 0 ? double(s.intervals) * 1000 / s.intervalsMs : 0;
+        const auto slow = std::count_if(s.frameMs.begin(), s.frameMs.end(), [](double ms) { return ms > kRefreshMs; });
         scenes.push_back({{"scene", s.scene},
                           {"frames", s.workMs.size()},
                           {"repeatedFrames", repeated == s.stepsPerFrame.end() ? 0 : repeated->second},
                           {"mostSteps", s.stepsPerFrame.empty() ? 0 : s.stepsPerFrame.rbegin()->first},
                           {"stepsPerFrame", std::move(steps)},
                           {"framesPerSecond", std::round(perSecond * 10) / 10},
+                          {"slowFrames", slow},
                           {"engineWork", summaryJson(s.workMs)},
                           {"wholeFrame", summaryJson(s.frameMs)}});
     }

@@ -1,8 +1,9 @@
 // Frame times of a run, scene by scene, for the --stats file: for every drawn frame, the
 // engine's own work (the logic steps since the last drawn frame and building the draw list),
 // the whole frame (that work, then drawing and presenting) and how many logic steps it
-// shows (none: it repeats the previous frame), and from the time between presents the
-// frames a second each scene was shown at. The engine adds a frame each time it renders,
+// shows (none: it repeats the previous frame), from the time between presents the frames a
+// second each scene was shown at, and how many frames took longer than a 60 Hz display's
+// refresh, so that one would have been shown twice. The engine adds a frame each time it renders,
 // under the scene that is current then; this class only keeps and sums up.
 #pragma once
 
@@ -17,6 +18,8 @@ namespace engine {
 
 class FrameStats {
 public:
+    static constexpr double kRefreshMs = 1000.0 / 60.0;  // a whole frame longer than this is slow
+
     struct Summary {
         double medianMs = 0;
         double p95Ms = 0;

@@ -43,10 +43,11 @@ TEST(FrameStats, SummaryTakesTheMedianNinetyFifthPercentileAndLongestOfRealFrame
 
 TEST(FrameStats, FramesOfAScenePoolOverItsVisitsInTheOrderScenesFirstCame) {
     FrameStats stats;
-    // Presents 10 ms apart for the logo, then one 40 ms after the previous for the menu.
+    // Presents 10 ms apart for the logo, then one 40 ms after the previous for the menu; two
+    // logo frames, one just past a 60 Hz refresh, and one menu frame are slow.
     const std::pair<const char*, FrameStats::DrawnFrame> frames[] = {
-        {"logo", {1, 2, 1, 100}}, {"logo", {5, 6, 0, 110}},  {"menu", {3, 4, 1, 150}},
-        {"logo", {7, 8, 3, 160}}, {"logo", {9, 10, 1, 170}},
+        {"logo", {1, 2, 1, 100}},    {"logo", {5, 16.6, 0, 110}}, {"menu", {3, 25, 1, 150}},
+        {"logo", {7, 16.7, 3, 160}}, {"logo", {9, 30, 1, 170}},
     };
     for (const auto& [scene, frame] : frames) stats.add(scene, frame);
     nlohmann::json written = stats.toJson({{"renderer", "software"}});
@@ -61,7 +62,9 @@ TEST(FrameStats, FramesOfAScenePoolOverItsVisitsInTheOrderScenesFirstCame) {
     EXPECT_EQ(written["scenes"][1]["framesPerSecond"], 25.0);
     EXPECT_EQ(written["scenes"][0]["engineWork"],
               (nlohmann::json{{"medianMs", 5.0}, {"p95Ms", 9.0}, {"longestMs", 9.0}}));
-    EXPECT_EQ(written["scenes"][0]["wholeFrame"]["longestMs"], 10.0);
+    EXPECT_EQ(written["scenes"][0]["wholeFrame"]["longestMs"], 30.0);
+    EXPECT_EQ(written["scenes"][0]["slowFrames"], 2);
+    EXPECT_EQ(written["scenes"][1]["slowFrames"], 1);
     EXPECT_EQ(written["scenes"][1]["scene"], "menu");
     EXPECT_EQ(written["scenes"][1]["frames"], 1);
     EXPECT_EQ(written["scenes"][1]["repeatedFrames"], 0);

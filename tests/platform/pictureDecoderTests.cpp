@@ -88,7 +88,8 @@ TEST(PictureDecoder, TakesBackWhatHasNotStartedAndWaitsForWhatIsInHand) {
     decoder.request("4");
     decoder.request("5");
     EXPECT_FALSE(decoder.take("4"));  // the caller decodes it now
-    std::future<std::optional<DecodedPicture>> slow = std::async(std::launch::async, [&] { return decoder.take("slow"); });
+    std::future<std::optional<DecodedPicture>> slow = std::async(std::launch::async,
+                                                                 [&] { return decoder.take("slow"); });
     EXPECT_EQ(slow.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
     fake.letSlowGo.set_value();
     EXPECT_EQ(slow.get()->surface, &gSurfaces[7]);

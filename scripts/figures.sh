@@ -3,7 +3,7 @@
 # figure of the game in one run: the benchmarks' summary lines (drawing, engine frame work,
 # tweens, particles, loaders' longest frames, resident memory drift), the start-up time to
 # the first frame headless and in a window, the headless speed of the whole game, and per
-# scene frame times of the whole game headless and of a few scenes in a window. Window runs
+# scene frame times of the whole game headless and in a window on both renderers. Window runs
 # need xvfb-run (a virtual display) and are left out without it.
 #   scripts/figures.sh
 set -euo pipefail
@@ -110,12 +110,17 @@ SDL_VIDEODRIVER=dummy $game --headless --window 640x400 --script tests/scenarios
   --content build/content --documents "$(documents_for wholeGame)" --screenshot-dir "$work/shots" \
   $(options_for wholeGame) --stats "$work/wholeGame.json" 2> /dev/null
 summarise_stats "$work/wholeGame.json" "whole game headless"
+# In a window the whole game plays in real time (about 13 minutes), once on the renderer SDL
+# chooses (accelerated where there is GL) and once on SDL's software renderer, the fallback;
+# without its screenshots, which a player does not take.
 if $has_display; then
-  for scenario in level1 ending; do
-    "${display[@]}" $game --window 1600x1000 --script "tests/scenarios/$scenario.txt" --content build/content \
-      --documents "$(documents_for "$scenario")" --screenshot-dir "$work/shots" --seed 7 \
-      --stats "$work/$scenario.json" 2> /dev/null > /dev/null
-    summarise_stats "$work/$scenario.json" "$scenario in a window under Xvfb"
+  for driver in chosen software; do
+    renderer_choice=()
+    if [ "$driver" = software ]; then renderer_choice=(SDL_RENDER_DRIVER=software); fi
+    env "${renderer_choice[@]}" "${display[@]}" $game --window 1600x1000 --script "$work/noShots/wholeGame.txt" \
+      --content build/content --documents "$(documents_for wholeGame)" --screenshot-dir "$work/shots" \
+      --stats "$work/window-$driver.json" 2> /dev/null > /dev/null
+    summarise_stats "$work/window-$driver.json" "whole game in a window under Xvfb"
   done
 fi
 echo "(figures of $(git -C "$root" rev-parse --short HEAD), $(nproc) cores)"

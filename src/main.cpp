@@ -6,23 +6,16 @@
 // the times are written, scene by scene, when the run ends. With --record, every input the
 // engine delivers is written as a scenario that replays the run headless. Every run says
 // once how long it took from the process's start to its first frame.
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +30,7 @@
 #include "game/app/app.hpp"
 #include "platform/files.hpp"
 #include "platform/sdlPlatform.hpp"
+#include "platform/startupTimer.hpp"
 
 namespace {
 
@@ -47,62 +41,6 @@ using SteadyClock = std::chrono::steady_clock;
 double msSince(SteadyClock::time_point start) {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
-
-// How long the process had run when main began: the kernel keeps its start in clock ticks
-// since boot (so this reads up to a tick long); 0 where that record cannot be read.
-double processAgeAtMainMs() {
-    std::ifstream file("/proc/self/stat");
-    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    // The name in parentheses may hold spaces; the start time is the 20th field after it.
-    const size_t close = stat.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream fields(stat.substr(close + 1));
-    std::string field;
-    for (int i = 0; i < 20; ++i) fields >> field;
-    const long ticks = sysconf(_SC_CLK_TCK);
-    timespec boot{};
-    if (!fields || ticks <= 0 || clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return 0;
-    const double startedMs = std::strtod(field.c_str(), nullptr) * 1000.0 / double(ticks);
-    return std::max(0.0, double(boot.tv_sec) * 1000.0 + double(boot.tv_nsec) / 1e6 - startedMs);
-}
-
-// The start-up figure: from the process's start to its first presented frame, and the game's
-// own share of it (building and starting the game, then the logic steps of that frame), which
-// leaves out what SDL and the graphics driver spend on the window, the audio device and
-// drawing and presenting the first frame.
-class StartupTimer {
-public:
-    StartupTimer() : m_mainBegan(SteadyClock::now()), m_ageAtMainMs(processAgeAtMainMs()) {}
-
-    void gameBegins() { m_gameBegan = SteadyClock::now(); }
-    void gameStarted() {
-        m_gameMs = msSince(m_gameBegan);
-        m_started = SteadyClock::now();
-    }
-    // Called before every frame is drawn; the game's share ends at the first.
-    void frameReady() {
-        if (m_ready) return;
-        m_ready = true;
-        m_gameMs += msSince(m_started);
-    }
-    // Called after every frame is presented; the first one writes the console line.
-    void frameShown(engine::Log& log) {
-        if (m_shown) return;
-        m_shown = true;
-        const double totalMs = m_ageAtMainMs + msSince(m_mainBegan);
-        log.line("startup to first frame: " + std::to_string(std::lround(totalMs)) + " ms (game "
-                 + std::to_string(std::lround(m_gameMs)) + " ms)");
-    }
-
-private:
-    SteadyClock::time_point m_mainBegan;
-    double m_ageAtMainMs;
-    SteadyClock::time_point m_gameBegan;
-    SteadyClock::time_point m_started;
-    double m_gameMs = 0;
-    bool m_ready = false;
-    bool m_shown = false;
-};
 
 // Sleeps for what is left until the pacer's next step; the caller checks the clock again.
 void restUntilNextStep(engine::FramePacer& pacer) {
@@ -122,7 +60,7 @@ engine::CommandLineEnvironment environment(const char* argv0) {
 // Fixed 60 Hz logic steps that follow the real clock, every step that is due before a frame
 // is drawn, and no frame without a new step (the renderer's present waits for the display);
 // an exit event reaches the game as SystemEvent::exit before the loop ends.
-void runWindow(engine::Engine& engine, engine::FramePacer& pacer, StartupTimer& startup) {
+void runWindow(engine::Engine& engine, engine::FramePacer& pacer, platform::StartupTimer& startup) {
     engine::Platform& p = engine.platform();
     while (!engine.exitRequested()) {
         bool leaving = false;
@@ -150,7 +88,7 @@ void runWindow(engine::Engine& engine, engine::FramePacer& pacer, StartupTimer& 
 // Headless, frames are drawn only for a screenshot, or to be measured when --stats asks;
 // the first logic frame (drawn or not) ends the start-up.
 void observeHeadlessFrames(engine::TestDriver& driver, const engine::CommandLineOptions& options,
-                           StartupTimer& startup) {
+                           platform::StartupTimer& startup) {
     const bool draw = !options.statsFile.empty();
     driver.setFrameObserver([&engine = driver.engine(), &startup, draw] {
         startup.frameReady();
@@ -160,7 +98,7 @@ void observeHeadlessFrames(engine::TestDriver& driver, const engine::CommandLine
 }
 
 int runScenario(game::App& app, const std::string& script, const engine::CommandLineOptions& options,
-                engine::FramePacer& pacer, StartupTimer& startup) {
+                engine::FramePacer& pacer, platform::StartupTimer& startup) {
     engine::Engine& engine = app.engine();
     std::error_code error;
     std::filesystem::create_directories(options.screenshotDir, error);
@@ -188,7 +126,7 @@ int runScenario(game::App& app, const std::string& script, const engine::Command
     return result.exitCode();
 }
 
-int runHeadless(engine::Engine& engine, const engine::CommandLineOptions& options, StartupTimer& startup) {
+int runHeadless(engine::Engine& engine, const engine::CommandLineOptions& options, platform::StartupTimer& startup) {
     engine::TestDriver driver(engine);
     observeHeadlessFrames(driver, options, startup);
     driver.frames(kHeadlessFrames);
@@ -283,7 +221,7 @@ bool startRecording(engine::InputRecorder& recorder, engine::Engine& engine, con
 }  // namespace
 
 int main(int argc, char** argv) {
-    StartupTimer startup;
+    platform::StartupTimer startup;
     engine::CommandLineResult parsed = engine::parseCommandLine(argc, argv, environment(argv[0]));
     if (!parsed.ok()) {
         std::cerr << "wyldmere: " << parsed.error << "\n";

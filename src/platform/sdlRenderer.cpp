@@ -337,22 +337,32 @@ void SdlRenderer::endFrame() {
 }
 
 bool SdlRenderer::saveFrame(const std::string& pngPath) {
-    if (!m_offscreen) return writeWindowFrame(pngPath);
-    SDL_RenderFlush(m_renderer);
-    return writePng(m_offscreen, pngPath);
+    std::optional<RgbaPicture> frame = readFrame();
+    m_pngWriter.waitFor(pngPath);
+    return frame && !writePng(*frame, pngPath);
 }
 
-// The next beginFrame() clears what this leaves in the back buffer.
-bool SdlRenderer::writeWindowFrame(const std::string& pngPath) {
+engine::FrameWrite SdlRenderer::startFrameWrite(const std::string& pngPath) {
+    std::optional<RgbaPicture> frame = readFrame();
+    if (!frame) return {0, pngPath, std::string("the frame could not be read back: ") + SDL_GetError()};
+    return {m_pngWriter.write(std::move(*frame), pngPath), pngPath, ""};
+}
+
+// In a window the next beginFrame() clears what this leaves in the back buffer. The pixels
+// are read straight into the picture that goes to the writer, one copy of the frame.
+std::optional<RgbaPicture> SdlRenderer::readFrame() {
+    if (m_offscreen) {
+        SDL_RenderFlush(m_renderer);
+        return rgbaPictureOf(m_offscreen);
+    }
     clear(m_lastClear);
     drawQuads(m_lastFrame.data(), m_lastFrame.size());
-    engine::Vec2 size = outputSize();
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_RGBA32);
-    if (!frame) return false;
-    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0
-              && writePng(frame, pngPath);
-    SDL_FreeSurface(frame);
-    return ok;
+    const engine::Vec2 size = outputSize();
+    RgbaPicture frame{int(size.x), int(size.y), std::vector<uint8_t>(size_t(size.x) * size_t(size.y) * 4)};
+    if (frame.pixels.empty()
+        || SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), frame.width * 4) != 0)
+        return std::nullopt;
+    return frame;
 }
 
 }  // namespace platform

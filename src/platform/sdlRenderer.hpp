@@ -4,7 +4,8 @@
 //
 // A presented frame cannot be read back from a window, so in a window the renderer keeps
 // the quads of the last frame and saveFrame() draws them once more, unpresented, to read
-// the pixels. Either way saveFrame() writes the last frame before it returns.
+// the pixels. Either way saveFrame() writes the last frame before it returns, while
+// startFrameWrite() reads it and leaves its compression to worker threads.
 //
 // On a graphics card's renderer pictures share atlas pages and quads go out as triangles,
 // one SDL_RenderGeometry call for each run of quads on one page with one blend mode. SDL's
@@ -27,6 +28,7 @@
 #include "platform/atlas.hpp"
 #include "platform/fonts.hpp"
 #include "platform/pictures.hpp"
+#include "platform/pngWriter.hpp"
 #include "platform/quadBatch.hpp"
 #include "platform/scaledCopies.hpp"
 #include "platform/textCache.hpp"
@@ -56,6 +58,10 @@ public:
     void draw(const engine::DrawQuad* quads, size_t count) override;
     void endFrame() override;
     bool saveFrame(const std::string& pngPath) override;
+    // Reads the frame back here and compresses it on the PNG writer's threads.
+    engine::FrameWrite startFrameWrite(const std::string& pngPath) override;
+    void waitForFrameWrites(const std::string& pngPath) override { m_pngWriter.waitFor(pngPath); }
+    std::vector<engine::FrameWrite> takeFailedFrameWrites(bool wait) override { return m_pngWriter.takeFailures(wait); }
 
     // What draw() sets on SDL for one quad besides its rectangles: where its picture lies
     // (region.texture is null when the quad draws nothing), its colour and blend. The
@@ -102,7 +108,8 @@ private:
     // Adds what `cover` holds of `pass`, stretched `scale` times, onto the current target.
     void addReducedPass(SDL_Texture* pass, const SDL_FRect& cover, int scale);
     void clear(engine::Color colour);
-    bool writeWindowFrame(const std::string& pngPath);
+    // The last frame's pixels; nullopt when they cannot be read.
+    std::optional<RgbaPicture> readFrame();
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_offscreen;
@@ -128,6 +135,7 @@ private:
     uint64_t m_frame = 1;
     engine::Color m_lastClear;
     std::vector<engine::DrawQuad> m_lastFrame;  // in a window only
+    PngWriter m_pngWriter;                      // last: its writes end before the rest goes
 };
 
 }  // namespace platform

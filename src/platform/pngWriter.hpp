@@ -24,7 +24,7 @@ struct PngWriterDef {
     // writer of their own here.
     std::function<std::optional<std::string>(const RgbaPicture&, const std::string& path)> write =
         [](const RgbaPicture& picture, const std::string& path) { return writePng(picture, path); };
-    int threads = 0;  // 0: one fewer than the machine's cores, from one to four
+    int threads = 0;     // 0: one fewer than the machine's cores, from one to four
     size_t waiting = 0;  // pictures that may wait for a worker; 0: as many as there are workers
 };
 

@@ -124,15 +124,16 @@ TEST(PngWriter, WritesToOneFileEndInOrder) {
 }
 
 // The caller waits for room: however far it runs ahead of the workers, a picture that a worker
-// starts on has few others queued before it. The count of those queued is taken after each
-// write() returns, so it never runs ahead of what the writer holds.
+// starts on has few others queued after it. The count of those queued is taken after each
+// write() returns, so it never runs ahead of what the writer holds; the other workers may
+// have taken a picture each without having started on it yet.
 TEST(PngWriter, FewPicturesWaitForAWorker) {
     TempDir dir;
     struct Room {
         size_t waiting;
         int threads;
     };
-    for (const Room room : {Room{1, 1}, Room{2, 2}}) {
+    for (const Room room : {Room{1, 1}, Room{2, 3}}) {
         std::atomic<int> queued = 0, started = 0, mostWaiting = 0;
         platform::PngWriterDef def;
         def.threads = room.threads;
@@ -151,7 +152,7 @@ TEST(PngWriter, FewPicturesWaitForAWorker) {
             }
         }
         EXPECT_EQ(started, 20);
-        EXPECT_LE(mostWaiting, int(room.waiting)) << room.threads << " threads";
+        EXPECT_LE(mostWaiting, int(room.waiting) + room.threads - 1) << room.threads << " threads";
     }
 }
 

@@ -197,6 +197,14 @@ void SdlRenderer::drawAtFullResolution(const engine::DrawQuad& q, const QuadSett
     m_batch.flush(m_renderer);
     const bool upright = q.angleDeg == 0 && !q.flipX && !q.flipY;
     SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
+    // A rectangle of the white texture (a fade, a dimmed screen) is a fill of its colour, which
+    // SDL blends with the same sums many times faster than it copies a stretched white picture.
+    if (q.texture == m_white && upright) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BlendMode(set.blendMode));
+        SDL_SetRenderDrawColor(m_renderer, set.red, set.green, set.blue, set.alpha);
+        SDL_RenderFillRectF(m_renderer, &dst);
+        return;
+    }
     SDL_Rect part = src;
     if (SDL_Texture* stretched = upright ? scaledCopy(q.texture, texture, src, dst) : nullptr) {
         texture = stretched;
@@ -204,7 +212,13 @@ void SdlRenderer::drawAtFullResolution(const engine::DrawQuad& q, const QuadSett
     }
     SDL_SetTextureColorMod(texture, set.red, set.green, set.blue);
     SDL_SetTextureAlphaMod(texture, set.alpha);
-    SDL_SetTextureBlendMode(texture, SDL_BlendMode(set.blendMode));
+    // A picture without alpha at full opacity covers what lies under it: SDL copies it without
+    // blending to the same pixels, a room's background in a tenth of the time.
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    const bool covers = upright && !SDL_ISPIXELFORMAT_ALPHA(format) && set.alpha == 255
+                        && set.blendMode == SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BlendMode(set.blendMode));
     if (upright) {
         SDL_RenderCopyF(m_renderer, texture, &part, &dst);
     } else {

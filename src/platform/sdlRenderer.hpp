@@ -10,7 +10,9 @@
 // On a graphics card's renderer pictures share atlas pages and quads go out as triangles,
 // one SDL_RenderGeometry call for each run of quads on one page with one blend mode. SDL's
 // software renderer copies each upright quad on its own, which is the quick way there: it
-// blits rectangles fast, and a texture change costs it nothing; turned particles that add
+// blits rectangles fast, and a texture change costs it nothing; it fills a rectangle of the
+// white texture rather than copy it, and copies a picture without alpha at full opacity
+// without blending, each to the same pixels many times faster; turned particles that add
 // light it fills as triangles, since its turned copies are very slow; a picture that it
 // draws stretched to one size frame after frame it stretches only once; and it fills
 // particles that add light and are drawn at their picture's size or more (whose detail is

@@ -53,8 +53,9 @@ TEST(PngWriter, FailuresComeBackOnceEachInTheOrderQueued) {
     for (size_t i = 0; i < paths.size(); ++i) tickets[paths[i]] = writer.write(numbered(int(i) + 1), paths[i]);
     const std::vector<engine::FrameWrite> failures = writer.takeFailures(true);
     ASSERT_EQ(failures.size(), 3u);
-    const std::pair<std::string, std::string> expected[] = {
-        {"bad2", "no room for 2"}, {"bad4", "no room for 4"}, {"bad5", "no room for 5"}};
+    const std::pair<std::string, std::string> expected[] = {{"bad2", "no room for 2"},
+                                                            {"bad4", "no room for 4"},
+                                                            {"bad5", "no room for 5"}};
     for (size_t i = 0; i < failures.size(); ++i) {
         EXPECT_EQ(failures[i].path, expected[i].first);
         EXPECT_EQ(failures[i].error, expected[i].second);

@@ -644,7 +644,7 @@ std::optional<std::string> ScenarioRunner::execute(const ScenarioCommand& c) {
             out << text << std::flush;
         } else {
             std::string path = outputPath(a[0]);
-            // A dump named as a screenshot is still being written replaces it, as it would have.
+            // A dump to the file of a screenshot still being written replaces it, as it always has.
             m_driver.engine().platform().renderer.waitForFrameWrites(path);
             if (!m_driver.engine().platform().files.writeFileAtomic(path, text)) return "dump: could not write " + path;
         }

@@ -313,6 +313,11 @@ bool Engine::saveScreenshot(const std::string& pngPath) {
     return m_platform.renderer.saveFrame(pngPath);
 }
 
+FrameWrite Engine::startScreenshot(const std::string& pngPath) {
+    render();
+    return m_platform.renderer.startFrameWrite(pngPath);
+}
+
 std::shared_ptr<DisplayObject> Engine::findByName(const std::string& name) {
     std::shared_ptr<DisplayObject> fallback;
     auto consider = [&](Group& g) -> std::shared_ptr<DisplayObject> {

@@ -113,7 +113,10 @@ public:
     void render();
     // From now on, every render() adds its frame's times to stats (null: stop measuring).
     void setFrameStats(FrameStats* stats);
+    // Draws the frame and writes it to pngPath before it returns.
     bool saveScreenshot(const std::string& pngPath);
+    // Draws the frame and starts writing it (see Renderer::startFrameWrite()).
+    FrameWrite startScreenshot(const std::string& pngPath);
 
     void requestExit() { m_exitRequested = true; }
     bool exitRequested() const { return m_exitRequested; }

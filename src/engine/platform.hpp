@@ -49,6 +49,13 @@ struct DrawQuad {
     BlendMode blend = BlendMode::normal;
 };
 
+// A frame's write to a PNG file that may end after the call that started it.
+struct FrameWrite {
+    uint64_t ticket = 0;  // names a write that may still fail later; 0 when it has ended already
+    std::string path;
+    std::string error;  // why it failed (the system's words), empty while it has not
+};
+
 struct TextureInfo {
     TextureId id = 0;
     int width = 0;  // of the file actually loaded (an @2x file is twice the size)
@@ -77,7 +84,20 @@ public:
     virtual void beginFrame(Color clear) = 0;
     virtual void draw(const DrawQuad* quads, size_t count) = 0;
     virtual void endFrame() = 0;  // presents; headless: keeps the frame for saveFrame
+    // Writes the last frame to pngPath before it returns.
     virtual bool saveFrame(const std::string& pngPath) = 0;
+    // Starts writing the last frame to pngPath; the file may be written after this returns,
+    // on another thread. A failure found at once is in the answer's error, a later one comes
+    // from takeFailedFrameWrites(). A renderer that writes at once needs none of the three.
+    virtual FrameWrite startFrameWrite(const std::string& pngPath) {
+        return {0, pngPath, saveFrame(pngPath) ? "" : "the frame could not be saved"};
+    }
+    // Waits until every write started to pngPath has ended, so that the file can be read or
+    // replaced.
+    virtual void waitForFrameWrites(const std::string& pngPath) {}
+    // The started writes that failed since the last call, in the order they were started;
+    // with `wait`, after every write started has ended.
+    virtual std::vector<FrameWrite> takeFailedFrameWrites(bool wait) { return {}; }
 };
 
 class AudioDevice {

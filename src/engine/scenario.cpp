@@ -516,12 +516,15 @@ ScenarioResult ScenarioRunner::run(const std::string& scriptText, const std::str
     }
     if (std::optional<ScenarioResult> unknown = unknownName(parsed)) return *unknown;
     m_playedCursor = 0;
+    m_pendingShots.clear();
     const Log& log = m_driver.engine().log();
     int faultsSeen = log.faultCount();
     for (const auto& command : parsed.commands) {
         std::optional<std::string> error = execute(command);
         if (!error && log.faultCount() != faultsSeen) error = "the game reported a fault: " + log.lastFault();
         faultsSeen = log.faultCount();
+        // A screenshot comes before the command that failed, so its failure is the one told.
+        if (std::optional<ScenarioResult> shot = failedScreenshot(error.has_value())) return *shot;
         if (error) {
             result.status = ScenarioResult::Status::failed;
             result.line = command.line;
@@ -530,7 +533,36 @@ ScenarioResult ScenarioRunner::run(const std::string& scriptText, const std::str
             return result;
         }
     }
+    if (std::optional<ScenarioResult> shot = failedScreenshot(true)) return *shot;
     return result;
+}
+
+std::optional<ScenarioResult> ScenarioRunner::failedScreenshot(bool wait) {
+    Renderer& renderer = m_driver.engine().platform().renderer;
+    std::vector<FrameWrite> failures = renderer.takeFailedFrameWrites(false);
+    // Once one has failed, the earlier ones are waited for, so that the first is told.
+    if (wait || !failures.empty()) {
+        std::vector<FrameWrite> later = renderer.takeFailedFrameWrites(true);
+        failures.insert(failures.end(), later.begin(), later.end());
+    }
+    if (failures.empty()) return std::nullopt;
+    const FrameWrite& first = *std::min_element(failures.begin(), failures.end(),
+                                                [](const FrameWrite& a, const FrameWrite& b) {
+                                                    return a.ticket < b.ticket;
+                                                });
+    ScenarioResult result;
+    result.status = ScenarioResult::Status::failed;
+    for (const PendingShot& shot : m_pendingShots) {
+        if (shot.ticket != first.ticket) continue;
+        result.line = shot.line;
+        result.file = shot.file;
+    }
+    result.message = location(result.file, result.line) + screenshotFailure(first.path, first.error);
+    return result;
+}
+
+std::string ScenarioRunner::screenshotFailure(const std::string& path, const std::string& reason) {
+    return "screenshot: could not write " + path + ": " + reason;
 }
 
 std::optional<ScenarioResult> ScenarioRunner::unknownName(const ParsedScenario& parsed) const {
@@ -601,8 +633,10 @@ std::optional<std::string> ScenarioRunner::execute(const ScenarioCommand& c) {
     } else if (verb == "quit") {
         m_driver.quit();
     } else if (verb == "screenshot") {
-        std::string path = outputPath(a[0]);
-        if (!m_driver.engine().saveScreenshot(path)) return "screenshot: could not write " + path;
+        const std::string path = outputPath(a[0]);
+        const FrameWrite write = m_driver.engine().startScreenshot(path);
+        if (!write.error.empty()) return screenshotFailure(path, write.error);
+        if (write.ticket) m_pendingShots.push_back({write.ticket, c.line, c.file});
     } else if (verb == "dump") {
         std::string text = dump().dump(2) + "\n";
         if (a.empty()) {
@@ -610,6 +644,8 @@ std::optional<std::string> ScenarioRunner::execute(const ScenarioCommand& c) {
             out << text << std::flush;
         } else {
             std::string path = outputPath(a[0]);
+            // A dump to the file of a screenshot still being written replaces it, as it always has.
+            m_driver.engine().platform().renderer.waitForFrameWrites(path);
             if (!m_driver.engine().platform().files.writeFileAtomic(path, text)) return "dump: could not write " + path;
         }
     }
@@ -687,6 +723,8 @@ std::optional<std::string> ScenarioRunner::expect(const ScenarioCommand& c) {
     if (what == "file") {
         FileSystem& files = engine.platform().files;
         const std::string path = files.documentsPath(a[0]);
+        // The file may be a screenshot still being written.
+        engine.platform().renderer.waitForFrameWrites(path);
         // The bare word absent asks for no file; a quoted "absent" is the text.
         const bool wantAbsent = a[1] == "absent" && !c.quotedText;
         std::optional<std::string> content = files.exists(path) ? files.readFile(path) : std::nullopt;

@@ -10,6 +10,12 @@
 // (engine/log.hpp). The whole script is read before anything runs, so a malformed
 // line fails the run at once without driving the game.
 //
+// A screenshot's frame is drawn and read at its line, and its file is compressed and written
+// while the script goes on; the run ends only once every file is written. A write that fails
+// late stops the run after the command then under way, with the screenshot's own line ("line
+// N: screenshot: could not write PATH: why"); of several, the first is told. "expect file"
+// and "dump FILE" wait for a screenshot still being written to the file they name.
+//
 // A few checks have rules of their own: "expect hidden" holds for a name that no object has
 // (a removed object cannot be seen); "expect played" consumes the play log up to the entry
 // it matched, so consecutive checks name sounds in the order they started and each start
@@ -138,11 +144,23 @@ private:
     // Shown, with the centre that a tap lands on inside the content area.
     bool isOnScreen(const DisplayObject& object);
     std::string outputPath(const std::string& file) const;
+    // The failed result that a screenshot's write left, when one failed: the first of them, at
+    // its own line. With `wait`, once every write started has ended.
+    std::optional<ScenarioResult> failedScreenshot(bool wait);
+    static std::string screenshotFailure(const std::string& path, const std::string& reason);
+
+    // A screenshot whose file may still be being written, and where the script asked for it.
+    struct PendingShot {
+        uint64_t ticket = 0;
+        int line = 0;
+        std::string file;
+    };
 
     TestDriver& m_driver;
     ScenarioConfig m_config;
     ScenarioHooks m_hooks;
     size_t m_playedCursor = 0;  // into the audio play log: what expect played has consumed
+    std::vector<PendingShot> m_pendingShots;
 };
 
 }  // namespace engine

@@ -202,6 +202,14 @@ void SdlRenderer::drawAtFullResolution(const engine::DrawQuad& q, const QuadSett
     m_batch.flush(m_renderer);
     const bool upright = q.angleDeg == 0 && !q.flipX && !q.flipY;
     SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
+    // A rectangle of the white texture (a fade, a dimmed screen) is a fill of its colour, which
+    // SDL blends with the same sums many times faster than it copies a stretched white picture.
+    if (q.texture == m_white && upright) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BlendMode(set.blendMode));
+        SDL_SetRenderDrawColor(m_renderer, set.red, set.green, set.blue, set.alpha);
+        SDL_RenderFillRectF(m_renderer, &dst);
+        return;
+    }
     SDL_Rect part = src;
     if (SDL_Texture* stretched = upright ? scaledCopy(q.texture, texture, src, dst) : nullptr) {
         texture = stretched;
@@ -209,7 +217,13 @@ void SdlRenderer::drawAtFullResolution(const engine::DrawQuad& q, const QuadSett
     }
     SDL_SetTextureColorMod(texture, set.red, set.green, set.blue);
     SDL_SetTextureAlphaMod(texture, set.alpha);
-    SDL_SetTextureBlendMode(texture, SDL_BlendMode(set.blendMode));
+    // A picture without alpha at full opacity covers what lies under it: SDL copies it without
+    // blending to the same pixels, a room's background in a tenth of the time.
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    const bool covers = upright && !SDL_ISPIXELFORMAT_ALPHA(format) && set.alpha == 255
+                        && set.blendMode == SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BlendMode(set.blendMode));
     if (upright) {
         SDL_RenderCopyF(m_renderer, texture, &part, &dst);
     } else {
@@ -342,22 +356,32 @@ void SdlRenderer::endFrame() {
 }
 
 bool SdlRenderer::saveFrame(const std::string& pngPath) {
-    if (!m_offscreen) return writeWindowFrame(pngPath);
-    SDL_RenderFlush(m_renderer);
-    return writePng(m_offscreen, pngPath);
+    std::optional<RgbaPicture> frame = readFrame();
+    m_pngWriter.waitFor(pngPath);
+    return frame && !writePng(*frame, pngPath);
 }
 
-// The next beginFrame() clears what this leaves in the back buffer.
-bool SdlRenderer::writeWindowFrame(const std::string& pngPath) {
+engine::FrameWrite SdlRenderer::startFrameWrite(const std::string& pngPath) {
+    std::optional<RgbaPicture> frame = readFrame();
+    if (!frame) return {0, pngPath, std::string("the frame could not be read back: ") + SDL_GetError()};
+    return {m_pngWriter.write(std::move(*frame), pngPath), pngPath, ""};
+}
+
+// In a window the next beginFrame() clears what this leaves in the back buffer. The pixels
+// are read straight into the picture that goes to the writer, one copy of the frame.
+std::optional<RgbaPicture> SdlRenderer::readFrame() {
+    if (m_offscreen) {
+        SDL_RenderFlush(m_renderer);
+        return rgbaPictureOf(m_offscreen);
+    }
     clear(m_lastClear);
     drawQuads(m_lastFrame.data(), m_lastFrame.size());
-    engine::Vec2 size = outputSize();
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_RGBA32);
-    if (!frame) return false;
-    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0
-              && writePng(frame, pngPath);
-    SDL_FreeSurface(frame);
-    return ok;
+    const engine::Vec2 size = outputSize();
+    RgbaPicture frame{int(size.x), int(size.y), std::vector<uint8_t>(size_t(size.x) * size_t(size.y) * 4)};
+    if (frame.pixels.empty()
+        || SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), frame.width * 4) != 0)
+        return std::nullopt;
+    return frame;
 }
 
 }  // namespace platform

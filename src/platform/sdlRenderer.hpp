@@ -4,12 +4,15 @@
 //
 // A presented frame cannot be read back from a window, so in a window the renderer keeps
 // the quads of the last frame and saveFrame() draws them once more, unpresented, to read
-// the pixels. Either way saveFrame() writes the last frame before it returns.
+// the pixels. Either way saveFrame() writes the last frame before it returns, while
+// startFrameWrite() reads it and leaves its compression to worker threads.
 //
 // On a graphics card's renderer pictures share atlas pages and quads go out as triangles,
 // one SDL_RenderGeometry call for each run of quads on one page with one blend mode. SDL's
 // software renderer copies each upright quad on its own, which is the quick way there: it
-// blits rectangles fast, and a texture change costs it nothing; turned particles that add
+// blits rectangles fast, and a texture change costs it nothing; it fills a rectangle of the
+// white texture rather than copy it, and copies a picture without alpha at full opacity
+// without blending, each to the same pixels many times faster; turned particles that add
 // light it fills as triangles, since its turned copies are very slow; a picture that it
 // draws stretched to one size frame after frame it stretches only once; and it fills
 // particles that add light and are drawn at their picture's size or more (whose detail is
@@ -27,6 +30,7 @@
 #include "platform/atlas.hpp"
 #include "platform/fonts.hpp"
 #include "platform/pictures.hpp"
+#include "platform/pngWriter.hpp"
 #include "platform/quadBatch.hpp"
 #include "platform/scaledCopies.hpp"
 #include "platform/textCache.hpp"
@@ -57,6 +61,10 @@ public:
     void draw(const engine::DrawQuad* quads, size_t count) override;
     void endFrame() override;
     bool saveFrame(const std::string& pngPath) override;
+    // Reads the frame back here and compresses it on the PNG writer's threads.
+    engine::FrameWrite startFrameWrite(const std::string& pngPath) override;
+    void waitForFrameWrites(const std::string& pngPath) override { m_pngWriter.waitFor(pngPath); }
+    std::vector<engine::FrameWrite> takeFailedFrameWrites(bool wait) override { return m_pngWriter.takeFailures(wait); }
 
     // What draw() sets on SDL for one quad besides its rectangles: where its picture lies
     // (region.texture is null when the quad draws nothing), its colour and blend. The
@@ -103,7 +111,8 @@ private:
     // Adds what `cover` holds of `pass`, stretched `scale` times, onto the current target.
     void addReducedPass(SDL_Texture* pass, const SDL_FRect& cover, int scale);
     void clear(engine::Color colour);
-    bool writeWindowFrame(const std::string& pngPath);
+    // The last frame's pixels; nullopt when they cannot be read.
+    std::optional<RgbaPicture> readFrame();
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_offscreen;
@@ -129,6 +138,7 @@ private:
     uint64_t m_frame = 1;
     engine::Color m_lastClear;
     std::vector<engine::DrawQuad> m_lastFrame;  // in a window only
+    PngWriter m_pngWriter;                      // last: its writes end before the rest goes
 };
 
 }  // namespace platform

@@ -568,6 +568,102 @@ TEST(ScenarioRun, ScreenshotsAndDumpsGoIntoTheScreenshotFolder) {
     EXPECT_EQ(greeting["alpha"], 1.0);
 }
 
+// A renderer whose screenshot files are written later: a path that holds "full" fails with
+// the disk's words once written, one that holds "unreadable" fails at once. Its failures are
+// told latest first, and only when waited for unless `toldEarly`, as a slow disk might.
+struct LateWritingRenderer : enginetest::FakeRenderer {
+    bool toldEarly = false;
+    uint64_t lastTicket = 0;
+    std::vector<FrameWrite> failed;  // not yet told
+    std::vector<std::string> waitedFor;
+    bool lastTakeWaited = false;
+    FrameWrite startFrameWrite(const std::string& path) override {
+        if (path.find("unreadable") != std::string::npos) return {0, path, "the frame could not be read back"};
+        ++lastTicket;
+        if (path.find("full") != std::string::npos) failed.push_back({lastTicket, path, "No space left on device"});
+        return {lastTicket, path, ""};
+    }
+    void waitForFrameWrites(const std::string& path) override { waitedFor.push_back(path); }
+    std::vector<FrameWrite> takeFailedFrameWrites(bool wait) override {
+        lastTakeWaited = wait;
+        if (!wait && !toldEarly) return {};
+        std::vector<FrameWrite> told(failed.rbegin(), failed.rend());
+        failed.clear();
+        return told;
+    }
+};
+
+struct LateWritingRoom {
+    enginetest::FakePlatform fake;
+    LateWritingRenderer renderer;
+    Platform platform{fake.clock, renderer, fake.audio, fake.events, fake.files, fake.browser};
+    Log log{[](const std::string&) {}};
+    Engine engine{platform, EngineDef{.headless = true}, log};
+    LateWritingRoom() {
+        engine.scenes().registerScene("plain", [] { return std::make_unique<Scene>(); });
+        engine.scenes().gotoScene("plain");
+        fake.files.files["plays/steps/shots.txt"] = "frames 1\nscreenshot full.png\nframes 1\n";
+    }
+    ScenarioResult play(const std::string& script) {
+        TestDriver driver(engine);
+        ScenarioRunner runner(driver, {"shots", &out});
+        return runner.run(script, "plays/top.txt");
+    }
+    std::ostringstream out;
+};
+
+// A screenshot whose file fails to be written after the script has gone on fails the run at
+// its own line, with the path and the reason, whatever failed after it; the run never ends
+// before every write has.
+TEST(ScenarioRun, AScreenshotThatFailsLateFailsTheRunAtItsLine) {
+    struct Case {
+        std::string script;
+        bool toldEarly;
+        ScenarioResult::Status status;
+        std::string file;
+        int line;
+        std::string message;
+        uint64_t steps;  // the logic steps the run played: how far it went
+    };
+    const std::string full = "screenshot: could not write shots/full.png: No space left on device";
+    const Case cases[] = {
+        {"screenshot a.png\nframes 2\n", false, ScenarioResult::Status::passed, "", 0, "", 2},
+        {"frames 1\nscreenshot full.png\nframes 2\n", false, ScenarioResult::Status::failed, "", 2, "line 2: " + full,
+         3},
+        {"frames 1\nscreenshot full.png\nframes 2\n", true, ScenarioResult::Status::failed, "", 2, "line 2: " + full,
+         1},
+        {"screenshot a.png\nscreenshot full.png\nscreenshot full2.png\n", false, ScenarioResult::Status::failed, "", 2,
+         "line 2: " + full, 0},
+        {"screenshot full.png\nexpect scene hall\n", false, ScenarioResult::Status::failed, "", 1, "line 1: " + full,
+         0},
+        {"include steps/shots.txt\nframes 1\n", false, ScenarioResult::Status::failed, "steps/shots.txt", 2,
+         "steps/shots.txt line 2: " + full, 3},
+        {"frames 1\nscreenshot unreadable.png\nframes 1\n", false, ScenarioResult::Status::failed, "", 2,
+         "line 2: screenshot: could not write shots/unreadable.png: the frame could not be read back", 1},
+    };
+    for (const Case& c : cases) {
+        LateWritingRoom room;
+        room.renderer.toldEarly = c.toldEarly;
+        const uint64_t framesBefore = room.engine.frameCount();
+        ScenarioResult result = room.play(c.script);
+        EXPECT_EQ(result.status, c.status) << c.script;
+        EXPECT_EQ(result.exitCode(), c.status == ScenarioResult::Status::passed ? 0 : 1) << c.script;
+        EXPECT_EQ(result.file, c.file) << c.script;
+        EXPECT_EQ(result.line, c.line) << c.script;
+        EXPECT_EQ(result.message, c.message) << c.script;
+        EXPECT_EQ(room.engine.frameCount() - framesBefore, c.steps) << c.script;
+        EXPECT_TRUE(room.renderer.lastTakeWaited) << c.script;
+    }
+}
+
+TEST(ScenarioRun, ExpectFileAndDumpWaitForAScreenshotOfTheirFile) {
+    LateWritingRoom room;
+    ScenarioResult result = room.play("screenshot x.png\nexpect file notes.txt absent\ndump x.png\ndump\n");
+    ASSERT_TRUE(result.passed()) << result.message;
+    EXPECT_EQ(room.renderer.waitedFor, (std::vector<std::string>{"documents/notes.txt", "shots/x.png"}));
+    EXPECT_TRUE(room.fake.files.files.count("shots/x.png"));
+}
+
 TEST(TestDriver, WaitRunsWholeFramesRoundingUp) {
     const std::pair<double, int> cases[] = {{0, 0}, {1, 1}, {16, 1}, {17, 2}, {500, 30}, {1000, 60}, {1001, 61}};
     for (const auto& [ms, frames] : cases) EXPECT_EQ(TestDriver::framesFor(ms), frames) << ms;

@@ -37,6 +37,33 @@ TEST(PngFile, PixelsAndAlphaReadBackFromAnOddSizedSurfaceOfAnotherFormat) {
     SDL_FreeSurface(rgba);
 }
 
+// A failed write says why in the system's words, and removes only a file of its own: a full
+// device stays as it was.
+TEST(PngFile, AFailedWriteTellsWhyAndLeavesWhatWasThere) {
+    TempDir dir;
+    const platform::RgbaPicture picture{64, 64, std::vector<uint8_t>(64 * 64 * 4, 0x5a)};
+    struct Case {
+        std::string path;
+        platform::RgbaPicture picture;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {dir.path("no such folder/shot.png"), picture, "No such file or directory"},
+        {dir.path("a folder"), picture, "Is a directory"},
+        {"/dev/full", picture, "No space left on device"},
+        {dir.path("short.png"), {64, 64, std::vector<uint8_t>(100)}, "the picture is empty or its size is wrong"},
+        {dir.path("empty.png"), {}, "the picture is empty or its size is wrong"},
+    };
+    std::filesystem::create_directories(dir.path("a folder"));
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::writePng(c.picture, c.path), c.reason) << c.path;
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path("a folder")));
+    EXPECT_FALSE(std::filesystem::exists(dir.path("short.png")));
+    EXPECT_FALSE(std::filesystem::exists(dir.path("empty.png")));
+}
+
 TEST(PngFile, AFileThatCannotBeMadeFailsAndLeavesNothing) {
     TempDir dir;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);

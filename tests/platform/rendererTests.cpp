@@ -280,6 +280,57 @@ TEST_F(HeadlessRendererTest, RawBaselineDrawsWhatTheRendererDraws) {
     EXPECT_EQ(drawn->at(246, 135), "0,0,255");  // and its blue half, each added onto black
 }
 
+// Rectangles of the white texture are filled, and pictures without alpha at full opacity are
+// copied unblended: both to the same pixels, alpha included, as the plain loop's blended copies,
+// at whole and fractional places, partly outside the frame, tinted, over what was drawn before.
+TEST_F(HeadlessRendererTest, FillsAndUnblendedCopiesDrawWhatBlendedCopiesDraw) {
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(rgb, nullptr);
+    for (int y = 0; y < rgb->h; ++y)
+        for (int x = 0; x < rgb->w; ++x) {
+            Uint8* p = static_cast<Uint8*>(rgb->pixels) + y * rgb->pitch + x * 3;
+            p[0] = Uint8(x * 4), p[1] = Uint8(y * 6), p[2] = Uint8(255 - x * 2);
+        }
+    IMG_SavePNG(rgb, dir.path("content/images/opaque.png").c_str());
+    SDL_FreeSurface(rgb);
+    const engine::TextureId opaque = renderer().texture("images/opaque.png").id;
+    Uint32 format = 0;
+    auto& sdlRenderer = static_cast<platform::SdlRenderer&>(renderer());
+    SDL_QueryTexture(sdlRenderer.sdlTexture(opaque), &format, nullptr, nullptr, nullptr);
+    ASSERT_FALSE(SDL_ISPIXELFORMAT_ALPHA(format)) << SDL_GetPixelFormatName(format);
+
+    const engine::TextureId white = renderer().whiteTexture();
+    const engine::TextureId halves = renderer().texture("images/halves.png").id;
+    auto added = [&](engine::DrawQuad q) {
+        q.blend = engine::BlendMode::add;
+        return q;
+    };
+    const std::vector<engine::DrawQuad> quads = {
+        quad(halves, {0, 0, float(kWidth), float(kHeight)}, {1, 1, 1, 0.6f}),
+        quad(opaque, {10, 20, 60, 40}),
+        quad(opaque, {80.5f, 20.25f, 60, 40}, {0.5f, 0.8f, 1, 1}),
+        quad(opaque, {150, 20, 60, 40}, {1, 1, 1, 0.5f}),
+        quad(opaque, {220, 10, 90, 70}),
+        quad(opaque, {-30, 150, 60, 40}),
+        quad(white, {0, 0, float(kWidth), float(kHeight)}, {0, 0, 0, 0.5f}),
+        quad(white, {33.7f, 41.2f, 50.6f, 20.9f}, {0.2f, 0.4f, 0.6f, 0.3f}),
+        added(quad(white, {100.4f, 90.6f, 70.3f, 30.2f}, {0.3f, 0.2f, 0.1f, 0.8f})),
+        quad(white, {-20, -10, 60, 40}, {1, 0.9f, 0.1f, 1}),
+        quad(white, {290.5f, 180.5f, 60, 40}, {0.1f, 1, 0.5f, 0.7f}),
+        added(quad(white, {200, 120, 200, 200}, {1, 1, 1, 0.25f})),
+    };
+    frameOf(quads);
+    platform::RawDrawBaseline baseline(*sdl, quads);
+    ASSERT_EQ(baseline.size(), quads.size());
+    baseline.drawFrame(kBlack);
+    ASSERT_TRUE(renderer().saveFrame(dir.path("raw.png")));
+    // The same encoder writes both: the same bytes are the same pixels.
+    EXPECT_TRUE(readBytes(dir.path("frame.png")) == readBytes(dir.path("raw.png")));
+    PictureReader drawn(dir.path("frame.png")), raw(dir.path("raw.png"));
+    for (int x = 0; x < kWidth; x += 5)
+        for (int y = 0; y < kHeight; y += 5) ASSERT_EQ(drawn.at(x, y), raw.at(x, y)) << x << "," << y;
+}
+
 TEST_F(HeadlessRendererTest, TextsAreWhiteCachedAndWrapped) {
     engine::TextStyle style{"RoundStyleBasic", 24};
     engine::TextureInfo hello = renderer().textTexture("Hello there", style);

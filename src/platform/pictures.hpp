@@ -8,8 +8,12 @@
 // already multiplied by their alpha: transparent corners then add nothing. Those copies are
 // textures of their own; the pictures themselves go onto the atlas's shared pages when there
 // is an atlas and they fit.
+//
+// SDL's software renderer fills the light of soft particles itself: for it a small picture's
+// pixels are kept on the CPU too, read again from its file on first use.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,6 +21,7 @@
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "platform/atlas.hpp"
+#include "platform/lightPass.hpp"
 #include "platform/textureTable.hpp"
 
 namespace platform {
@@ -43,6 +48,12 @@ public:
     // picture that lies on an atlas page; the picture itself otherwise. For the draw
     // benchmark's plain loop, which draws as a program without atlases would.
     engine::TextureId alone(engine::TextureId picture);
+    // The pixels of a loaded picture of at most kMaxKeptPixels, read on first use; null for a
+    // texture that is no loaded picture, a larger one, or one that cannot be read again.
+    const PicturePixels* pixels(engine::TextureId picture);
+
+    // Particles are far smaller; a background kept so would cost megabytes for nothing.
+    static constexpr int kMaxKeptPixels = 512 * 512;
 
 private:
     engine::TextureInfo load(const std::string& path, bool preferDouble);
@@ -62,6 +73,7 @@ private:
     std::unordered_map<engine::TextureId, std::string> m_fileOf;  // each loaded picture's file
     std::unordered_map<engine::TextureId, engine::TextureId> m_premultiplied;
     std::unordered_map<engine::TextureId, engine::TextureId> m_alone;
+    std::unordered_map<engine::TextureId, std::unique_ptr<PicturePixels>> m_pixels;  // null: none kept
     engine::TextureInfo m_placeholder;
 };
 

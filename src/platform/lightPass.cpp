@@ -75,7 +75,8 @@ void LightPass::begin(int width, int height, ChannelOrder order) {
         m_pixels.assign(size_t(4) * size_t(width) * size_t(height), 0);
     } else if (!m_cover.isEmpty()) {
         for (int y = m_cover.top; y < m_cover.bottom; ++y)
-            std::memset(m_pixels.data() + y * pitch() + 4 * m_cover.left, 0, size_t(4 * (m_cover.right - m_cover.left)));
+            std::memset(m_pixels.data() + y * pitch() + 4 * m_cover.left, 0,
+                        size_t(4 * (m_cover.right - m_cover.left)));
     }
     m_order = order;
     m_cover = {};
@@ -113,13 +114,17 @@ void LightPass::fill(const SDL_Vertex corners[4], const PicturePixels& picture) 
         minY = std::min(minY, corners[i].position.y);
         maxY = std::max(maxY, corners[i].position.y);
     }
+    // Corners this far out (or not numbers) would overflow the whole-number sums below; no
+    // quad of the game comes near.
+    constexpr float kFarthest = 1 << 20;
+    if (!(minX >= -kFarthest && minY >= -kFarthest && maxX <= kFarthest && maxY <= kFarthest)) return;
     const PixelSpan bounds{std::max(0, int(std::floor(minX))), std::max(0, int(std::floor(minY))),
                            std::min(m_width, int(std::ceil(maxX))), std::min(m_height, int(std::ceil(maxY)))};
     if (bounds.isEmpty()) return;
-    m_cover = m_cover.isEmpty() ? bounds
-                                : PixelSpan{std::min(m_cover.left, bounds.left), std::min(m_cover.top, bounds.top),
-                                            std::max(m_cover.right, bounds.right),
-                                            std::max(m_cover.bottom, bounds.bottom)};
+    m_cover = m_cover.isEmpty()
+                  ? bounds
+                  : PixelSpan{std::min(m_cover.left, bounds.left), std::min(m_cover.top, bounds.top),
+                              std::max(m_cover.right, bounds.right), std::max(m_cover.bottom, bounds.bottom)};
     const Tint tint(corners[0].color);
     if (corners[0].position.y == corners[1].position.y && corners[0].position.x == corners[3].position.x)
         fillRectangle(corners, picture, tint);
@@ -177,8 +182,8 @@ void LightPass::fillRectangle(const SDL_Vertex corners[4], const PicturePixels& 
     auto texelAt = [&](int column, int row) {
         const int x = texLeft + (mirrorX ? texWidth - 1 - column : column);
         const int y = texTop + (mirrorY ? texHeight - 1 - row : row);
-        return picture.rgba.data() + 4 * (std::clamp(y, 0, picture.height - 1) * picture.width
-                                          + std::clamp(x, 0, picture.width - 1));
+        return picture.rgba.data()
+               + 4 * (std::clamp(y, 0, picture.height - 1) * picture.width + std::clamp(x, 0, picture.width - 1));
     };
     const int first = std::max(0, left), last = std::min(m_width, left + width);
     for (int y = std::max(0, top); y < std::min(m_height, top + height); ++y) {

@@ -44,7 +44,7 @@ int litPixels(const LightPass& pass) {
 
 struct CoverCase {
     const char* what;
-    std::array<SDL_FPoint, 4> at;  // top-left, top-right, bottom-right, bottom-left
+    std::array<SDL_FPoint, 4> at;              // top-left, top-right, bottom-right, bottom-left
     int lit;                                   // pixels the quad lights
     std::vector<std::pair<int, int>> inside;   // lit
     std::vector<std::pair<int, int>> outside;  // left black
@@ -82,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         // SDL copies an upright quad as a rectangle whose place and size it cuts to whole
         // pixels (4.8 wide is 4); of a turned one it cuts the corners (3.7 to 8.5 is 3 to 8).
         // The cover is the bounds either way.
-        CoverCase{"upright, place and size cut", box(3.7f, 4.2f, 8.5f, 6.8f), 8, {{3, 4}, {6, 5}}, {{7, 4}, {3, 6}},
+        CoverCase{"upright, place and size cut",
+                  box(3.7f, 4.2f, 8.5f, 6.8f),
+                  8,
+                  {{3, 4}, {6, 5}},
+                  {{7, 4}, {3, 6}},
                   {3, 4, 9, 7}},
         CoverCase{"barely turned, corners cut",
                   {{{3.7f, 4.2f}, {8.5f, 4.25f}, {8.5f, 6.8f}, {3.7f, 6.75f}}},
@@ -100,9 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {4, 2, 12, 10}},
         // Off the buffer's edges: what lies inside is lit, the rest is cut away.
         CoverCase{"clipped top-left", box(-3, -2, 3, 2), 6, {{0, 0}, {2, 1}}, {{3, 0}, {0, 2}}, {0, 0, 3, 2}},
-        CoverCase{"clipped bottom-right", box(14, 10, 18, 14), 4, {{14, 10}, {15, 11}}, {{13, 10}},
-                  {14, 10, 16, 12}},
+        CoverCase{"clipped bottom-right", box(14, 10, 18, 14), 4, {{14, 10}, {15, 11}}, {{13, 10}}, {14, 10, 16, 12}},
         CoverCase{"wholly outside", box(-12, 3, -8, 7), 0, {}, {{0, 5}}, {0, 0, 0, 0}},
+        // Corners past what whole pixels can hold draw nothing rather than overflow.
+        CoverCase{"far beyond the buffer", box(-3e9f, -3e9f, 3e9f, 3e9f), 0, {}, {{0, 0}}, {0, 0, 0, 0}},
         // Less than a pixel wide: SDL's copy has no width left.
         CoverCase{"thinner than a pixel", box(4.75f, 2, 5.25f, 8), 0, {}, {{4, 5}, {5, 5}}, {4, 2, 6, 8}}),
     [](const auto& info) {
@@ -234,8 +239,21 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LightDoubled,
     testing::Values(
         // 160 weighed 9, 3 and 1 sixteenths by the distance of the doubled pixel's centre.
-        DoubleCase{"middle", 1, 1, 6, 6, 10, {{2, 2, 100}, {3, 3, 100}, {2, 1, 40}, {1, 2, 40}, {1, 1, 20}, {4, 4, 20},
-                                              {0, 0, 10}, {5, 5, 10}, {0, 2, 10}}},
+        DoubleCase{"middle",
+                   1,
+                   1,
+                   6,
+                   6,
+                   10,
+                   {{2, 2, 100},
+                    {3, 3, 100},
+                    {2, 1, 40},
+                    {1, 2, 40},
+                    {1, 1, 20},
+                    {4, 4, 20},
+                    {0, 0, 10},
+                    {5, 5, 10},
+                    {0, 2, 10}}},
         DoubleCase{"saturating", 1, 1, 6, 6, 200, {{2, 2, 255}, {2, 1, 230}, {1, 1, 210}}},
         // An odd frame ends half-way into the pass's last pixel; the edge repeats outwards.
         // An odd frame ends half-way into the pass's last pixel; the edges repeat outwards.

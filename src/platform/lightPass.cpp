@@ -247,6 +247,23 @@ bool isTopLeft(int ax, int ay, int bx, int by, bool clockwise) {
     return (ay == by && bx < ax) || ay < by;
 }
 
+// Narrows [first, last) to the pixels x of a row where weight + step * (x - left) >= 0.
+void insideEdge(int64_t weight, int64_t step, int left, int& first, int& last) {
+    if (step == 0) {
+        if (weight < 0) last = first;
+        return;
+    }
+    // x - left >= -weight / step, rounded up, when the weight grows along the row; <= when
+    // it falls, rounded down.
+    if (step > 0) {
+        const int64_t from = weight >= 0 ? -(weight / step) : (-weight + step - 1) / step;
+        first = int(std::max<int64_t>(first, left + from));
+    } else {
+        const int64_t to = weight >= 0 ? weight / -step : -((-weight - step - 1) / -step);
+        last = int(std::min<int64_t>(last, left + to + 1));
+    }
+}
+
 // A whole-number quotient that follows a numerator stepping by a fixed amount: the texel
 // along a row without a division per pixel.
 struct Stepper {
@@ -304,12 +321,18 @@ void LightPass::fillTriangle(const Corner& a, const Corner& b, const Corner& c, 
     const int64_t alongC = sign * 2 * int64_t(a.y - b.y), downC = sign * 2 * int64_t(b.x - a.x);
     const int maxTu = picture.width - 1, maxTv = picture.height - 1;
     for (int y = top; y < bottom; ++y, rowA += downA, rowB += downB, rowC += downC) {
-        int64_t wa = rowA, wb = rowB, wc = rowC;
+        // The row's run of pixels inside all three edges, rather than a test at each pixel.
+        int first = left, last = right;
+        insideEdge(rowA + biasA, alongA, left, first, last);
+        insideEdge(rowB + biasB, alongB, left, first, last);
+        insideEdge(rowC + biasC, alongC, left, first, last);
+        if (first >= last) continue;
+        const int64_t skip = first - left;
+        const int64_t wa = rowA + alongA * skip, wb = rowB + alongB * skip, wc = rowC + alongC * skip;
         Stepper u(wa * a.u + wb * b.u + wc * c.u, alongA * a.u + alongB * b.u + alongC * c.u, area);
         Stepper v(wa * a.v + wb * b.v + wc * c.v, alongA * a.v + alongB * b.v + alongC * c.v, area);
-        uint8_t* pixel = m_pixels.data() + y * pitch() + 4 * left;
-        for (int x = left; x < right; ++x, pixel += 4, wa += alongA, wb += alongB, wc += alongC, u.next(), v.next()) {
-            if (wa + biasA < 0 || wb + biasB < 0 || wc + biasC < 0) continue;
+        uint8_t* pixel = m_pixels.data() + y * pitch() + 4 * first;
+        for (int x = first; x < last; ++x, pixel += 4, u.next(), v.next()) {
             const int tu = std::clamp(int(u.quotient), 0, maxTu), tv = std::clamp(int(v.quotient), 0, maxTv);
             add(pixel, picture.rgba.data() + 4 * (tv * picture.width + tu), tint);
         }

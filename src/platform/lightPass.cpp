@@ -35,7 +35,7 @@ bool channelOrderOf(const SDL_PixelFormat& format, ChannelOrder& order) {
 
 void addDoubled(const uint8_t* src, int srcPitch, int width, int height, const PixelSpan& cover, uint8_t* dst,
                 int dstPitch, int dstWidth, int dstHeight) {
-    // Only what the cover doubles, sampled within it, as SDL stretches a part of a texture:
+    // Only what the cover doubles, sampled within it, as SDL stretches a piece of a texture:
     // light does not spread past the quads' bounds.
     const int left = 2 * cover.left, right = std::min({dstWidth, 2 * width, 2 * cover.right});
     const int top = 2 * cover.top, bottom = std::min({dstHeight, 2 * height, 2 * cover.bottom});

@@ -35,7 +35,7 @@ struct ChannelOrder {
 // channels.
 bool channelOrderOf(const SDL_PixelFormat& format, ChannelOrder& order);
 
-// A part of a buffer in its pixels, the right and bottom edges excluded.
+// A rectangle of a buffer in its pixels, the right and bottom edges excluded.
 struct PixelSpan {
     int left = 0, top = 0, right = 0, bottom = 0;
     bool isEmpty() const { return right <= left || bottom <= top; }

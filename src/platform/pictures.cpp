@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 #include "platform/files.hpp"
@@ -224,6 +225,33 @@ engine::TextureId PictureCache::alone(engine::TextureId picture) {
     }
     m_alone[picture] = own;
     return own;
+}
+
+const PicturePixels* PictureCache::pixels(engine::TextureId picture) {
+    if (auto done = m_pixels.find(picture); done != m_pixels.end()) return done->second.get();
+    std::unique_ptr<PicturePixels> kept;
+    const TextureRegion* region = m_textures.use(picture, 0);
+    auto file = m_fileOf.find(picture);
+    std::string why;
+    SDL_Surface* decoded = region && file != m_fileOf.end()
+                                   && region->textureWidth * region->textureHeight <= kMaxKeptPixels
+                               ? decodeBounded(file->second, m_largestSide, why)
+                               : nullptr;
+    SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (decoded) SDL_FreeSurface(decoded);
+    // The file must still hold the picture the texture was made from.
+    if (rgba && rgba->w == region->textureWidth && rgba->h == region->textureHeight && SDL_LockSurface(rgba) == 0) {
+        kept = std::make_unique<PicturePixels>();
+        kept->width = rgba->w;
+        kept->height = rgba->h;
+        kept->rgba.resize(size_t(4) * size_t(rgba->w) * size_t(rgba->h));
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(kept->rgba.data() + size_t(4) * size_t(y) * size_t(rgba->w),
+                        static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, size_t(4) * size_t(rgba->w));
+        SDL_UnlockSurface(rgba);
+    }
+    if (rgba) SDL_FreeSurface(rgba);
+    return (m_pixels[picture] = std::move(kept)).get();
 }
 
 void PictureCache::reportOnce(const std::string& path, const std::string& what) {

@@ -12,6 +12,9 @@
 // In a window, pictures are decoded ahead: a picture asked for before its first draw is
 // decoded on the decoder's thread, and what is ready is made into textures at the start of
 // a frame, a little each frame, so that a scene's first frame finds its pictures made.
+//
+// SDL's software renderer fills the light of soft particles itself: for it a small picture's
+// pixels are kept on the CPU too, read again from its file on first use.
 #pragma once
 
 #include <memory>
@@ -24,6 +27,7 @@
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "platform/atlas.hpp"
+#include "platform/lightPass.hpp"
 #include "platform/pictureDecoder.hpp"
 #include "platform/textureTable.hpp"
 
@@ -56,6 +60,12 @@ public:
     // picture that lies on an atlas page; the picture itself otherwise. For the draw
     // benchmark's plain loop, which draws as a program without atlases would.
     engine::TextureId alone(engine::TextureId picture);
+    // The pixels of a loaded picture of at most kMaxKeptPixels, read on first use; null for a
+    // texture that is no loaded picture, a larger one, or one that cannot be read again.
+    const PicturePixels* pixels(engine::TextureId picture);
+
+    // Particles are far smaller; a background kept so would cost megabytes for nothing.
+    static constexpr int kMaxKeptPixels = 512 * 512;
 
 private:
     engine::TextureInfo load(const std::string& path, bool preferDouble);
@@ -80,6 +90,7 @@ private:
     std::unordered_map<engine::TextureId, std::string> m_fileOf;  // each loaded picture's file
     std::unordered_map<engine::TextureId, engine::TextureId> m_premultiplied;
     std::unordered_map<engine::TextureId, engine::TextureId> m_alone;
+    std::unordered_map<engine::TextureId, std::unique_ptr<PicturePixels>> m_pixels;  // null: none kept
     engine::TextureInfo m_placeholder;
     uint32_t m_largestSide;
     // Files being decoded ahead, and the paths, with their @2x choice, that wait for each.

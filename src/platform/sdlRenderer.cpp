@@ -41,17 +41,6 @@ SDL_Surface* makeWhiteSurface() {
     return white;
 }
 
-// Covers nothing: what a pass covers grows from it by unite().
-constexpr SDL_FRect kNothing{0, 0, -1, -1};
-
-// The smallest rectangle holding both (a point is a rectangle of no size).
-SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
-    if (b.w < 0) return a;
-    if (a.w < 0) return b;
-    const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const std::string& contentDir,
@@ -68,10 +57,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const s
     makeWhiteTexture();
 }
 
-SdlRenderer::~SdlRenderer() {
-    if (m_halfPass) SDL_DestroyTexture(m_halfPass);
-    if (m_quarterPass) SDL_DestroyTexture(m_quarterPass);
-}
+SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::makeWhiteTexture() {
     if (m_atlas) {
@@ -236,30 +222,7 @@ void SdlRenderer::drawAtFullResolution(const engine::DrawQuad& q, const QuadSett
 // then onto the frame at once: each addition onto the frame stretches all it covers.
 void SdlRenderer::drawGatheredLight() {
     m_batch.flush(m_renderer);
-    SDL_FRect quarterCover = kNothing;
-    const bool quarter = !m_quarterLight.empty() && beginReducedPass(m_quarterPass, 4);
-    if (quarter) {
-        quarterCover = fillReducedPass(4, m_quarterLight);
-        SDL_SetRenderTarget(m_renderer, nullptr);
-    } else {
-        drawAtFullResolution(m_quarterLight);
-    }
-    if (!m_halfLight.empty() || quarter) {
-        if (beginReducedPass(m_halfPass, 2)) {
-            SDL_FRect cover = fillReducedPass(2, m_halfLight);
-            if (quarter) {
-                addReducedPass(m_quarterPass, quarterCover, 2);
-                if (quarterCover.w >= 0)
-                    cover = unite(cover,
-                                  {2 * quarterCover.x, 2 * quarterCover.y, 2 * quarterCover.w, 2 * quarterCover.h});
-            }
-            SDL_SetRenderTarget(m_renderer, nullptr);
-            addReducedPass(m_halfPass, cover, 2);
-        } else {
-            drawAtFullResolution(m_halfLight);
-            if (quarter) addReducedPass(m_quarterPass, quarterCover, 4);
-        }
-    }
+    if (!m_quarterLight.empty() || !m_halfLight.empty()) drawReducedLight();
     drawAtFullResolution(m_fineLight);
     m_halfLight.clear();
     m_quarterLight.clear();
@@ -274,61 +237,59 @@ void SdlRenderer::drawAtFullResolution(const std::vector<engine::DrawQuad>& quad
     m_batch.flush(m_renderer);
 }
 
-// The target starts black and opaque: adding light leaves its alpha as it is, and adding
-// the target onto the frame then adds its colours alone, as each quad would have.
-bool SdlRenderer::beginReducedPass(SDL_Texture*& target, int divisor) {
-    const engine::Vec2 frame = outputSize();
-    const int w = (int(frame.x) + divisor - 1) / divisor, h = (int(frame.y) + divisor - 1) / divisor;
-    int haveW = 0, haveH = 0;
-    if (target) SDL_QueryTexture(target, nullptr, nullptr, &haveW, &haveH);
-    if (target && (haveW != w || haveH != h)) {
-        SDL_DestroyTexture(target);
-        target = nullptr;
+// The passes are filled on the CPU and added straight onto the pixels of the surface that SDL
+// draws the frame into, once SDL has drawn all it was asked to before them.
+void SdlRenderer::drawReducedLight() {
+    SDL_Surface* frame = frameSurface();
+    ChannelOrder order;
+    if (!frame || !channelOrderOf(*frame->format, order)) {
+        drawAtFullResolution(m_quarterLight);
+        drawAtFullResolution(m_halfLight);
+        return;
     }
-    if (!target) {
-        target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!target) return false;
-        SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+    m_halfPass.begin((frame->w + 1) / 2, (frame->h + 1) / 2, order);
+    if (!m_quarterLight.empty()) {
+        m_quarterPass.begin((frame->w + 3) / 4, (frame->h + 3) / 4, order);
+        fillReducedPass(4, m_quarterLight, m_quarterPass);
+        m_quarterPass.addOnto(m_halfPass);
     }
-    if (SDL_SetRenderTarget(m_renderer, target) != 0) return false;
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    return true;
+    fillReducedPass(2, m_halfLight, m_halfPass);
+    SDL_RenderFlush(m_renderer);
+    if (!m_halfPass.cover().isEmpty() && (!SDL_MUSTLOCK(frame) || SDL_LockSurface(frame) == 0)) {
+        m_halfPass.addOnto(static_cast<uint8_t*>(frame->pixels), frame->pitch, frame->w, frame->h);
+        if (SDL_MUSTLOCK(frame)) SDL_UnlockSurface(frame);
+    }
+    drawAtFullResolution(m_unkeptLight);
+    m_unkeptLight.clear();
 }
 
-SDL_FRect SdlRenderer::fillReducedPass(int divisor, const std::vector<engine::DrawQuad>& quads) {
-    SDL_FRect cover = kNothing;
+// The frame's own surface when the renderer draws into it now, else null.
+SDL_Surface* SdlRenderer::frameSurface() {
+    if (m_atlas || SDL_GetRenderTarget(m_renderer)) return nullptr;
+    SDL_Window* window = m_offscreen ? nullptr : SDL_RenderGetWindow(m_renderer);
+    SDL_Surface* frame = m_offscreen ? m_offscreen : window ? SDL_GetWindowSurface(window) : nullptr;
+    const engine::Vec2 size = outputSize();
+    return frame && frame->w == int(size.x) && frame->h == int(size.y) ? frame : nullptr;
+}
+
+void SdlRenderer::fillReducedPass(int divisor, const std::vector<engine::DrawQuad>& quads, LightPass& pass) {
     const float scale = 1.0f / float(divisor);
     for (const engine::DrawQuad& q : quads) {
         const QuadSettings set = quadSettings(q);
         if (!set.region.texture) continue;
+        const bool premultiplied = q.blend == engine::BlendMode::screen && m_hasScreenBlend;
+        const PicturePixels* pixels = premultiplied          ? nullptr
+                                      : q.texture == m_white ? &m_whitePixels
+                                                             : m_pictures.pixels(q.texture);
+        if (!pixels) {
+            m_unkeptLight.push_back(q);
+            continue;
+        }
         SDL_Vertex corners[4];
         quadCorners(q, sourcePixels(q, set.region), set.region, {set.red, set.green, set.blue, set.alpha}, corners);
-        for (SDL_Vertex& corner : corners) {
-            corner.position = {corner.position.x * scale, corner.position.y * scale};
-            cover = unite(cover, {corner.position.x, corner.position.y, 0, 0});
-        }
-        m_batch.add(m_renderer, set.region.texture, set.blendMode, corners);
+        for (SDL_Vertex& corner : corners) corner.position = {corner.position.x * scale, corner.position.y * scale};
+        pass.fill(corners, *pixels);
     }
-    m_batch.flush(m_renderer);
-    return cover;
-}
-
-void SdlRenderer::addReducedPass(SDL_Texture* pass, const SDL_FRect& cover, int scale) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(pass, nullptr, nullptr, &w, &h);
-    const int left = std::max(0, int(std::floor(cover.x))), top = std::max(0, int(std::floor(cover.y)));
-    const int right = std::min(w, int(std::ceil(cover.x + cover.w)));
-    const int bottom = std::min(h, int(std::ceil(cover.y + cover.h)));
-    if (right <= left || bottom <= top) return;
-    const SDL_Rect part{left, top, right - left, bottom - top};
-    const float s = float(scale);
-    const SDL_FRect dst{s * float(left), s * float(top), s * float(part.w), s * float(part.h)};
-    SDL_SetTextureColorMod(pass, 255, 255, 255);
-    SDL_SetTextureAlphaMod(pass, 255);
-    SDL_SetTextureBlendMode(pass, SDL_BLENDMODE_ADD);
-    SDL_RenderCopyF(m_renderer, pass, &part, &dst);
 }
 
 // A copy of the size SDL would stretch to (it cuts the size to whole pixels), for a stretch

@@ -17,7 +17,9 @@
 // draws stretched to one size frame after frame it stretches only once; and it fills
 // particles that add light and are drawn at their picture's size or more (whose detail is
 // no finer than the frame's pixels), turned or upright, at half the resolution, and those
-// drawn at twice their size or more at a quarter, then adds each pass onto the frame.
+// drawn at twice their size or more at a quarter, then adds each pass onto the frame: those
+// passes it does on the CPU, from the pictures' kept pixels into the frame's own surface,
+// since SDL's own triangle fill and stretched addition cost it most of a frame.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,7 @@
 #include "engine/platform.hpp"
 #include "platform/atlas.hpp"
 #include "platform/fonts.hpp"
+#include "platform/lightPass.hpp"
 #include "platform/pictures.hpp"
 #include "platform/pngWriter.hpp"
 #include "platform/quadBatch.hpp"
@@ -103,13 +106,14 @@ private:
     SDL_Texture* scaledCopy(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_FRect& dst);
     // Draws the gathered light: the reduced passes added onto the frame, then the fine quads.
     void drawGatheredLight();
-    // Makes `target` (or remakes it) at 1 / divisor of the frame's size, draws into it and
-    // clears it; false when it cannot, and the quads are then drawn at full resolution.
-    bool beginReducedPass(SDL_Texture*& target, int divisor);
-    // Fills `quads` at 1 / divisor into the current target; what they cover, in its pixels.
-    SDL_FRect fillReducedPass(int divisor, const std::vector<engine::DrawQuad>& quads);
-    // Adds what `cover` holds of `pass`, stretched `scale` times, onto the current target.
-    void addReducedPass(SDL_Texture* pass, const SDL_FRect& cover, int scale);
+    // Fills the half and quarter passes and adds them onto the frame; at full resolution
+    // when the frame's pixels cannot be reached.
+    void drawReducedLight();
+    // The surface the frame is drawn into, when the quads go straight into it; else null.
+    SDL_Surface* frameSurface();
+    // Fills `quads` at 1 / divisor into `pass`; those whose picture has no kept pixels go
+    // into m_unkeptLight instead.
+    void fillReducedPass(int divisor, const std::vector<engine::DrawQuad>& quads, LightPass& pass);
     void clear(engine::Color colour);
     // The last frame's pixels; nullopt when they cannot be read.
     std::optional<RgbaPicture> readFrame();
@@ -123,14 +127,16 @@ private:
     FontLibrary m_fonts;
     TextCache m_texts;
     std::optional<ScaledCopies> m_scaled;  // on the software renderer
-    // Software renderer: soft, magnified particles that add light are drawn into these half-
-    // and quarter-size targets and added onto the frame together.
-    SDL_Texture* m_halfPass = nullptr;
-    SDL_Texture* m_quarterPass = nullptr;
+    // Software renderer: soft, magnified particles that add light are filled into these half-
+    // and quarter-size buffers and added onto the frame together.
+    LightPass m_halfPass;
+    LightPass m_quarterPass;
+    PicturePixels m_whitePixels{1, 1, {255, 255, 255, 255}};
     // The run of light being gathered, by the resolution each quad is filled at.
     std::vector<engine::DrawQuad> m_halfLight;
     std::vector<engine::DrawQuad> m_quarterLight;
     std::vector<engine::DrawQuad> m_fineLight;
+    std::vector<engine::DrawQuad> m_unkeptLight;  // of the passes, but with no pixels kept
     engine::TextureId m_white = 0;
     int m_screenBlend;  // an SDL_BlendMode
     bool m_hasScreenBlend = false;

@@ -80,7 +80,10 @@ engine::TextureId Atlas::add(SDL_Surface* surface) {
 // counts for both what is seen and what hides.
 std::optional<Atlas::Shown> Atlas::shown(SDL_Texture* texture, const SDL_Rect& src) {
     const auto found = std::find(m_pages.begin(), m_pages.end(), texture);
-    if (found == m_pages.end()) return std::nullopt;
+    if (found == m_pages.end()) {
+        if (src.w > 0 && src.h > 0 && m_opaque.contains(texture)) return Shown{src, true};
+        return std::nullopt;
+    }
     const auto index = uint64_t(found - m_pages.begin());
     // A part reaching off its page (a sheet frame past its picture's edge) is drawn as it is.
     const int side = m_packer.def().pageSize;

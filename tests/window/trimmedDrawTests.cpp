@@ -1,11 +1,11 @@
 // The accelerated renderer in a real window: quads of pictures with transparent borders
-// (trimmed to what they show), turned, mirrored, faded, sheet frames beside each other and
-// opaque runs drawn unblended, against the same quads copied one by one with SDL's own
-// SDL_RenderCopyExF from a texture of each picture's own. Both frames are read back before
-// they are presented and must match but for the rounding of the edges. Runs under a virtual
-// display; without a display or an accelerated renderer there is nothing to check and the
-// test says so and skips.
+// (trimmed to what they show), turned, mirrored, faded, sheet frames beside each other,
+// opaque runs drawn unblended and large pictures on textures of their own, against the same quads copied one by one
+// with SDL's own SDL_RenderCopyExF from a texture of each picture's own. Both frames are read back before they are
+// presented and must match but for the rounding of the edges. Runs under a virtual display; without a display or an
+// accelerated renderer there is nothing to check and the test says so and skips.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +60,22 @@ void writeContent(const std::string& dir) {
         return inFrame0 ? argb(255, 250, frameX * 7, 40) : argb(200, 30, 120, 100 + frameX * 7);
     });
     writePicture(dir + "/tile.png", 16, 16, [](int x, int y) { return argb(255, x * 15, y * 15, 128); });
+    // Wider than a page takes, so textures of their own: one with see-through stripes, and a
+    // photograph with no alpha channel at all.
+    writePicture(dir + "/strip.png", 1100, 40,
+                 [](int x, int y) { return argb(x / 50 % 2 ? 0 : 255, 200, x % 256, y * 6); });
+    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 1100, 40, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_TRUE(photo);
+    for (int y = 0; y < photo->h; ++y) {
+        Uint8* row = static_cast<Uint8*>(photo->pixels) + y * photo->pitch;
+        for (int x = 0; x < photo->w; ++x) {
+            row[3 * x] = Uint8(x % 256);
+            row[3 * x + 1] = Uint8(y * 6);
+            row[3 * x + 2] = 90;
+        }
+    }
+    ASSERT_EQ(IMG_SaveJPG(photo, (dir + "/photo.jpg").c_str(), 95), 0);
+    SDL_FreeSurface(photo);
 }
 
 struct Frame {
@@ -175,8 +191,13 @@ constexpr int kFarLimit = 20;
 TEST_F(TrimmedDraw, MatchesSdlsOwnCopiesOfEachPicture) {
     engine::DrawQuad faded = quad("sign.png", {200, 20, 60, 40}, 15);
     faded.tint = {1, 0.6f, 0.8f, 0.5f};
+    engine::DrawQuad photoFaded = quad("photo.jpg", {20, 60, 300, 30}, 5);
+    photoFaded.tint.a = 0.6f;
     const std::vector<engine::DrawQuad> quads{
         quad("tile.png", {0, 0, 320, 200}),  // an opaque run alone: unblended
+        quad("photo.jpg", {0, 20, 320, 30}, 0, true),
+        photoFaded,
+        quad("strip.png", {0, 120, 320, 30}, 0, false, true),
         quad("sign.png", {10, 10, 96, 64}),
         quad("sign.png", {120, 10, 72, 48}, 30),
         quad("sign.png", {20, 90, 96, 64}, 0, true),

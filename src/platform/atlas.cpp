@@ -10,6 +10,10 @@ namespace platform {
 namespace {
 
 constexpr Uint32 kPageFormat = SDL_PIXELFORMAT_ARGB8888;
+// The cache of what parts of pages show packs a page's index and a part's corner and size
+// into one key: 8 bits for the page, 14 for each of x, y, w and h.
+constexpr int kKeyBits = 14;
+constexpr int kMaxKeyedPages = 256;
 
 AtlasPackerDef fitted(SDL_Renderer* renderer, AtlasPackerDef def) {
     SDL_RendererInfo info;
@@ -38,6 +42,7 @@ SDL_Texture* Atlas::page(int index) {
             break;
         }
         m_pages.push_back(made);
+        m_masks.emplace_back(size, size);
     }
     return m_failed ? nullptr : m_pages[size_t(index)];
 }
@@ -66,7 +71,33 @@ engine::TextureId Atlas::add(SDL_Surface* surface) {
 
     const SDL_Rect paddedArea{placed->x - pad, placed->y - pad, paddedW, paddedH};
     if (SDL_UpdateTexture(texture, &paddedArea, padded.data(), paddedW * int(sizeof(Uint32))) != 0) return 0;
+    m_masks[size_t(placed->page)].paint(paddedArea.x, paddedArea.y, paddedW, paddedH, padded.data(),
+                                        paddedW * int(sizeof(Uint32)));
     return m_textures.addRegion(texture, {placed->x, placed->y, w, h});
+}
+
+// Filtering at src's edges reaches half a pixel beyond them, so the pixel ring around src
+// counts for both what is seen and what hides.
+std::optional<Atlas::Shown> Atlas::shown(SDL_Texture* texture, const SDL_Rect& src) {
+    const auto found = std::find(m_pages.begin(), m_pages.end(), texture);
+    if (found == m_pages.end()) {
+        if (src.w > 0 && src.h > 0 && m_opaque.contains(texture)) return Shown{src, true};
+        return std::nullopt;
+    }
+    const auto index = uint64_t(found - m_pages.begin());
+    // A part reaching off its page (a sheet frame past its picture's edge) is drawn as it is.
+    const int side = m_packer.def().pageSize;
+    const bool keyed = side < 1 << kKeyBits && index < kMaxKeyedPages;
+    if (!keyed || src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > side || src.y + src.h > side)
+        return std::nullopt;
+    const uint64_t key = index << 4 * kKeyBits | uint64_t(src.x) << 3 * kKeyBits | uint64_t(src.y) << 2 * kKeyBits
+                         | uint64_t(src.w) << kKeyBits | uint64_t(src.h);
+    if (auto done = m_shown.find(key); done != m_shown.end()) return done->second;
+    const CoverageMask& mask = m_masks[size_t(index)];
+    const SDL_Rect reach = grown(src, 1);
+    const Shown worked{keptPart(src, mask.seenBounds(reach)), mask.hides(reach)};
+    m_shown.emplace(key, worked);
+    return worked;
 }
 
 }  // namespace platform

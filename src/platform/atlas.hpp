@@ -2,13 +2,21 @@
 // load, so that quads of many pictures draw from one texture in one call. Each picture keeps
 // a ring of copies of its own edge pixels around it, so filtering at its edge repeats the
 // edge as a texture of its own would, and never reaches a neighbour. The table owns the
-// pages; the atlas hands out region ids of the table.
+// pages; the atlas hands out region ids of the table. Each page keeps a mask of what its
+// pixels cover, from which a quad learns the part of its picture it must fill and whether
+// it hides what lies under it; of the large pictures that keep textures of their own, it
+// knows those without transparency (the rooms' photographs).
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/platform.hpp"
 #include "platform/atlasPacker.hpp"
+#include "platform/coverageMask.hpp"
 #include "platform/textureTable.hpp"
 
 namespace platform {
@@ -24,14 +32,29 @@ public:
     engine::TextureId add(SDL_Surface* surface);
     int pageCount() const { return int(m_pages.size()); }
 
+    // What a quad showing the pixels `src` of `texture` covers.
+    struct Shown {
+        SDL_Rect kept;  // the part of src with anything to show (see keptPart); empty for none
+        bool hides;     // every pixel that filtering reaches from src is opaque
+    };
+    // Nothing for a texture that is neither a page of this atlas nor noted as opaque. Worked
+    // out once for each part of a page, since a page's pixels never change once placed.
+    std::optional<Shown> shown(SDL_Texture* texture, const SDL_Rect& src);
+    // Notes a picture's texture of its own (too large for a page) that has no transparent
+    // pixel, so that its quads at full opacity draw unblended; it must live as long as the atlas.
+    void noteOpaque(SDL_Texture* texture) { m_opaque.insert(texture); }
+
 private:
     SDL_Texture* page(int index);
 
     SDL_Renderer* m_renderer;
     TextureTable& m_textures;
     AtlasPacker m_packer;
-    std::vector<SDL_Texture*> m_pages;  // owned by the table
-    bool m_failed = false;              // a page could not be made: no more packing
+    std::vector<SDL_Texture*> m_pages;            // owned by the table
+    std::vector<CoverageMask> m_masks;            // one per page
+    std::unordered_map<uint64_t, Shown> m_shown;  // by page and part
+    std::unordered_set<SDL_Texture*> m_opaque;
+    bool m_failed = false;  // a page could not be made: no more packing
 };
 
 }  // namespace platform

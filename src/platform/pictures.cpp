@@ -75,6 +75,13 @@ SDL_Surface* makePlaceholderSurface() {
     return s;
 }
 
+// Told by the pixel format alone, without reading the pixels: a photograph decodes without an
+// alpha channel, colour key or palette.
+bool hasNoTransparency(SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    return !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(surface);
+}
+
 }  // namespace
 
 std::string doubleResolutionPath(const std::string& path) {
@@ -180,7 +187,9 @@ engine::TextureId PictureCache::upload(SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
     if (!texture) return 0;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return m_textures.add(texture);
+    const engine::TextureId id = m_textures.add(texture);
+    if (id && m_atlas && hasNoTransparency(surface)) m_atlas->noteOpaque(texture);
+    return id;
 }
 
 engine::TextureId PictureCache::premultiplied(engine::TextureId picture) {

@@ -24,6 +24,13 @@ SDL_Rect sourcePixels(const engine::DrawQuad& quad, const TextureRegion& region)
 void quadCorners(const engine::DrawQuad& quad, const SDL_Rect& src, const TextureRegion& region, SDL_Color colour,
                  SDL_Vertex corners[4]);
 
+// Shrinks the corners of a quad showing `src` (as quadCorners() made them) to those of the
+// same quad showing only `kept`, a part of `src`: each corner moves along the quad's own sides
+// in proportion, so a turned or mirrored quad keeps its turn and mirror and every pixel left
+// inside samples the texture where it did. Unchanged when `kept` is `src`.
+void trimCorners(SDL_Vertex corners[4], const SDL_Rect& src, const SDL_Rect& kept, const TextureRegion& region,
+                 bool flipX, bool flipY);
+
 // SDL's software renderer fills quads that add light and are drawn at least at their
 // picture's size at half the resolution, and those drawn at kQuarterPassMagnification times
 // their size or more at a quarter: their detail is coarser than the frame's pixels there,
@@ -38,14 +45,19 @@ int reducedPassDivisor(const engine::DrawQuad& quad, const SDL_Rect& src, bool a
 class QuadBatch {
 public:
     // Adds a quad's corners to the run, drawing the run before it first when the texture or
-    // the blend mode (an SDL_BlendMode) differs.
-    void add(SDL_Renderer* renderer, SDL_Texture* texture, int blendMode, const SDL_Vertex corners[4]);
-    // Draws the pending run, if any, in one SDL_RenderGeometry call.
+    // the blend mode (an SDL_BlendMode) differs. `hides`: the quad's every pixel is opaque
+    // and drawn at full opacity, so that blending would leave nothing of what lies under it.
+    void add(SDL_Renderer* renderer, SDL_Texture* texture, int blendMode, const SDL_Vertex corners[4],
+             bool hides = false);
+    // Draws the pending run, if any, in one SDL_RenderGeometry call; a blended run whose
+    // every quad hides what it covers draws unblended, the same pixels without reading the
+    // frame's.
     void flush(SDL_Renderer* renderer);
 
 private:
     SDL_Texture* m_texture = nullptr;
     int m_blendMode = 0;
+    bool m_hides = true;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
 };

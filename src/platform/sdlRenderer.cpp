@@ -180,9 +180,15 @@ void SdlRenderer::drawAtFullResolution(const engine::DrawQuad& q, const QuadSett
     // for the soft particles that add light, not for a turned sign with words on it.
     const bool turnedLight = q.angleDeg != 0 && set.blendMode == SDL_BLENDMODE_ADD;
     if (m_atlas || turnedLight) {
+        // On a page a quad fills only the part of its picture with anything to show: the
+        // rest would blend in nothing but transparent pixels, and a card's fill rate goes
+        // on every pixel filled.
+        const std::optional<Atlas::Shown> shown = m_atlas ? m_atlas->shown(texture, src) : std::nullopt;
+        if (shown && (shown->kept.w <= 0 || shown->kept.h <= 0)) return;
         SDL_Vertex corners[4];
         quadCorners(q, src, set.region, {set.red, set.green, set.blue, set.alpha}, corners);
-        m_batch.add(m_renderer, texture, set.blendMode, corners);
+        if (shown) trimCorners(corners, src, shown->kept, set.region, q.flipX, q.flipY);
+        m_batch.add(m_renderer, texture, set.blendMode, corners, shown && shown->hides && set.alpha == 255);
         return;
     }
     m_batch.flush(m_renderer);

@@ -110,7 +110,7 @@ SDL_VIDEODRIVER=dummy $game --headless --window 640x400 --script tests/scenarios
   --content build/content --documents "$(documents_for wholeGame)" --screenshot-dir "$work/shots" \
   $(options_for wholeGame) --stats "$work/wholeGame.json" 2> /dev/null
 summarise_stats "$work/wholeGame.json" "whole game headless"
-# In a window the whole game plays in real time (about 13 minutes), once on the renderer SDL
+# In a window the whole game plays in real time (about 16 minutes), once on the renderer SDL
 # chooses (accelerated where there is GL) and once on SDL's software renderer, the fallback;
 # without its screenshots, which a player does not take.
 if $has_display; then

@@ -105,7 +105,7 @@ void LightPass::add(uint8_t* pixel, const uint8_t* texel, const Tint& tint) cons
 
 // The cover is the quad's bounds in whole pixels, not only what it lit: stretched, light then
 // fades out over the pixels around it as it did with SDL's own passes.
-void LightPass::fill(const SDL_Vertex corners[4], const PicturePixels& picture) {
+void LightPass::fill(const SDL_Vertex corners[4], const RgbaPicture& picture) {
     if (picture.width <= 0 || picture.height <= 0) return;
     float minX = corners[0].position.x, maxX = minX, minY = corners[0].position.y, maxY = minY;
     for (int i = 1; i < 4; ++i) {
@@ -162,7 +162,7 @@ void sampleAt(int64_t position, int count, int& index, int& weight) {
 // SDL copies an upright quad as a rectangle: its place and size each cut to whole pixels,
 // the picture stretched over it with linear filtering (pictures are made to scale so), then
 // tinted and added.
-void LightPass::fillRectangle(const SDL_Vertex corners[4], const PicturePixels& picture, const Tint& tint) {
+void LightPass::fillRectangle(const SDL_Vertex corners[4], const RgbaPicture& picture, const Tint& tint) {
     const SDL_Vertex& a = corners[0];
     const SDL_Vertex& b = corners[1];
     const SDL_Vertex& d = corners[3];
@@ -182,7 +182,7 @@ void LightPass::fillRectangle(const SDL_Vertex corners[4], const PicturePixels& 
     auto texelAt = [&](int column, int row) {
         const int x = texLeft + (mirrorX ? texWidth - 1 - column : column);
         const int y = texTop + (mirrorY ? texHeight - 1 - row : row);
-        return picture.rgba.data()
+        return picture.pixels.data()
                + 4 * (std::clamp(y, 0, picture.height - 1) * picture.width + std::clamp(x, 0, picture.width - 1));
     };
     const int first = std::max(0, left), last = std::min(m_width, left + width);
@@ -216,7 +216,7 @@ void LightPass::fillRectangle(const SDL_Vertex corners[4], const PicturePixels& 
 // between the corners' texels, which are cut to whole texels and moved in by one on the far
 // edges. The sums are SDL's own, in half pixels and whole numbers, so that particles land
 // and look as they always did.
-void LightPass::fillTriangles(const SDL_Vertex corners[4], const PicturePixels& picture, const Tint& tint) {
+void LightPass::fillTriangles(const SDL_Vertex corners[4], const RgbaPicture& picture, const Tint& tint) {
     Corner at[4];
     for (int i = 0; i < 4; ++i) {
         at[i].x = 2 * int(corners[i].position.x);
@@ -295,7 +295,7 @@ struct Stepper {
 
 }  // namespace
 
-void LightPass::fillTriangle(const Corner& a, const Corner& b, const Corner& c, const PicturePixels& picture,
+void LightPass::fillTriangle(const Corner& a, const Corner& b, const Corner& c, const RgbaPicture& picture,
                              const Tint& tint) {
     int64_t area = cross(a.x, a.y, b.x, b.y, c.x, c.y);
     if (area == 0) return;
@@ -334,7 +334,7 @@ void LightPass::fillTriangle(const Corner& a, const Corner& b, const Corner& c, 
         uint8_t* pixel = m_pixels.data() + y * pitch() + 4 * first;
         for (int x = first; x < last; ++x, pixel += 4, u.next(), v.next()) {
             const int tu = std::clamp(int(u.quotient), 0, maxTu), tv = std::clamp(int(v.quotient), 0, maxTv);
-            add(pixel, picture.rgba.data() + 4 * (tv * picture.width + tu), tint);
+            add(pixel, picture.pixels.data() + 4 * (tv * picture.width + tu), tint);
         }
     }
 }

@@ -16,14 +16,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform {
+#include "platform/rgbaPicture.hpp"
 
-// A small picture's pixels kept on the CPU: R, G, B, A bytes, rows without padding.
-struct PicturePixels {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-};
+namespace platform {
 
 // Where red, green and blue lie among a 32-bit pixel's four bytes; the fourth byte is alpha
 // or unused.
@@ -54,7 +49,7 @@ public:
     // Adds the light of a quad: its corners top-left, top-right, bottom-right, bottom-left
     // in the buffer's pixels (a rectangle, turned or not), their texture coordinates in 0..1
     // of `picture`, their (equal) colour the quad's colour and opacity.
-    void fill(const SDL_Vertex corners[4], const PicturePixels& picture);
+    void fill(const SDL_Vertex corners[4], const RgbaPicture& picture);
     // Adds the buffer onto `dst`, stretched twice (see addDoubled()).
     void addOnto(uint8_t* dst, int dstPitch, int dstWidth, int dstHeight) const;
     // Adds the buffer onto `finer`, which is twice its size, stretched twice.
@@ -73,10 +68,9 @@ private:
     struct Corner {
         int x, y, u, v;
     };
-    void fillRectangle(const SDL_Vertex corners[4], const PicturePixels& picture, const Tint& tint);
-    void fillTriangles(const SDL_Vertex corners[4], const PicturePixels& picture, const Tint& tint);
-    void fillTriangle(const Corner& a, const Corner& b, const Corner& c, const PicturePixels& picture,
-                      const Tint& tint);
+    void fillRectangle(const SDL_Vertex corners[4], const RgbaPicture& picture, const Tint& tint);
+    void fillTriangles(const SDL_Vertex corners[4], const RgbaPicture& picture, const Tint& tint);
+    void fillTriangle(const Corner& a, const Corner& b, const Corner& c, const RgbaPicture& picture, const Tint& tint);
     // Adds one texel's light onto one pixel.
     void add(uint8_t* pixel, const uint8_t* texel, const Tint& tint) const;
 

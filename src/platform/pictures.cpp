@@ -5,7 +5,6 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <unistd.h>
 
 #include "platform/files.hpp"
@@ -192,14 +191,20 @@ engine::TextureId PictureCache::upload(SDL_Surface* surface) {
     return id;
 }
 
+SDL_Surface* PictureCache::readAgain(engine::TextureId picture) const {
+    auto file = m_fileOf.find(picture);
+    if (file == m_fileOf.end()) return nullptr;
+    std::string why;
+    SDL_Surface* decoded = decodeBounded(file->second, m_largestSide, why);
+    SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (decoded) SDL_FreeSurface(decoded);
+    return rgba;
+}
+
 engine::TextureId PictureCache::premultiplied(engine::TextureId picture) {
     if (auto done = m_premultiplied.find(picture); done != m_premultiplied.end()) return done->second;
     engine::TextureId copy = picture;
-    auto file = m_fileOf.find(picture);
-    std::string why;
-    SDL_Surface* decoded = file == m_fileOf.end() ? nullptr : decodeBounded(file->second, m_largestSide, why);
-    SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (decoded) SDL_FreeSurface(decoded);
+    SDL_Surface* rgba = readAgain(picture);
     if (rgba && SDL_LockSurface(rgba) == 0) {
         for (int y = 0; y < rgba->h; ++y) {
             Uint8* pixel = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
@@ -236,29 +241,16 @@ engine::TextureId PictureCache::alone(engine::TextureId picture) {
     return own;
 }
 
-const PicturePixels* PictureCache::pixels(engine::TextureId picture) {
+const RgbaPicture* PictureCache::pixels(engine::TextureId picture) {
     if (auto done = m_pixels.find(picture); done != m_pixels.end()) return done->second.get();
-    std::unique_ptr<PicturePixels> kept;
+    std::unique_ptr<RgbaPicture> kept;
     const TextureRegion* region = m_textures.use(picture, 0);
-    auto file = m_fileOf.find(picture);
-    std::string why;
-    SDL_Surface* decoded = region && file != m_fileOf.end()
-                                   && region->textureWidth * region->textureHeight <= kMaxKeptPixels
-                               ? decodeBounded(file->second, m_largestSide, why)
-                               : nullptr;
-    SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (decoded) SDL_FreeSurface(decoded);
+    SDL_Surface* rgba = region && region->textureWidth * region->textureHeight <= kMaxKeptPixels ? readAgain(picture)
+                                                                                                 : nullptr;
     // The file must still hold the picture the texture was made from.
-    if (rgba && rgba->w == region->textureWidth && rgba->h == region->textureHeight && SDL_LockSurface(rgba) == 0) {
-        kept = std::make_unique<PicturePixels>();
-        kept->width = rgba->w;
-        kept->height = rgba->h;
-        kept->rgba.resize(size_t(4) * size_t(rgba->w) * size_t(rgba->h));
-        for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(kept->rgba.data() + size_t(4) * size_t(y) * size_t(rgba->w),
-                        static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, size_t(4) * size_t(rgba->w));
-        SDL_UnlockSurface(rgba);
-    }
+    if (rgba && rgba->w == region->textureWidth && rgba->h == region->textureHeight)
+        if (std::optional<RgbaPicture> read = rgbaPictureOf(rgba))
+            kept = std::make_unique<RgbaPicture>(std::move(*read));
     if (rgba) SDL_FreeSurface(rgba);
     return (m_pixels[picture] = std::move(kept)).get();
 }

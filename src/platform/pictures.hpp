@@ -18,6 +18,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,8 +28,8 @@
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "platform/atlas.hpp"
-#include "platform/lightPass.hpp"
 #include "platform/pictureDecoder.hpp"
+#include "platform/rgbaPicture.hpp"
 #include "platform/textureTable.hpp"
 
 namespace platform {
@@ -62,7 +63,7 @@ public:
     engine::TextureId alone(engine::TextureId picture);
     // The pixels of a loaded picture of at most kMaxKeptPixels, read on first use; null for a
     // texture that is no loaded picture, a larger one, or one that cannot be read again.
-    const PicturePixels* pixels(engine::TextureId picture);
+    const RgbaPicture* pixels(engine::TextureId picture);
 
     // Particles are far smaller; a background kept so would cost megabytes for nothing.
     static constexpr int kMaxKeptPixels = 512 * 512;
@@ -72,6 +73,9 @@ private:
     // The file that `path` is read from for the @2x choice; empty when no file can be read.
     std::string fileFor(const std::string& path, bool preferDouble) const;
     DecodedPicture decode(const std::string& file) const;
+    // A loaded picture read again from its file, as RGBA32; null when it is no loaded picture
+    // or cannot be read. The caller frees it.
+    SDL_Surface* readAgain(engine::TextureId picture) const;
     // The texture of a decoded picture, whose surface it frees; the stand-in if there is none.
     engine::TextureInfo made(const std::string& path, const std::string& file, DecodedPicture decoded);
     engine::TextureId upload(SDL_Surface* surface);  // onto a page, else a texture of its own; 0 on failure
@@ -90,7 +94,7 @@ private:
     std::unordered_map<engine::TextureId, std::string> m_fileOf;  // each loaded picture's file
     std::unordered_map<engine::TextureId, engine::TextureId> m_premultiplied;
     std::unordered_map<engine::TextureId, engine::TextureId> m_alone;
-    std::unordered_map<engine::TextureId, std::unique_ptr<PicturePixels>> m_pixels;  // null: none kept
+    std::unordered_map<engine::TextureId, std::unique_ptr<RgbaPicture>> m_pixels;  // null: none kept
     engine::TextureInfo m_placeholder;
     uint32_t m_largestSide;
     // Files being decoded ahead, and the paths, with their @2x choice, that wait for each.

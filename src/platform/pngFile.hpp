@@ -3,26 +3,14 @@
 // keeps a file to a fraction of its raw size is the right trade.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "platform/rgbaPicture.hpp"
 
 struct SDL_Surface;
 
 namespace platform {
-
-// A picture in memory, four bytes a pixel (red, green, blue, alpha), its rows one after
-// another without padding.
-struct RgbaPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;
-};
-
-// The surface's pixels (any format SDL converts from) as an RgbaPicture; nullopt when SDL
-// cannot convert them.
-std::optional<RgbaPicture> rgbaPictureOf(SDL_Surface* surface);
 
 // Writes the picture as an 8-bit RGBA PNG: nothing when written, else why not (the system's
 // or the encoder's words), with no file of its own left behind.

@@ -284,9 +284,9 @@ void SdlRenderer::fillReducedPass(int divisor, const std::vector<engine::DrawQua
         const QuadSettings set = quadSettings(q);
         if (!set.region.texture) continue;
         const bool premultiplied = q.blend == engine::BlendMode::screen && m_hasScreenBlend;
-        const PicturePixels* pixels = premultiplied          ? nullptr
-                                      : q.texture == m_white ? &m_whitePixels
-                                                             : m_pictures.pixels(q.texture);
+        const RgbaPicture* pixels = premultiplied          ? nullptr
+                                    : q.texture == m_white ? &m_whitePixels
+                                                           : m_pictures.pixels(q.texture);
         if (!pixels) {
             m_unkeptLight.push_back(q);
             continue;

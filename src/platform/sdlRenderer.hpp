@@ -131,7 +131,7 @@ private:
     // and quarter-size buffers and added onto the frame together.
     LightPass m_halfPass;
     LightPass m_quarterPass;
-    PicturePixels m_whitePixels{1, 1, {255, 255, 255, 255}};
+    RgbaPicture m_whitePixels{1, 1, {255, 255, 255, 255}};
     // The run of light being gathered, by the resolution each quad is filled at.
     std::vector<engine::DrawQuad> m_halfLight;
     std::vector<engine::DrawQuad> m_quarterLight;

@@ -16,9 +16,9 @@ namespace {
 
 using platform::ChannelOrder;
 using platform::LightPass;
-using platform::PicturePixels;
+using platform::RgbaPicture;
 
-const PicturePixels kWhite{1, 1, {255, 255, 255, 255}};
+const RgbaPicture kWhite{1, 1, {255, 255, 255, 255}};
 
 // A rectangle of w x h centred on (cx, cy), turned clockwise by `degrees`, showing the
 // whole picture in `colour`.
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LightFill, ScalesTheTexelAsSdlDoesAndSaturates) {
     // Left texel orange and half transparent, right one opaque blue.
-    const PicturePixels picture{2, 1, {200, 100, 50, 128, 0, 0, 255, 255}};
+    const RgbaPicture picture{2, 1, {200, 100, 50, 128, 0, 0, 255, 255}};
     LightPass pass;
     // Red in the third byte, as in a frame of ARGB8888 pixels.
     pass.begin(2, 1, ChannelOrder{2, 1, 0});
@@ -153,7 +153,7 @@ TEST(LightFill, ScalesTheTexelAsSdlDoesAndSaturates) {
 // Upright, a picture is stretched smoothly from texel centre to texel centre, its edge texels
 // held beyond them; turned, each pixel takes one texel.
 TEST(LightFill, StretchesUprightPicturesSmoothlyAndTurnedOnesTexelByTexel) {
-    const PicturePixels picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+    const RgbaPicture picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
     LightPass pass;
     pass.begin(4, 4, {});
     SDL_Vertex corners[4];
@@ -166,7 +166,7 @@ TEST(LightFill, StretchesUprightPicturesSmoothlyAndTurnedOnesTexelByTexel) {
     }
     // Turned, each pixel takes one texel, never a mix, of the texels 0 up to 2 (SDL moves the
     // far edge in by one): red or green.
-    const PicturePixels three{3, 1, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255}};
+    const RgbaPicture three{3, 1, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255}};
     pass.begin(16, 12, {});
     const SDL_FPoint diamond[4] = {{8, 2}, {12, 6}, {8, 10}, {4, 6}};
     for (int i = 0; i < 4; ++i) corners[i].position = diamond[i];
@@ -218,8 +218,8 @@ class LightDoubled : public testing::TestWithParam<DoubleCase> {};
 
 TEST_P(LightDoubled, AddsThePassStretchedTwiceWithLinearWeights) {
     const DoubleCase& c = GetParam();
-    PicturePixels picture{3, 3, std::vector<uint8_t>(36, 0)};
-    for (int i = 0; i < 4; ++i) picture.rgba[size_t(4 * (3 * c.litY + c.litX) + i)] = i < 3 ? 160 : 255;
+    RgbaPicture picture{3, 3, std::vector<uint8_t>(36, 0)};
+    for (int i = 0; i < 4; ++i) picture.pixels[size_t(4 * (3 * c.litY + c.litX) + i)] = i < 3 ? 160 : 255;
     LightPass pass;
     pass.begin(3, 3, {});
     SDL_Vertex corners[4];

@@ -123,8 +123,6 @@ public:
     void closeMenu();
     // Hides the menu's own buttons, under an overlay that brings its own.
     void hideMenuButtons();
-    // The player chose main menu, retry or exit.
-    bool isLeaving() const { return m_isLeaving; }
     // Left by the player's choice, the back key or, for a chapter level, the chapter moving on.
     bool isLeft() const;
     // MenuHold::whileShown: the menu holds the level.
@@ -132,8 +130,8 @@ public:
 
     // ---- Leaving
 
-    // Once per level left (GameState::isCleanedUp): stops the per-frame work, runs `release`
-    // (what the scene built and runs), then lets go of the frame's own music.
+    // Stops the per-frame work; then, once per level left (GameState::isCleanedUp), runs
+    // `release` (what the scene built and runs) and lets go of the frame's own music.
     void cleanUp(const std::function<void()>& release);
     bool isCleanedUp() const;
     // Clears the flags for the next visit (the scene's destroy).

@@ -1,13 +1,13 @@
-// The adventure level frame: taking the bundle over, the layers and the interface, the hint,
-// the per-frame work with its menu latch and stop, the exit with the toolkit's clean-up.
-// The menus and the countdown clock are in levelMenus.cpp.
+// The adventure level frame: taking the bundle over, the layers and the interface, the
+// table's layout and wiring, the hint's choice of target, and the in-level frame made to the
+// adventure's measure, whose exit runs the toolkit's clean-up. The countdown clock and the
+// time-out overlay are in levelCountdown.cpp.
 #include "game/levels/adventureLevel.hpp"
 
 #include <algorithm>
 #include <utility>
 
 #include "game/chain/sceneKeys.hpp"
-#include "game/content/contentFiles.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/setup/levelKinds.hpp"
 #include "game/state/gameContext.hpp"
@@ -18,9 +18,6 @@ namespace {
 
 constexpr const char* kRoomPicture = "scene1";
 constexpr float kHintMargin = 70;
-constexpr int kHintReadyFrame = 1;     // the sequence's first frame: sheet frame 16
-constexpr int kHintCooldownFrame = 2;  // the first picture of the cool-down
-constexpr float kShadeAlpha = 0.5f;
 
 bool isInRoom(const LevelObject& object, const engine::Group& room) {
     if (!object.view) return false;
@@ -175,85 +172,56 @@ void AdventureLevel::create(const std::any& params) {
         e.log().line("level " + std::to_string(m_def.level) + " was entered without its loader; building it here");
         m_bundle = buildAdventureLevel(m_context, m_def.level);
     }
-    m_context.state.isCleanedUp = false;
+    m_frame.emplace(m_context, owner(), inLevelFrameDef());
     m_actions.emplace(m_context, owner(), m_def.level);
     m_layers = m_actions->createLayers(view());
     m_hintTargets.clear();
 
-    buildMenu();
+    m_frame->buildMenu(m_layers.menuLayer);
     buildInterface();
 
-    const float w = e.contentWidth();
-    const float h = e.contentHeight();
     engine::Ref<engine::DisplayObject> roomPicture;
     if (auto found = m_bundle.var1.find(kRoomPicture); found != m_bundle.var1.end() && found->second) {
         m_layers.roomLayer->insert(found->second);
         found->second->isVisible = true;
         roomPicture = found->second;
     }
-    m_popupShade = e.display().newRect(
-        m_layers.popupLayer.get(),
-        {.x = w / 2, .y = h / 2, .width = w, .height = h, .fillColor = {0, 0, 0, 1}, .name = "popupShade"});
-    m_popupShade->alpha = kShadeAlpha;
+    m_popupShade = m_frame->addShade(*m_layers.popupLayer, "popupShade");
 
     layOutTable();
     buildLevel();
     raiseObjectsAboveAreas(*m_layers.roomLayer);
 
-    if (m_hintButton) {
-        m_hintButton->addTouchListener([this](const engine::TouchEvent& event) {
-            if (engine::ends(event)) askForHint();
-            return true;
-        });
-        m_hintButton->addSpriteListener([this](const engine::SpriteEvent& event) {
-            if (event.phase != engine::SpriteEvent::Phase::ended) return;
-            m_hintButton->setFrame(kHintReadyFrame);
-            m_isHintBusy = false;
-            m_isHintCoolingDown = false;
-        });
-    }
     m_actions->initPinchModule(roomPicture);
-    m_actions->createBorders(*m_layers.borderLayer);
+    m_frame->buildBorders(*m_layers.borderLayer, view());
     buildExtras();
     if (m_def.countdown && m_def.countdown->buildOnCreate) buildCountdown();
     // The music comes last: in a window its minute of sound decodes on a worker, and every
     // sound loaded while it does would wait for the mixer.
-    if (!m_bundle.var3.levelMusic.empty()) m_actions->playMusic(m_bundle.var3.levelMusic, m_bundle.var4);
+    m_frame->playMusic(m_bundle.var3.levelMusic, m_bundle.var4);
+}
+
+InLevelFrameDef AdventureLevel::inLevelFrameDef() {
+    return {.scaledMenuFont = m_def.scaledMenuFont,
+            .mainMenuFadeMs = m_def.mainMenuFadeMs,
+            .retryScene = kLoadAdventureLevelScene,
+            .retryFadeMs = m_def.countdown ? m_def.countdown->retryFadeMs : 0,
+            .chapterLevel = m_def.level,
+            .menuHold = MenuHold::whileShown,
+            .sound = LevelSound::toolkitChannels,
+            .stripsAboveMenu = false,
+            .giveHint = [this] { return giveHint(); },
+            .holdLevel = [this](bool held) { holdClock(held); },
+            .levelFrame = [this] { clockFrame(); },
+            .stopLevel = [this] { stopClockAndLevel(); }};
 }
 
 void AdventureLevel::buildInterface() {
-    engine::Engine& e = m_context.engine;
     engine::Group& ui = *m_layers.interfaceLayer;
-    const float im = imageMultiplier();
-
-    m_inventoryBar = m_bundle.var3.userInterface.inventory;
-    if (!m_inventoryBar) m_inventoryBar = e.display().newRect(nullptr, {.name = "inventory"});
-    ui.insert(m_inventoryBar);
-    m_inventoryBar->isVisible = true;
-    m_inventoryBar->addTouchListener([](const engine::TouchEvent&) { return true; });
-
-    constexpr float kMenuButtonInset = 4;
-    const float side = float(content::kMenuButtonOff.width) * im;
-    engine::newButton(e.display(), e.touch(), &ui,
-                      {.id = "buttonMenu",
-                       .defaultFile = content::kMenuButtonOff.path,
-                       .overFile = content::kMenuButtonOn.path,
-                       .width = side,
-                       .height = side,
-                       .x = e.contentWidth() - (side / 2 - kMenuButtonInset),
-                       .y = e.contentHeight() - (side / 2 + kMenuButtonInset),
-                       .onRelease = [this](const engine::ButtonEvent& event) { onMenuButton(event); }})
-        ->name
-        = "menuButton";
-
-    m_hintButton = m_bundle.var3.userInterface.buttonHint;
-    if (m_hintButton) {
-        ui.insert(m_hintButton);
-        m_hintButton->isVisible = true;
-    }
+    const UserInterface& given = m_bundle.var3.userInterface;
+    m_inventoryBar = m_frame->buildInterface(ui, given.inventory, given.buttonHint);
     m_actions->createTextDisplaysAndSound(ui, *m_inventoryBar);
-    if (m_hintButton)
-        m_actions->setButtonHintXY(m_hintButton->x, m_hintButton->y, m_hintButton->width, m_hintButton->height);
+    if (const auto& hint = given.buttonHint) m_actions->setButtonHintXY(hint->x, hint->y, hint->width, hint->height);
 }
 
 void AdventureLevel::enter() {
@@ -262,12 +230,12 @@ void AdventureLevel::enter() {
     if (m_def.popupPicturesHoldTouches)
         for (const auto& [id, picture] : m_bundle.var2)
             if (picture) picture->addTouchListener([](const engine::TouchEvent&) { return true; });
-    m_frameWork = m_context.engine.runtime().addFrameListener(owner(), [this] { everyFrame(); });
+    m_frame->startFrameWork();
     if (m_def.countdown && !m_def.countdown->buildOnCreate) buildCountdown();
 }
 
-void AdventureLevel::askForHint() {
-    if (m_isHintBusy || m_hintTargets.empty()) return;
+bool AdventureLevel::giveHint() {
+    if (m_hintTargets.empty()) return false;
     engine::Engine& e = m_context.engine;
     e.random().reseed(uint64_t(e.epochSeconds()));
     const int index = e.random().between(1, int(m_hintTargets.size()));
@@ -290,74 +258,46 @@ void AdventureLevel::askForHint() {
         }
     }
     // Nothing left to point at: a circle on an empty spot would only spend the cool-down.
-    if (!chosen) return;
-    m_isHintBusy = true;
-    m_hintButton->setFrame(kHintCooldownFrame);
+    if (!chosen) return false;
     m_actions->shiftRoom(*chosen, kHintMargin);
     m_actions->addHintCircle(chosen, kHintMargin);
-    m_hintButton->play();
-    m_isHintCoolingDown = true;
+    return true;
 }
 
-void AdventureLevel::everyFrame() {
-    const float menuAlpha = m_layers.menuLayer->alpha;
-    if (menuAlpha == 1 && !m_menuPauseLatch) {
-        m_menuPauseLatch = true;
-        if (m_isHintCoolingDown) m_hintButton->pause();
-        if (m_clockHand) m_clockHand->pause();
-    } else if (menuAlpha == 0 && m_menuPauseLatch) {
-        m_menuPauseLatch = false;
-        if (m_isHintCoolingDown) m_hintButton->play();
-        if (m_clockHand && m_isClockRunning && !m_isTimeUp && !m_isClockStopped) m_clockHand->play();
-    }
+void AdventureLevel::holdClock(bool held) {
+    if (!m_clockHand) return;
+    if (held)
+        m_clockHand->pause();
+    else if (m_isClockRunning && !m_isTimeUp && !m_isClockStopped)
+        m_clockHand->play();
+}
 
+void AdventureLevel::clockFrame() {
     levelFrame();
-
     if (m_clockHand && m_clockHand->frame() == kClockSteps && !m_isTimeUp) {
         m_clockHand->pause();
         m_isTimeUp = true;
         showTimeOut();
     }
-
-    if (isLevelLeft()) stopFrameWork();
 }
 
-bool AdventureLevel::isLevelLeft() const {
-    const GameState& state = m_context.state;
-    return m_isLeaving || state.currentLevel != m_def.level || state.currentScene == kBackToMenuSignal;
-}
-
-void AdventureLevel::stopFrameWork() {
-    if (m_isStopped) return;
-    m_isStopped = true;
+void AdventureLevel::stopClockAndLevel() {
     engine::Runtime& runtime = m_context.engine.runtime();
-    runtime.removeListener(m_frameWork);
-    runtime.cancel(m_menuTween);
     for (engine::TweenHandle tween : m_clockTweens) runtime.cancel(tween);
     m_clockTweens.clear();
-    // Their steps would still reach the level while its view fades out.
+    // Its steps would still reach the level while its view fades out.
     if (m_clockHand) m_clockHand->pause();
-    if (m_hintButton) m_hintButton->pause();
     stopLevel();
 }
 
 void AdventureLevel::exit() {
-    // Also when the change came from elsewhere than the level, before the per-frame work saw it.
-    stopFrameWork();
     // Once per level left, whichever road it left by.
-    GameState& state = m_context.state;
-    if (!state.isCleanedUp) {
-        m_actions->cleanUp();
-        state.isCleanedUp = true;
-    }
+    m_frame->cleanUp([this] { m_actions->cleanUp(); });
     leaveLevel();
 }
 
 void AdventureLevel::destroy() {
-    m_menuPauseLatch = false;
-    m_isHintBusy = false;
-    m_isHintCoolingDown = false;
-    m_isLeaving = false;
+    m_frame->reset();
     m_isClockRunning = false;
     m_isTimeUp = false;
     m_isClockStopped = false;

@@ -9,7 +9,9 @@
 // is its LevelTable (levelTable.hpp), which the frame reads; through the hooks it adds what
 // the table cannot say: its extras, its puzzle's own rules, its per-frame work and what it
 // stops when the level is left. How levels differ in the frame itself (menu fonts and fades,
-// multi-touch, the clock) is data too: LevelFrameDef.
+// multi-touch, the clock) is data too: LevelFrameDef. The menu, the menu and hint buttons,
+// the music, the borders, the leave guard and the clean-up are the in-level frame that the
+// hidden-object levels share (inLevelFrame.hpp).
 //
 // Named objects of the frame: inventory, hintButton, menuButton (the push button
 // "buttonMenu"), textCaption, interactionCaption, scene1, popupShade, menuShade,
@@ -26,10 +28,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/button.hpp"
 #include "engine/display.hpp"
 #include "engine/runtime.hpp"
 #include "engine/scene.hpp"
+#include "game/levels/inLevelFrame.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/loaders/levelObject.hpp"
 #include "game/toolkit/actions.hpp"
@@ -146,17 +148,12 @@ private:
     void wireTable();
     engine::TouchListener listenerFor(const Wiring& wiring, const std::shared_ptr<LevelObject>& object);
     DropRule dropRule(const RuleNames& names);
-    void buildMenu();
-    void buildMenuButtons(engine::Group& parent, const std::vector<std::string>& ids, float fontSize);
-    std::shared_ptr<engine::Image> addMenuBackground(engine::Group& parent, const std::string& name);
-    std::shared_ptr<engine::Rectangle> addShade(engine::Group& parent, const std::string& name);
+    InLevelFrameDef inLevelFrameDef();
     void buildInterface();
-    void onMenuButton(const engine::ButtonEvent& event);
-    void fadeMenu(float alpha);
-    void askForHint();
-    void everyFrame();
-    bool isLevelLeft() const;
-    void stopFrameWork();
+    bool giveHint();
+    void clockFrame();
+    void holdClock(bool held);
+    void stopClockAndLevel();
     void buildCountdown();
     void showTimeOut();
 
@@ -165,25 +162,17 @@ private:
     const LevelTable& m_table;
     LevelBundle m_bundle;
     std::optional<Actions> m_actions;
+    std::optional<InLevelFrame> m_frame;
     Layers m_layers;
     std::shared_ptr<engine::Rectangle> m_popupShade;
     std::shared_ptr<engine::DisplayObject> m_inventoryBar;
-    std::shared_ptr<engine::Sprite> m_hintButton;
     std::vector<LevelObjectRef> m_hintTargets;
-    std::shared_ptr<engine::Group> m_menuButtons;  // the menu's own buttons, hidden under the time-out overlay
     std::shared_ptr<engine::Sprite> m_clockHand;
-    engine::ListenerHandle m_frameWork;
-    engine::TweenHandle m_menuTween;  // the menu's current tween
     std::vector<engine::TweenHandle> m_clockTweens;
-    bool m_isStopped = false;  // the per-frame work and the level's own have been stopped
 
-    bool m_isLeaving = false;
-    bool m_menuPauseLatch = false;
-    bool m_isHintBusy = false;
-    bool m_isHintCoolingDown = false;  // the hint button's cool-down mark
-    bool m_isClockRunning = false;     // the hand has slid in and started
-    bool m_isTimeUp = false;           // the time-out latch
-    bool m_isClockStopped = false;     // the level stopped its clock
+    bool m_isClockRunning = false;  // the hand has slid in and started
+    bool m_isTimeUp = false;        // the time-out latch
+    bool m_isClockStopped = false;  // the level stopped its clock
 };
 
 }  // namespace game

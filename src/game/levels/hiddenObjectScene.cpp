@@ -6,12 +6,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
-#include "game/content/contentViews.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
-#include "game/screens/borders.hpp"
-#include "game/services/sharing.hpp"
 #include "game/state/gameContext.hpp"
 #include "game/state/hiddenObjectProgress.hpp"
 #include "game/toolkit/pinchm.hpp"
@@ -26,17 +22,9 @@ constexpr float kSlotFontSize = 22;  // times imageMultiplier
 constexpr float kSlotBelowBarCentre = 30;
 constexpr engine::Color kSlotColour{1, 1, 1, 1};
 constexpr float kPanBarHeight = 90;  // times imageMultiplier: the room covers the screen down to the bar
-constexpr float kMenuButtonInset = 4;
-constexpr float kMenuFontSize = 30;  // times imageMultiplier
-constexpr float kMenuButtonGap = 5;
-constexpr float kShadeAlpha = 0.5f;
-constexpr double kMenuFadeMs = 50;
 constexpr double kMainMenuFadeMs = 2500;
-constexpr int kMusicFadeInMs = 100;
 constexpr float kFoundScale = 1.5f;
 constexpr float kFoundRestScale = 0.2f;
-constexpr int kHintReadyFrame = 1;
-constexpr int kHintRechargeFrame = 2;
 constexpr double kHintCircleMs = 10000;
 constexpr double kHintCircleFadeMs = 2500;
 constexpr float kHintCircleFadedScale = 2;
@@ -59,16 +47,26 @@ engine::TweenHandle HiddenObjectScene::tween(const engine::Ref<engine::DisplayOb
 // ---- Building -------------------------------------------------------------------------
 
 void HiddenObjectScene::create(const std::any& params) {
-    engine::Engine& e = m_context.engine;
     // Two fingers zoom the room.
-    e.touch().setMultitouch(true);
-    m_leaveWatch = e.runtime().addFrameListener(owner(), [this] { watchForLeaving(); });
+    m_context.engine.touch().setMultitouch(true);
+    m_frame.emplace(m_context, owner(), inLevelFrameDef());
+    // From the first frame on, a level left saves what has been found.
+    m_frame->startFrameWork();
     makeLayers();
     takeBundle(params);
     buildInterface();
-    playMusic();
+    m_frame->playMusic(m_bundle.var1);
     buildRoom();
-    placeBorders();
+    m_frame->buildBorders(*m_sideBorderLayer, view());
+}
+
+InLevelFrameDef HiddenObjectScene::inLevelFrameDef() {
+    return {.mainMenuFadeMs = kMainMenuFadeMs,
+            .menuHold = MenuHold::fromOpening,
+            .sound = LevelSound::ownMusic,
+            .stripsAboveMenu = true,
+            .giveHint = [this] { return giveHint(); },
+            .saveProgress = [this] { saveProgress(); }};
 }
 
 void HiddenObjectScene::makeLayers() {
@@ -100,107 +98,10 @@ void HiddenObjectScene::takeBundle(const std::any& params) {
 
 void HiddenObjectScene::buildInterface() {
     engine::Engine& e = m_context.engine;
-    engine::Group& ui = *m_interfaceLayer;
-    const float im = m_context.state.imageMultiplier;
-    const float w = e.contentWidth();
-    const float h = e.contentHeight();
-
-    auto bar = m_bundle.var6.inventory;
-    if (!bar) bar = e.display().newRect(nullptr, {.name = "inventory"});
-    ui.insert(bar);
-    bar->x = w / 2;
-    bar->y = h - bar->height * bar->yScale / 2;
-    bar->isVisible = true;
-    // The bar is no part of the room: a touch on it finds nothing and misses nothing.
-    bar->addTouchListener([](const engine::TouchEvent&) { return true; });
-
-    buildMenu();
-    const float side = float(content::kMenuButtonOff.width) * im;
-    engine::newButton(e.display(), e.touch(), &ui,
-                      {.id = "buttonMenu",
-                       .defaultFile = content::kMenuButtonOff.path,
-                       .overFile = content::kMenuButtonOn.path,
-                       .width = side,
-                       .height = side,
-                       .x = w - side / 2 + kMenuButtonInset,
-                       .y = h - side / 2 - kMenuButtonInset,
-                       .onRelease = [this](const engine::ButtonEvent& event) { onMenuButton(event); }})
-        ->name
-        = "menuButton";
-
-    m_hintButton = m_bundle.var6.hint;
-    if (m_hintButton) {
-        ui.insert(m_hintButton);
-        m_hintButton->isVisible = true;
-    }
-}
-
-void HiddenObjectScene::buildMenu() {
-    engine::Engine& e = m_context.engine;
-    engine::Group& menu = *m_menuLayer;
-    const float w = e.contentWidth();
-    const float h = e.contentHeight();
-    auto shade = e.display().newRect(
-        &menu, {.x = w / 2, .y = h / 2, .width = w, .height = h, .fillColor = {0, 0, 0, 1}, .name = "menuShade"});
-    shade->alpha = kShadeAlpha;
-    shade->addTouchListener([this](const engine::TouchEvent& event) {
-        if (engine::ends(event)) closeMenu();
-        return true;
-    });
-    auto background = content::newPicture(e.display(), &menu, content::kMenuBackground,
-                                          m_context.state.imageMultiplier);
-    background->name = "menuBackground";
-    background->x = w / 2;
-    background->y = h / 2;
-    buildMenuButtons(menu);
-    addShareButtons(m_context, menu);
-}
-
-void HiddenObjectScene::buildMenuButtons(engine::Group& parent) {
-    engine::Engine& e = m_context.engine;
-    const GameState& state = m_context.state;
-    const float im = state.imageMultiplier;
-    const float height = float(content::kInactiveButton.height) * im;
-    const struct {
-        const char* id;
-        const char* labelKey;
-    } buttons[] = {
-        {"buttonMainMenu", "mainMenu"},
-        {"buttonSound", state.isSoundOn ? "soundOn" : "soundOff"},
-        {"buttonExit", "exit"},
-    };
-    float y = e.contentHeight() / 2 - height;
-    for (const auto& b : buttons) {
-        // The small devices offer no way to end the game from inside it.
-        if (std::string(b.id) == "buttonExit" && im < 1) continue;
-        engine::newButton(e.display(), e.touch(), &parent,
-                          {.id = b.id,
-                           .defaultFile = content::kInactiveButton.path,
-                           .label = m_context.strings.lookUp(b.labelKey),
-                           .font = state.font_1,
-                           .fontSize = kMenuFontSize * im,
-                           .width = float(content::kInactiveButton.width) * im,
-                           .height = height,
-                           .x = e.contentWidth() / 2,
-                           .y = y,
-                           .onRelease = [this](const engine::ButtonEvent& event) { onMenuButton(event); }});
-        y += height + kMenuButtonGap;
-    }
-}
-
-void HiddenObjectScene::playMusic() {
-    if (m_bundle.var1.empty()) return;
-    engine::Audio& audio = m_context.engine.audio();
-    const float volume = m_context.state.isSoundOn ? engine::kFullVolume : engine::kSilence;
-    int& held = toolkitState(m_context).musicChannel;
-    audio.setVolume(volume, held);
-    m_musicStream = audio.loadStream(m_bundle.var1);
-    m_musicChannel = audio.play(m_musicStream,
-                                {.loops = engine::kLoopForever, .fadeInMs = kMusicFadeInMs, .owner = owner()});
-    if (m_musicChannel == 0) return;
-    held = m_musicChannel;
-    // The first free channel need not be the one held before: it takes the switch's volume too.
-    audio.setVolume(volume, m_musicChannel);
+    m_frame->buildMenu(m_menuLayer);
+    auto bar = m_frame->buildInterface(*m_interfaceLayer, m_bundle.var6.inventory, m_bundle.var6.hint);
+    bar->x = e.contentWidth() / 2;
+    bar->y = e.contentHeight() - bar->height * bar->yScale / 2;
 }
 
 void HiddenObjectScene::buildRoom() {
@@ -241,26 +142,8 @@ void HiddenObjectScene::buildRoom() {
                     [&random](int low, int high) { return random.between(low, high); });
 }
 
-void HiddenObjectScene::placeBorders() {
-    addBorders(m_context, *m_sideBorderLayer);
-    // The top and bottom strips lie above the menu too.
-    for (const char* name : {"topBorder", "downBorder"})
-        if (auto strip = m_sideBorderLayer->findByName(name)) view().insert(strip);
-}
-
 void HiddenObjectScene::enter() {
     engine::Engine& e = m_context.engine;
-    if (m_hintButton) {
-        m_hintButton->addTouchListener([this](const engine::TouchEvent& event) {
-            if (engine::ends(event)) pressHint();
-            return true;
-        });
-        m_hintButton->addSpriteListener([this](const engine::SpriteEvent& event) {
-            if (event.phase != engine::SpriteEvent::Phase::ended) return;
-            m_hintButton->setFrame(kHintReadyFrame);
-            m_isHintBusy = false;
-        });
-    }
     e.random().reseed(uint64_t(e.epochSeconds()));
     makeSlots();
     m_turning = e.runtime().addFrameListener(owner(), [this] {
@@ -278,7 +161,8 @@ void HiddenObjectScene::makeSlots() {
     const float im = state.imageMultiplier;
     const engine::DisplayObject* bar = m_bundle.var6.inventory.get();
     const float barY = bar ? bar->y : e.contentHeight();
-    const float hintRight = m_hintButton ? m_hintButton->x + m_hintButton->width * m_hintButton->xScale / 2 : 0;
+    const engine::Sprite* hint = m_bundle.var6.hint.get();
+    const float hintRight = hint ? hint->x + hint->width * hint->xScale / 2 : 0;
     const float menuSide = float(content::kMenuButtonOff.width) * im;
     const float menuLeft = e.contentWidth() + kMenuButtonInset - menuSide;
     const std::array<float, 3> xs = {hintRight + m_slotWidth, e.contentWidth() / 2, menuLeft - m_slotWidth};
@@ -375,16 +259,13 @@ std::optional<std::string> HiddenObjectScene::objectNamedBy(const std::string& s
 
 // ---- The hint -------------------------------------------------------------------------
 
-void HiddenObjectScene::pressHint() {
-    if (m_isHintBusy || !m_hintButton) return;
+bool HiddenObjectScene::giveHint() {
     std::shared_ptr<HiddenObject> target = hintTarget();
     // Between finds no slot may name anything left to find: the recharge waits for a target.
-    if (!target) return;
-    m_isHintBusy = true;
-    m_hintButton->setFrame(kHintRechargeFrame);
+    if (!target) return false;
     bringIntoView(*target->view);
     addHintCircle(target);
-    m_hintButton->play();
+    return true;
 }
 
 std::shared_ptr<HiddenObject> HiddenObjectScene::hintTarget() const {
@@ -442,71 +323,10 @@ void HiddenObjectScene::addHintCircle(const std::shared_ptr<HiddenObject>& targe
     circle->play();
 }
 
-// ---- The menu -------------------------------------------------------------------------
-
-void HiddenObjectScene::onMenuButton(const engine::ButtonEvent& event) {
-    engine::Engine& e = m_context.engine;
-    const std::string& id = event.id;
-    if (id == "buttonMenu") {
-        openMenu();
-    } else if (id == "buttonSound") {
-        switchSound(*event.target);
-    } else if (id == "buttonMainMenu") {
-        m_isLeaving = true;
-        saveProgress();
-        e.scenes().gotoScene(kMainMenuScene, {.fadeMs = kMainMenuFadeMs});
-    } else if (id == "buttonExit") {
-        m_isLeaving = true;
-        saveProgress();
-        e.requestExit();
-    }
-}
-
-void HiddenObjectScene::openMenu() {
-    fadeMenu(1);
-    if (m_hintButton && m_hintButton->isPlaying()) {
-        m_hintButton->pause();
-        m_isHintPausedByMenu = true;
-    }
-}
-
-void HiddenObjectScene::closeMenu() {
-    fadeMenu(0);
-    if (m_isHintPausedByMenu) {
-        m_isHintPausedByMenu = false;
-        m_hintButton->play();
-    }
-    engine::Audio& audio = m_context.engine.audio();
-    if (m_musicChannel != 0 && !audio.isPlaying(m_musicChannel)) audio.resume(m_musicChannel);
-}
-
-void HiddenObjectScene::fadeMenu(float alpha) {
-    engine::Runtime& runtime = m_context.engine.runtime();
-    runtime.cancel(m_menuTween);
-    m_menuTween = runtime.tweenTo(owner(), m_menuLayer, {.time = kMenuFadeMs, .alpha = alpha});
-}
-
-void HiddenObjectScene::switchSound(engine::Button& button) {
-    GameState& state = m_context.state;
-    state.isSoundOn = !state.isSoundOn;
-    button.setLabel(m_context.strings.lookUp(state.isSoundOn ? "soundOn" : "soundOff"));
-    saveSettings(m_context);
-    engine::Audio& audio = m_context.engine.audio();
-    // Entered with sound off before any channel was held, the whole output was silenced.
-    if (state.isSoundOn) audio.setVolume(engine::kFullVolume);
-    if (m_musicChannel != 0) audio.setVolume(state.isSoundOn ? engine::kFullVolume : engine::kSilence, m_musicChannel);
-}
-
 // ---- Leaving --------------------------------------------------------------------------
 
-void HiddenObjectScene::watchForLeaving() {
-    if (!m_isLeaving && m_context.state.currentScene != kBackToMenuSignal) return;
-    saveProgress();
-    m_context.engine.runtime().removeListener(m_leaveWatch);
-}
-
 void HiddenObjectScene::saveProgress() {
-    if (m_remaining <= 0 || m_isCleanedUp) return;
+    if (m_remaining <= 0 || m_frame->isCleanedUp()) return;
     const int level = currentNumberOf(m_context, m_kind);
     std::vector<std::shared_ptr<HiddenObject>> chosen;
     for (const HiddenObjectRef& ref : m_chosen)
@@ -520,34 +340,25 @@ void HiddenObjectScene::exit() {
 }
 
 void HiddenObjectScene::cleanUp() {
-    if (m_isCleanedUp) return;
-    m_isCleanedUp = true;
-    engine::Engine& e = m_context.engine;
-    engine::Runtime& runtime = e.runtime();
-    runtime.removeListener(m_leaveWatch);
-    runtime.removeListener(m_turning);
-    runtime.removeListener(m_notifications);
-    for (engine::TweenHandle handle : m_tweens) runtime.cancel(handle);
-    m_tweens.clear();
-    runtime.cancel(m_menuTween);
-    if (m_hintButton) m_hintButton->pause();
-    // A circle that ended now would start its fade-out after the scene has let go of its work.
-    for (const auto& child : m_hintLayer->children())
-        if (child->kind() == engine::ObjectKind::sprite) static_cast<engine::Sprite&>(*child).pause();
-    if (m_slots) m_slots->clear();
-    m_chosen.clear();
-    m_bundle.var5.clear();
-    e.audio().stop();
-    if (m_musicStream) e.audio().dispose(m_musicStream);
-    m_musicStream = {};
-    leaveLevel();
+    m_frame->cleanUp([this] {
+        engine::Runtime& runtime = m_context.engine.runtime();
+        runtime.removeListener(m_turning);
+        runtime.removeListener(m_notifications);
+        for (engine::TweenHandle handle : m_tweens) runtime.cancel(handle);
+        m_tweens.clear();
+        // A circle that ended now would start its fade-out after the scene has let go of its work.
+        for (const auto& child : m_hintLayer->children())
+            if (child->kind() == engine::ObjectKind::sprite) static_cast<engine::Sprite&>(*child).pause();
+        if (m_slots) m_slots->clear();
+        m_chosen.clear();
+        m_bundle.var5.clear();
+        leaveLevel();
+    });
 }
 
 void HiddenObjectScene::destroy() {
     m_isSpecialItemChosen = false;
-    m_isLeaving = false;
-    m_isHintBusy = false;
-    m_isHintPausedByMenu = false;
+    m_frame->reset();
 }
 
 }  // namespace game

@@ -2,17 +2,19 @@
 // chapter's levels 3, 9, 10, 11, 18, 21, 24, 25) and its twin "scripts.levels.lostLevel".
 // It takes the level its loader built (a HiddenObjectBundle), lays the room that pinchm
 // zooms and pans, lists at most three names of the objects to find in the bottom bar, takes
-// taps handed on by pinchm, and runs the finds, the miss marks, the hint with its recharge,
-// the menu overlay with its sound switch and share buttons, and the saving of an unfinished
-// play. The twins differ in where a miss mark goes, the hint circle's frames, the slot width
-// and what the last find leads to; each derives from this frame in its own file.
+// taps handed on by pinchm, and runs the finds, the miss marks, the hint's choice of target
+// and the saving of an unfinished play; the menu overlay with its sound switch and share
+// buttons, the hint button, the music and the borders are the in-level frame that the
+// adventure levels share (inLevelFrame.hpp). The twins differ in where a miss mark goes,
+// the hint circle's frames, the slot width and what the last find leads to; each derives
+// from this frame in its own file.
 //
 // Named objects: roomContainer, roomLayer, hintLayer, interfaceLayer, sideBorderLayer,
 // menuLayer; background and every object by its record's id; missMark, hintCircle,
 // inventory, hintButton, slotLeft, slotMiddle, slotRight, menuButton (the push button
-// "buttonMenu"), menuShade, menuBackground and the push buttons buttonMainMenu, buttonSound,
-// buttonExit (not on the 960 by 640 area), twitter, facebook; the borders topBorder,
-// downBorder, leftBorder, rightBorder.
+// "buttonMenu"), menuShade, menuBackground, menuButtons with the push buttons
+// buttonMainMenu, buttonSound, buttonExit (not on the 960 by 640 area), twitter, facebook;
+// the borders topBorder, downBorder, leftBorder, rightBorder.
 #pragma once
 
 #include <array>
@@ -21,9 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio.hpp"
-#include "engine/button.hpp"
 #include "engine/scene.hpp"
+#include "game/levels/inLevelFrame.hpp"
 #include "game/levels/nameSlots.hpp"
 #include "game/loaders/hiddenObject.hpp"
 
@@ -72,14 +73,11 @@ protected:
     engine::TweenHandle tween(const engine::Ref<engine::DisplayObject>& target, engine::TweenDef def);
 
 private:
+    InLevelFrameDef inLevelFrameDef();
     void makeLayers();
     void takeBundle(const std::any& params);
     void buildInterface();
-    void buildMenu();
-    void buildMenuButtons(engine::Group& parent);
-    void playMusic();
     void buildRoom();
-    void placeBorders();
     void makeSlots();
 
     void onTap(const HiddenObjectRef& object, engine::Vec2 contentPoint);
@@ -89,18 +87,11 @@ private:
     void fadeSlot(Slot slot, float alpha, std::function<void()> then = {});
     void showSlotTexts();
 
-    void pressHint();
+    bool giveHint();
     std::shared_ptr<HiddenObject> hintTarget() const;
     void bringIntoView(const engine::DisplayObject& target);
     void addHintCircle(const std::shared_ptr<HiddenObject>& target);
 
-    void onMenuButton(const engine::ButtonEvent& event);
-    void openMenu();
-    void closeMenu();
-    void fadeMenu(float alpha);
-    void switchSound(engine::Button& button);
-
-    void watchForLeaving();
     void saveProgress();
     void cleanUp();
 
@@ -108,6 +99,7 @@ private:
     HiddenObjectKind m_kind;
     float m_slotWidth;
     HiddenObjectBundle m_bundle;
+    std::optional<InLevelFrame> m_frame;
 
     std::shared_ptr<engine::Group> m_roomContainer;
     std::shared_ptr<engine::Group> m_roomLayer;
@@ -123,18 +115,10 @@ private:
     std::vector<HiddenObjectRef> m_chosen;  // the chosen objects, in list order
     int m_remaining = 0;
     bool m_isSpecialItemChosen = false;
-    bool m_isHintBusy = false;
-    bool m_isHintPausedByMenu = false;
-    bool m_isLeaving = false;
-    bool m_isCleanedUp = false;
     std::vector<engine::TweenHandle> m_tweens;
-    engine::TweenHandle m_menuTween;
     engine::Ref<engine::Sprite> m_hintCircle;  // the most recent one
-    engine::ListenerHandle m_leaveWatch;
     engine::ListenerHandle m_turning;
     engine::ListenerHandle m_notifications;
-    engine::SoundHandle m_musicStream;
-    int m_musicChannel = 0;
 };
 
 }  // namespace game

@@ -3,34 +3,32 @@
 // into the backyard leads on. Centres are in the 1280 by 800 layout; every object lies
 // inside the room where the story puts it. The bear icon carries no position: it stands at
 // the centre until the scene puts it into the inventory. The room, four of the close-ups and
-// the places of five areas are the park's, which level 19 shows too (sharedRooms.cpp).
+// the places of five areas are the park's, which level 19 visits too (sharedRooms.cpp).
 #include "game/setup/levels/levelSetups.hpp"
 #include "game/setup/levels/sharedRooms.hpp"
 
 namespace game::setup {
 
 AdventureSetup level16Setup() {
-    const Park park = setup::park();
-    return {
+    return visitTo(park(), {
         .level = 16,
         .music = "soundFiles/act5.mp3",
-        .backgrounds = {park.room},
-        .popupBackgrounds = joined(park.closeUps, {{"popup5", "images/levels/level16/popupBackgrounds/slide19.jpg"}}),
+        .popupBackgrounds = {{"popup5", "images/levels/level16/popupBackgrounds/slide19.jpg"}},
         .objects = {
             {.key = "bearIcon", .src = "images/levels/level16/bear.png", .width = 130, .height = 80,
              .willBeRemoved = true, .objText = ""},
-            areaAt(park.dogArea, {.objText = "dog_16", .objInteractionText = "dogText_16"}),
-            areaAt(park.candystoreArea,
+            areaAt(kParkDogArea, {.objText = "dog_16", .objInteractionText = "dogText_16"}),
+            areaAt(kParkCandystoreArea,
                    {.objText = "candySellerSplash_16", .objInteractionText = "candySellerSplashText_16"}),
-            areaAt(park.oldmanArea, {.objText = "oldGuy_16", .objInteractionText = "oldGuyText_16",
+            areaAt(kParkOldmanArea, {.objText = "oldGuy_16", .objInteractionText = "oldGuyText_16",
                                      .objPopupText = {"oldmanPopupText1_16", "oldmanPopupText2_16"}}),
-            areaAt(park.slideArea, {.objText = "slide_16", .objInteractionText = "slideText_16",
+            areaAt(kParkSlideArea, {.objText = "slide_16", .objInteractionText = "slideText_16",
                                     .objPopupText = {"childPopupText1_16", "childPopupText2_16"}}),
-            areaAt(park.seesawArea, {.objText = "seesaw_16", .objInteractionText = "seesawText_16"}),
+            areaAt(kParkSeesawArea, {.objText = "seesaw_16", .objInteractionText = "seesawText_16"}),
             {.key = "backyardArea", .isArea = true, .width = 172, .height = 88, .x = 530, .y = 396,
              .isKey = true, .toLevel = 17},
         },
-    };
+    });
 }
 
 }  // namespace game::setup

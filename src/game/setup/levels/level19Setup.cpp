@@ -10,12 +10,10 @@
 namespace game::setup {
 
 AdventureSetup level19Setup() {
-    const Park park = setup::park();
-    return {
+    return visitTo(park(), {
         .level = 19,
         .music = "soundFiles/act5.mp3",
-        .backgrounds = {park.room},
-        .popupBackgrounds = joined(park.closeUps, {{"popup5", "images/levels/level19/popupBackgrounds/ticket22.jpg"}}),
+        .popupBackgrounds = {{"popup5", "images/levels/level19/popupBackgrounds/ticket22.jpg"}},
         .objects = {
             {.key = "gozlukIcon", .src = "images/levels/level19/gozluk-icon.png", .width = 120, .height = 74,
              .willBeRemoved = true, .objText = ""},
@@ -25,18 +23,18 @@ AdventureSetup level19Setup() {
              .willBeRemoved = true, .objText = ""},
             {.key = "ticketIcon", .src = "images/levels/level19/bilet22-icon.png", .width = 130, .height = 80,
              .willBeRemoved = true, .objText = ""},
-            areaAt(park.dogArea, {.objText = "dog_19", .objInteractionText = "dogText_19"}),
-            areaAt(park.candystoreArea,
+            areaAt(kParkDogArea, {.objText = "dog_19", .objInteractionText = "dogText_19"}),
+            areaAt(kParkCandystoreArea,
                    {.objText = "candySellerSplash_19", .objInteractionText = "candySellerSplashText_19"}),
-            areaAt(park.oldmanArea,
+            areaAt(kParkOldmanArea,
                    {.objText = "oldGuySplash_19", .objInteractionText = "oldGuySplashText_19",
                     .objPopupText = {"oldmanPopupText1_19", "oldmanPopupText2_19", "oldmanPopupText3_19"}}),
-            areaAt(park.slideArea,
+            areaAt(kParkSlideArea,
                    {.objText = "slide_19", .objInteractionText = "slideText_19",
                     .objPopupText = {"childPopupText1_19", "childPopupText2_19", "childPopupText3_19"}}),
-            areaAt(park.seesawArea, {.objText = "seesaw_19", .objInteractionText = "seesawText_19"}),
+            areaAt(kParkSeesawArea, {.objText = "seesaw_19", .objInteractionText = "seesawText_19"}),
         },
-    };
+    });
 }
 
 }  // namespace game::setup

@@ -3,32 +3,28 @@
 // level by itself. Centres are in the 1280 by 800 layout, the key's counted from the
 // mechanism popup's top-left corner; every object lies inside its picture (room objects
 // inside the room, popup objects inside their popup) where the story puts it. The room, the
-// close-ups and the areas are the study's, which level 22 shows too (sharedRooms.cpp).
+// close-ups and the areas are the study's, which level 22 visits too (sharedRooms.cpp).
 #include "game/setup/levels/levelSetups.hpp"
 #include "game/setup/levels/sharedRooms.hpp"
 
 namespace game::setup {
 
 AdventureSetup level20Setup() {
-    const Study study = setup::study();
-    return {
+    const StudyVisit visit = {
+        .mechanism = {.objText = "mechanismSplash_20",
+                      .objInteractionText = "mechanismSplashText_20",
+                      .objSound = "soundFiles/06.mp3"},
+        .chestSound = "soundFiles/08.mp3",
+    };
+    return visitTo(study(visit), {
         .level = 20,
         .music = "soundFiles/act3.mp3",
-        .backgrounds = {study.room},
-        .popupBackgrounds = study.closeUps,
         .objects = {
             {.key = "key", .isAnimated = true, .x = 56, .y = 54, .isPopupObject = true, .isKey = true,
              .toLevel = 21, .toHiddenObjectsLevel = true, .activatesDoor = true,
              .objText = "key_20", .objInteractionText = "keyText_20", .objSound = "soundFiles/15.mp3"},
-            study.ceilingArea,
-            areaAt(study.mechanismArea, {.objText = "mechanismSplash_20",
-                                         .objInteractionText = "mechanismSplashText_20",
-                                         .objSound = "soundFiles/06.mp3"}),
-            study.letterArea,
-            withSound(study.chestArea, "soundFiles/08.mp3"),
-            study.wardrobeArea,
         },
-    };
+    });
 }
 
 }  // namespace game::setup

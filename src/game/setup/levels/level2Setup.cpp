@@ -2,18 +2,16 @@
 // piece has been looked at, the key opens the door to the hidden-object level 3.
 // Room objects stand in the 1280 by 800 room; the key is placed relative to the top-left
 // corner of the jewellery box's 500 by 500 close-up. The room, the jewellery box's area and
-// the information areas are the hall's, which level 4 shows too (sharedRooms.cpp).
+// the information areas are the hall's, which level 4 visits too (sharedRooms.cpp).
 #include "game/setup/levels/levelSetups.hpp"
 #include "game/setup/levels/sharedRooms.hpp"
 
 namespace game::setup {
 
 AdventureSetup level2Setup() {
-    const Hall hall = setup::hall();
-    return {
+    return visitTo(hall(), {
         .level = 2,
         .music = "soundFiles/act1.mp3",
-        .backgrounds = {hall.room},
         .popupBackgrounds =
             {
                 {"popup1", "images/levels/level2/popupBackgrounds/photoalbum.jpg"},
@@ -21,7 +19,7 @@ AdventureSetup level2Setup() {
                 {"popup3", "images/levels/level2/popupBackgrounds/jewelry.jpg"},
                 {"popup4", "images/levels/level2/popupBackgrounds/mapSplash1.jpg"},
             },
-        .objects = joined(
+        .objects =
             {
                 {.key = "key", .isAnimated = true, .x = 191, .y = 299, .isPopupObject = true, .isKey = true,
                  .toLevel = 3, .toHiddenObjectsLevel = true, .objText = "keyText_2",
@@ -35,12 +33,11 @@ AdventureSetup level2Setup() {
                  .objSound = "soundFiles/16.mp3"},
                 {.key = "letterArea", .isArea = true, .width = 58, .height = 45, .x = 834, .y = 560,
                  .objText = "letterText_2", .objInteractionText = "letterInteractionText_2"},
-                hall.jewelryArea,
+                hallJewelryArea(),
                 {.key = "doorArea", .isArea = true, .width = 120, .height = 200, .x = 1010, .y = 339,
                  .objText = "doorText_2", .objInteractionText = "doorInteractionText_2"},
             },
-            hall.informationAreas),
-    };
+    });
 }
 
 }  // namespace game::setup

@@ -10,39 +10,20 @@
 namespace game::setup {
 
 AdventureSetup level4Setup() {
-    const Hall hall = setup::hall();
-    return {
+    return visitTo(hall(), {
         .level = 4,
         .music = "soundFiles/act1.mp3",
-        .backgrounds = {hall.room},
-        .objects = joined(
+        .objects =
             {
-                {.key = "ladderIcon",
-                 .src = "images/levels/level4/merdivenIcon.png",
-                 .width = 130,
-                 .height = 80,
-                 .willBePlaced = true,
-                 .objText = ""},
-                {.key = "ladder",
-                 .src = "images/levels/level4/merdiven.png",
-                 .width = 87,
-                 .height = 186,
-                 .x = 270,
-                 .y = 250,
-                 .isKey = true,
-                 .toLevel = 5},
-                {.key = "ladderArea",
-                 .isArea = true,
-                 .width = 120,
-                 .height = 120,
-                 .x = 270,
-                 .y = 250,
-                 .objText = "ladderText_4",
-                 .objInteractionText = "ladderInteractionText_4"},
-                hall.jewelryArea,
+                {.key = "ladderIcon", .src = "images/levels/level4/merdivenIcon.png", .width = 130, .height = 80,
+                 .willBePlaced = true, .objText = ""},
+                {.key = "ladder", .src = "images/levels/level4/merdiven.png", .width = 87, .height = 186, .x = 270,
+                 .y = 250, .isKey = true, .toLevel = 5},
+                {.key = "ladderArea", .isArea = true, .width = 120, .height = 120, .x = 270, .y = 250,
+                 .objText = "ladderText_4", .objInteractionText = "ladderInteractionText_4"},
+                hallJewelryArea(),
             },
-            hall.informationAreas),
-    };
+    });
 }
 
 }  // namespace game::setup

@@ -14,12 +14,14 @@ using game::content::FileKind;
 
 namespace {
 
-// Every painter by the path it draws.
+// Every painter by the path it draws; of two painters of one file the first draws it.
 std::map<std::string, PaintFile> paintersByPath() {
     std::map<std::string, PaintFile> byPath;
     for (Painters painters : {borderPainters(), interfacePainters(), menuPainters(), levelExtraPainters(),
                               particlePainters(), cutscenePainters()})
-        for (Painter& p : painters) byPath.emplace(std::move(p.path), std::move(p.paint));
+        for (Painter& p : painters)
+            if (!byPath.emplace(p.path, std::move(p.paint)).second)
+                std::fprintf(stderr, "contentgen: %s has two painters; the second is left out\n", p.path.c_str());
     return byPath;
 }
 

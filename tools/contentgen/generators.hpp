@@ -38,14 +38,17 @@ private:
 
 // A picture of the content lists drawn by its entry: its path, kind, size and frames.
 using PaintFile = std::function<Canvas(const game::content::ContentFile& file, const Lettering& lettering)>;
-// The painter of one file, keyed by the file's row of the content table (or, for the files
-// that a record names, by the record's path).
+// The painter of one file, keyed by the file's row of the content table, or by the path that
+// a record gives (never by a path typed again here).
 struct Painter {
     Painter(const game::content::Picture& file, PaintFile paint) : path(file.path), paint(std::move(paint)) {}
     Painter(const game::content::GridSheet& file, PaintFile paint) : path(file.path), paint(std::move(paint)) {}
-    Painter(std::string path, PaintFile paint) : path(std::move(path)), paint(std::move(paint)) {}
+    static Painter ofRecordedPath(std::string path, PaintFile paint) { return {std::move(path), std::move(paint)}; }
     std::string path;
     PaintFile paint;
+
+private:
+    Painter(std::string path, PaintFile paint) : path(std::move(path)), paint(std::move(paint)) {}
 };
 using Painters = std::vector<Painter>;
 

@@ -125,9 +125,13 @@ Painters interfacePainters() {
     using namespace game::content;
     const game::CommonSetup common = game::commonSetup();
     return {
-        {kHintButton, hintButton},     {kHintCircle, hintCircle}, {kMenuButtonOff, menuButtonOff},
-        {kMenuButtonOn, menuButtonOn}, {kMissMark, missMark},     {common.inventory, bar},
-        {common.inventoryHidden, bar},
+        {kHintButton, hintButton},
+        {kHintCircle, hintCircle},
+        {kMenuButtonOff, menuButtonOff},
+        {kMenuButtonOn, menuButtonOn},
+        {kMissMark, missMark},
+        Painter::ofRecordedPath(common.inventory, bar),
+        Painter::ofRecordedPath(common.inventoryHidden, bar),
     };
 }
 

@@ -208,7 +208,7 @@ TEST(Chain, AnswersNothingForScenesOutsideItAndTheAdventureLoaderForLevelsBeyond
 
 TEST(ChainAgreement, EveryCutsceneGoesOnAtEveryLevel) {
     // A cutscene reached with any saved level (a resumed game, a test) still has a road on.
-    for (const char* cutscene : game::kCutsceneScenes)
+    for (const std::string& cutscene : game::cutsceneScenes())
         for (int level = 0; level <= game::kFinishedLevel + 1; ++level)
             EXPECT_TRUE(game::afterCutscene(cutscene, level).has_value()) << cutscene << " at level " << level;
 }

@@ -23,6 +23,7 @@
 
 #include "game/content/contentPaths.hpp"
 #include "game/content/stringKeys.hpp"
+#include "game/screens/cutscenes.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
 #include "game/state/gameState.hpp"
@@ -313,6 +314,7 @@ TEST(StringKeyCatalogue, holdsEveryKeyThatTheGameCodeNames) {
     ASSERT_TRUE(english().is_object());
     std::set<std::string> catalogue;
     for (const auto& k : game::content::fixedStringKeys()) catalogue.insert(k.key);
+    for (const auto& k : game::cutsceneStringKeys()) catalogue.insert(k.key);
     for (const auto& k : game::content::levelStringKeys()) catalogue.insert(k.key);
 
     // A literal followed by "+" is the start of a key formed at run time ("nameLevel" + n).

@@ -1,16 +1,12 @@
 // The lists of content files: the fixed table is well formed (each path once, a size for
-// every picture, the right file type for each kind) and holds every file of the content
-// header and no other; the level files follow the records and descriptors (rooms at full
-// size, close-ups at the size their scene shows, animated objects' sheets by the level that
-// loads them, a room that two levels share listed once); and the whole list names each path
-// once, with the fixed table's entry where both name a path.
+// every picture, the right file type for each kind); the level files follow the records and
+// descriptors (rooms at full size, close-ups at the size their scene shows, animated objects'
+// sheets by the level that loads them, a room that two levels share listed once); and the
+// whole list names each path once, with the fixed table's entry where both name a path.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -19,7 +15,6 @@
 
 using namespace game;
 using namespace game::content;
-using testing::IsEmpty;
 
 namespace {
 
@@ -48,27 +43,6 @@ TEST(FixedContentFiles, eachPathOnceWithASizeAndTheFileTypeOfItsKind) {
         EXPECT_GT(f.height, 0);
         EXPECT_EQ(f.frames > 1, f.kind == FileKind::grid);
     }
-}
-
-// The table is made from the header's constants by hand: a constant left out of it would
-// give the generator nothing to draw for a file that a scene shows.
-TEST(FixedContentFiles, holdEveryFileOfTheContentHeaderAndNoOther) {
-    std::ifstream header(std::string(WYLDMERE_GAME_SOURCE) + "/content/contentFiles.hpp");
-    ASSERT_TRUE(header) << "the content header was not found under " << WYLDMERE_GAME_SOURCE;
-    const std::regex path(R"re("([^"]+\.(?:png|jpg|mp3))")re");
-    std::set<std::string> named;
-    for (std::string line; std::getline(header, line);) {
-        line = line.substr(0, line.find("//"));  // no path holds "//"
-        for (auto it = std::sregex_iterator(line.begin(), line.end(), path); it != std::sregex_iterator(); ++it)
-            named.insert((*it)[1]);
-    }
-    std::set<std::string> listed;
-    for (const ContentFile& f : fixedContentFiles()) listed.insert(f.path);
-    std::vector<std::string> notListed, notNamed;
-    std::ranges::set_difference(named, listed, std::back_inserter(notListed));
-    std::ranges::set_difference(listed, named, std::back_inserter(notNamed));
-    EXPECT_THAT(notListed, IsEmpty()) << "constants of the header that the table leaves out";
-    EXPECT_THAT(notNamed, IsEmpty()) << "rows of the table that no constant of the header gives";
 }
 
 TEST(LevelContentFiles, followTheRecordsAndDescriptors) {

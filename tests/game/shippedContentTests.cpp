@@ -1,10 +1,11 @@
 // The hand-written content the game ships: the language list selects English, the English
-// table holds every key that the scenes ask for by name (the catalogue of fixed keys), and
-// the configuration names every achievement for Google's store.
+// table holds every key that the scenes ask for by name (the catalogue of fixed keys and the
+// cutscenes' texts), and the configuration names every achievement for Google's store.
 #include <fstream>
 #include <sstream>
 
 #include "game/content/stringKeys.hpp"
+#include "game/screens/cutscenes.hpp"
 #include "game/services/achievements.hpp"
 #include "game/state/config.hpp"
 #include "gameTestSupport.hpp"
@@ -26,7 +27,9 @@ TEST(ShippedContent, EnglishHoldsEveryKeyTheScenesAskFor) {
     game.app.start();
     const game::StringTable& strings = game.context().strings;
     EXPECT_EQ(strings.currentLanguageName(), "translations/english");
-    for (const game::content::NamedKey& named : game::content::fixedStringKeys()) {
+    std::vector<game::content::NamedKey> asked = game::content::fixedStringKeys();
+    for (game::content::NamedKey& named : game::cutsceneStringKeys()) asked.push_back(std::move(named));
+    for (const game::content::NamedKey& named : asked) {
         const std::string text = strings.lookUp(named.key);
         EXPECT_NE(text, "NO STRING") << named.key << " (" << named.namedBy << ")";
         EXPECT_FALSE(text.empty()) << named.key << " (" << named.namedBy << ")";

@@ -175,7 +175,7 @@ void forEachText(engine::DisplayObject& object, const std::function<void(engine:
 // every text that it lays against the box the scene gives that text.
 TEST_F(TextFit, textsOfTheScreensAndCutscenesFitTheirBoxes) {
     std::vector<std::string> screens = {game::kMainMenuScene, game::kHowToPlayScene, game::kCreditsScene};
-    for (const char* cutscene : game::kCutsceneScenes) screens.push_back(cutscene);
+    for (const std::string& cutscene : game::cutsceneScenes()) screens.push_back(cutscene);
 
     std::vector<std::string> misfits;
     std::set<std::string> checked;  // screen and text, once each

@@ -47,15 +47,16 @@ Canvas border(const game::content::ContentFile& file, const Lettering&) {
     return planks(file.width, file.height, lip, seed);
 }
 
-constexpr Painter kPainters[] = {
-    {"images/common/topBorder.jpg", border<Lip::bottom, 11>},
-    {"images/common/downBorder.jpg", border<Lip::top, 12>},
-    {"images/common/leftBorder.jpg", border<Lip::right, 13>},
-    {"images/common/rightBorder.jpg", border<Lip::left, 14>},
-};
-
 }  // namespace
 
-std::span<const Painter> borderPainters() { return kPainters; }
+Painters borderPainters() {
+    using namespace game::content;
+    return {
+        {kTopBorder, border<Lip::bottom, 11>},
+        {kDownBorder, border<Lip::top, 12>},
+        {kLeftBorder, border<Lip::right, 13>},
+        {kRightBorder, border<Lip::left, 14>},
+    };
+}
 
 }  // namespace contentgen

@@ -4,6 +4,8 @@
 // frames show the spider coming closer, and the map pictures show as many of the map's four
 // pieces as the player has found. All are opaque, as JPG files must be.
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 #include "drawings.hpp"
 #include "generators.hpp"
@@ -20,31 +22,37 @@ using game::content::ContentFile;
 constexpr float kTitleAtTop = 0.06f;
 constexpr float kTitleAtBottom = 0.84f;
 
+// What a scene shows besides its backdrop and title.
+enum class Detail { none, flames, snow, lighthouse, lightBeam, comicFrame };
+
 struct Scene {
-    const char* path;
+    const game::content::Picture& picture;
     Theme theme;
     const char* title;
     float titleY = kTitleAtTop;
+    Detail detail = Detail::none;
 };
 
+using namespace game::content;
+
 const Scene kScenes[] = {
-    {"images/cutscenes/intro0.jpg", {"", true, 0.7f}, "the house on the hill"},
-    {"images/cutscenes/intro1.jpg", {"", false, 0.6f}, "the front door"},
-    {"images/cutscenes/intro2.jpg", {"", false, 0.1f}, "footsteps in the hall"},
-    {"images/cutscenes/intro3.jpg", {"", false, 0.58f}, "down into the cellar"},
-    {"images/cutscenes/introAct1.jpg", {"", true, 0.75f}, "Act I"},
-    {"images/cutscenes/kitchenFireBefore/kapalimutfak.jpg", {"", false, 0.04f}, "the closed kitchen", kTitleAtBottom},
-    {"images/cutscenes/kitchenFireBefore/cakmak.jpg", {"", false, 0.02f}, "a lighter flares", kTitleAtBottom},
-    {"images/cutscenes/kitchenFireAfter/background.jpg", {"", false, 0.0f}, "after the fire", kTitleAtBottom},
-    {"images/cutscenes/snowyFlying/background.jpg", {"", true, 0.6f}, "flying through the snow"},
-    {"images/cutscenes/snowyLake/background.jpg", {"", true, 0.55f}, "the snowy lake"},
-    {"images/cutscenes/beforePark/background.jpg", {"", true, 0.24f}, "on the way to the park"},
-    {"images/cutscenes/afterPark/background.jpg", {"", true, 0.2f}, "leaving the park"},
-    {"images/cutscenes/ending/ascension.jpg", {"", true, 0.13f}, "ascension"},
-    {"images/cutscenes/ending/1.jpg", {"", true, 0.5f}, "the lighthouse"},
-    {"images/cutscenes/ending/2.jpg", {"", true, 0.5f}, "the mysterious island"},
-    {"images/cutscenes/ending/hell.jpg", {"", false, 0.99f}, "the fire below", kTitleAtBottom},
-    {"images/cutscenes/ending/hellDoor.jpg", {"", false, 0.02f}, "the door in the flames"},
+    {kComicPanel1, {"", true, 0.7f}, "the house on the hill", kTitleAtTop, Detail::comicFrame},
+    {kComicPanel2, {"", false, 0.6f}, "the front door", kTitleAtTop, Detail::comicFrame},
+    {kComicPanel3, {"", false, 0.1f}, "footsteps in the hall", kTitleAtTop, Detail::comicFrame},
+    {kComicPanel4, {"", false, 0.58f}, "down into the cellar", kTitleAtTop, Detail::comicFrame},
+    {kAct1Intro, {"", true, 0.75f}, "Act I"},
+    {kKitchenClosed, {"", false, 0.04f}, "the closed kitchen", kTitleAtBottom, Detail::flames},
+    {kKitchenLighter, {"", false, 0.02f}, "a lighter flares", kTitleAtBottom, Detail::flames},
+    {kKitchenAfterFire, {"", false, 0.0f}, "after the fire", kTitleAtBottom, Detail::flames},
+    {kSnowyFlying, {"", true, 0.6f}, "flying through the snow", kTitleAtTop, Detail::snow},
+    {kSnowyLake, {"", true, 0.55f}, "the snowy lake", kTitleAtTop, Detail::snow},
+    {kBeforePark, {"", true, 0.24f}, "on the way to the park"},
+    {kAfterPark, {"", true, 0.2f}, "leaving the park"},
+    {kAscension, {"", true, 0.13f}, "ascension", kTitleAtTop, Detail::lightBeam},
+    {kLighthouseCorner, {"", true, 0.5f}, "the lighthouse", kTitleAtTop, Detail::lighthouse},
+    {kLighthouse, {"", true, 0.5f}, "the mysterious island", kTitleAtTop, Detail::lighthouse},
+    {kHell, {"", false, 0.99f}, "the fire below", kTitleAtBottom, Detail::flames},
+    {kHellDoor, {"", false, 0.02f}, "the door in the flames", kTitleAtTop, Detail::flames},
 };
 
 void title(Canvas& c, const Lettering& l, const std::string& text, float y) {
@@ -59,41 +67,56 @@ void comicFrame(Canvas& c) {
     c.fill(outlineOf(roundedRectShape(8, 8, w - 16, h - 16, 4), 2), {30, 20, 10});
 }
 
-Canvas scenePicture(const ContentFile& f, const Lettering& l) {
-    Canvas c(f.width, f.height);
-    const Scene* scene = nullptr;
-    for (const Scene& s : kScenes)
-        if (f.path == s.path) scene = &s;
-    const uint32_t seed = stableHash(f.path);
-    const Theme theme = scene ? scene->theme : Theme{"", true, float(seed % 100) / 100.0f};
-    paintBackdrop(c, theme, seed);
-    const float w = float(f.width), h = float(f.height);
-    if (f.path.find("ending/hell") != std::string::npos || f.path.find("kitchenFire") != std::string::npos)
-        for (int i = 0; i < 40; ++i) {  // flames along the bottom
-            const float x = w * hashNoise(i, 1, seed), size = h * (0.08f + 0.14f * hashNoise(i, 2, seed));
-            c.fill(polygonShape({{x - size * 0.4f, h}, {x, h - size * 2}, {x + size * 0.4f, h}}),
-                   hsv(0.02f + 0.08f * hashNoise(i, 3, seed), 0.9f, 0.95f, 200), x - size * 0.4f, h - size * 2,
-                   size * 0.8f, size * 2);
-        }
-    if (f.path.find("snowy") != std::string::npos)
-        for (int i = 0; i < 400; ++i) {
-            const Point p{w * hashNoise(i, 4, seed), h * hashNoise(i, 5, seed)};
-            c.fill(circleShape(p, 1 + 2 * hashNoise(i, 6, seed)), {255, 255, 255, 200}, p.x - 4, p.y - 4, 8, 8);
-        }
-    if (f.path.find("ending/1") != std::string::npos || f.path.find("ending/2") != std::string::npos) {
-        const float x = w * 0.6f, base = h * 0.62f;  // a lighthouse and its beam
-        c.fill(polygonShape({{x - w * 0.03f, base},
-                             {x - w * 0.018f, base - h * 0.35f},
-                             {x + w * 0.018f, base - h * 0.35f},
-                             {x + w * 0.03f, base}}),
-               {230, 225, 215});
-        c.fill(polygonShape({{x, base - h * 0.33f}, {0, base - h * 0.5f}, {0, base - h * 0.2f}}), {255, 250, 200, 70});
+void flames(Canvas& c, uint32_t seed) {
+    const float w = float(c.width()), h = float(c.height());
+    for (int i = 0; i < 40; ++i) {  // along the bottom
+        const float x = w * hashNoise(i, 1, seed), size = h * (0.08f + 0.14f * hashNoise(i, 2, seed));
+        c.fill(polygonShape({{x - size * 0.4f, h}, {x, h - size * 2}, {x + size * 0.4f, h}}),
+               hsv(0.02f + 0.08f * hashNoise(i, 3, seed), 0.9f, 0.95f, 200), x - size * 0.4f, h - size * 2, size * 0.8f,
+               size * 2);
     }
-    if (f.path.find("ascension") != std::string::npos)
-        c.fill(polygonShape({{w * 0.44f, 0}, {w * 0.56f, 0}, {w * 0.7f, h}, {w * 0.3f, h}}), {255, 250, 220, 60});
+}
+
+void snow(Canvas& c, uint32_t seed) {
+    const float w = float(c.width()), h = float(c.height());
+    for (int i = 0; i < 400; ++i) {
+        const Point p{w * hashNoise(i, 4, seed), h * hashNoise(i, 5, seed)};
+        c.fill(circleShape(p, 1 + 2 * hashNoise(i, 6, seed)), {255, 255, 255, 200}, p.x - 4, p.y - 4, 8, 8);
+    }
+}
+
+// A lighthouse and its beam.
+void lighthouse(Canvas& c) {
+    const float w = float(c.width()), h = float(c.height());
+    const float x = w * 0.6f, base = h * 0.62f;
+    c.fill(polygonShape({{x - w * 0.03f, base},
+                         {x - w * 0.018f, base - h * 0.35f},
+                         {x + w * 0.018f, base - h * 0.35f},
+                         {x + w * 0.03f, base}}),
+           {230, 225, 215});
+    c.fill(polygonShape({{x, base - h * 0.33f}, {0, base - h * 0.5f}, {0, base - h * 0.2f}}), {255, 250, 200, 70});
+}
+
+void lightBeam(Canvas& c) {
+    const float w = float(c.width()), h = float(c.height());
+    c.fill(polygonShape({{w * 0.44f, 0}, {w * 0.56f, 0}, {w * 0.7f, h}, {w * 0.3f, h}}), {255, 250, 220, 60});
+}
+
+Canvas scenePicture(const ContentFile& f, const Scene& scene, const Lettering& l) {
+    Canvas c(f.width, f.height);
+    const uint32_t seed = stableHash(f.path);
+    paintBackdrop(c, scene.theme, seed);
+    switch (scene.detail) {
+        case Detail::flames: flames(c, seed); break;
+        case Detail::snow: snow(c, seed); break;
+        case Detail::lighthouse: lighthouse(c); break;
+        case Detail::lightBeam: lightBeam(c); break;
+        case Detail::none:
+        case Detail::comicFrame: break;
+    }
     vignette(c, 0.35f);
-    if (f.path.find("intro") != std::string::npos && f.path.find("introAct1") == std::string::npos) comicFrame(c);
-    title(c, l, scene ? scene->title : fileStem(f.path), scene ? scene->titleY : kTitleAtTop);
+    if (scene.detail == Detail::comicFrame) comicFrame(c);
+    title(c, l, scene.title, scene.titleY);
     return c;
 }
 
@@ -114,25 +137,26 @@ void spider(Canvas& c, Point centre, float size) {
                {220, 30, 30});
 }
 
-// The flip-book: frame n of 7 shows the spider a little larger and nearer; the last flashes red.
-Canvas spiderFrame(const ContentFile& f, const Lettering& l) {
-    const int n = f.path[f.path.size() - 5] - '0';
+// The flip-book: frame n of its frames shows the spider a little larger and nearer; the last
+// flashes red.
+Canvas spiderFrame(const ContentFile& f, int n, const Lettering& l) {
+    const int frames = int(std::size(kSpiderBiteFrames));
     Canvas c(f.width, f.height);
     paintBackdrop(c, {"", false, 0.62f}, 91);
-    const float w = float(f.width), h = float(f.height), k = float(n) / 7;
+    const float w = float(f.width), h = float(f.height), k = float(n) / float(frames);
     spider(c, {w * 0.5f, h * (0.35f + 0.1f * k)}, h * (0.06f + 0.22f * k * k));
-    if (n == 7) c.fill(roundedRectShape(0, 0, w, h, 0), {220, 20, 20, 90});
+    if (n == frames) c.fill(roundedRectShape(0, 0, w, h, 0), {220, 20, 20, 90});
     vignette(c, 0.5f);
-    title(c, l, "the spider \xc2\xb7 " + std::to_string(n) + " of 7", 0.84f);
+    title(c, l, "the spider \xc2\xb7 " + std::to_string(n) + " of " + std::to_string(frames), 0.84f);
     return c;
 }
 
-// A loading picture: a sphere glowing in the dark; "kure-kirik" is the sphere broken.
-Canvas sphere(const ContentFile& f, const Lettering& l) {
-    const bool broken = f.path.find("kirik") != std::string::npos;
+// A loading picture: a sphere glowing in the dark, numbered, or broken (before level 12).
+Canvas sphere(const ContentFile& f, std::optional<int> number, const Lettering& l) {
+    const bool broken = !number;
     const float w = float(f.width), h = float(f.height), r = h * 0.22f;
     const Point c{w / 2, h * 0.42f};
-    const float hue = broken ? 0.0f : 0.5f + 0.12f * float(f.path[f.path.size() - 5] - '1');
+    const float hue = broken ? 0.0f : 0.5f + 0.12f * float(*number - 1);
     Canvas pic(f.width, f.height);
     pic.paint([&](int x, int y) {
         const float d = std::hypot(float(x) - c.x, float(y) - c.y) / (h * 0.8f);
@@ -148,14 +172,16 @@ Canvas sphere(const ContentFile& f, const Lettering& l) {
             pic.fill(lineShape(c, {c.x + r * std::cos(a), c.y + r * std::sin(a)}, 3), {20, 10, 10});
         }
     vignette(pic, 0.4f);
-    drawLabel(pic, l, broken ? "the broken sphere" : "sphere " + std::string(1, f.path[f.path.size() - 5]),
+    drawLabel(pic, l, broken ? "the broken sphere" : "sphere " + std::to_string(*number),
               {w * 0.3f, h * 0.08f, w * 0.4f, 50}, {.colour = {240, 236, 225, 200}, .largest = 40});
     return pic;
 }
 
-// The map: four pieces, of which mapSplashN shows N assembled and the rest as empty outlines.
-Canvas mapPieces(const ContentFile& f, const Lettering& l) {
-    const int found = f.path[f.path.size() - 5] - '0';
+Canvas numberedSphere(const ContentFile& f, int number, const Lettering& l) { return sphere(f, number, l); }
+Canvas brokenSphere(const ContentFile& f, const Lettering& l) { return sphere(f, std::nullopt, l); }
+
+// The map: four pieces, of which `found` are assembled and the rest empty outlines.
+Canvas mapPieces(const ContentFile& f, int found, const Lettering& l) {
     const float w = float(f.width), h = float(f.height);
     Canvas c(f.width, f.height, {36, 24, 14});
     const Box pieces[] = {{w * 0.1f, h * 0.14f, w * 0.4f, h * 0.36f},
@@ -184,15 +210,21 @@ Canvas mapPieces(const ContentFile& f, const Lettering& l) {
     return c;
 }
 
-constexpr Painter kPainters[] = {
-    {"images/cutscenes/spiderBite/*", spiderFrame},
-    {"images/cutscenes/loadingSpheres/*", sphere},
-    {"images/cutscenes/mapPieces/*", mapPieces},
-    {"images/cutscenes/*", scenePicture},
-};
-
 }  // namespace
 
-std::span<const Painter> cutscenePainters() { return kPainters; }
+Painters cutscenePainters() {
+    Painters painters = eachOf(kSpiderBiteFrames, spiderFrame);
+    const Painters spheres = eachOf(kLoadingSpheres, numberedSphere);
+    painters.insert(painters.end(), spheres.begin(), spheres.end());
+    painters.emplace_back(kLevel12Loading, brokenSphere);
+    // mapSplashN: the map with N of its pieces found.
+    for (const auto& [piece, found] : {std::pair{&kMapPiece2, 2}, {&kMapPiece3, 3}, {&kMapPiece4, 4}})
+        painters.emplace_back(*piece,
+                              [found](const ContentFile& f, const Lettering& l) { return mapPieces(f, found, l); });
+    for (const Scene& scene : kScenes)
+        painters.emplace_back(scene.picture,
+                              [&scene](const ContentFile& f, const Lettering& l) { return scenePicture(f, scene, l); });
+    return painters;
+}
 
 }  // namespace contentgen

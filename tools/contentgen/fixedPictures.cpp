@@ -1,7 +1,8 @@
-// The fixed pictures: each entry of the content tables goes to the first painter whose
-// pattern matches its path. Whatever no generator has claimed by the end gets a labelled
-// placeholder at its size, so that the pack holds every file the program names.
+// The fixed pictures: each entry of the content lists goes to the painter keyed by its entry.
+// Whatever no generator has claimed by the end gets a labelled placeholder at its size, so
+// that the pack holds every file the program names.
 #include <cstdio>
+#include <map>
 
 #include "drawings.hpp"
 #include "generators.hpp"
@@ -13,19 +14,15 @@ using game::content::FileKind;
 
 namespace {
 
-bool matches(std::string_view pattern, const std::string& path) {
-    if (!pattern.empty() && pattern.back() == '*')
-        return path.compare(0, pattern.size() - 1, pattern.substr(0, pattern.size() - 1)) == 0;
-    return path == pattern;
-}
-
-PaintFile painterFor(const std::string& path) {
-    // The cutscenes' painters come last: their folder also holds a particle picture.
-    for (auto painters : {borderPainters(), interfacePainters(), menuPainters(), levelExtraPainters(),
-                          particlePainters(), cutscenePainters()})
-        for (const Painter& p : painters)
-            if (matches(p.pattern, path)) return p.paint;
-    return nullptr;
+// Every painter by the path it draws; of two painters of one file the first draws it.
+std::map<std::string, PaintFile> paintersByPath() {
+    std::map<std::string, PaintFile> byPath;
+    for (Painters painters : {borderPainters(), interfacePainters(), menuPainters(), levelExtraPainters(),
+                              particlePainters(), cutscenePainters()})
+        for (Painter& p : painters)
+            if (!byPath.emplace(p.path, std::move(p.paint)).second)
+                std::fprintf(stderr, "contentgen: %s has two painters; the second is left out\n", p.path.c_str());
+    return byPath;
 }
 
 // A grid sheet of numbered placeholder frames, or one placeholder picture.
@@ -41,12 +38,29 @@ Canvas placeholderFor(const ContentFile& file, const Lettering& lettering) {
 
 }  // namespace
 
+Painters eachOf(std::span<const game::content::Picture> series, const PaintPlace& paint) {
+    Painters painters;
+    for (size_t i = 0; i < series.size(); ++i)
+        painters.emplace_back(series[i], [paint, place = int(i) + 1](const ContentFile& file, const Lettering& l) {
+            return paint(file, place, l);
+        });
+    return painters;
+}
+
+Painters allOf(std::span<const game::content::Picture> series, const PaintFile& paint) {
+    Painters painters;
+    for (const game::content::Picture& file : series) painters.emplace_back(file, paint);
+    return painters;
+}
+
 void addFixedPictures(Jobs& jobs, const Lettering& lettering) {
+    const std::map<std::string, PaintFile> painters = paintersByPath();
     for (const ContentFile& file : game::content::allContentFiles()) {
         if (file.kind != FileKind::picture && file.kind != FileKind::grid) continue;
-        if (PaintFile paint = painterFor(file.path))
-            jobs.add(file.path,
-                     [file, paint, &lettering](Output& out) { out.picture(file.path, paint(file, lettering)); });
+        if (auto it = painters.find(file.path); it != painters.end())
+            jobs.add(file.path, [file, paint = it->second, &lettering](Output& out) {
+                out.picture(file.path, paint(file, lettering));
+            });
     }
 }
 

@@ -8,7 +8,6 @@
 #include <set>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/content/contentPaths.hpp"
@@ -37,20 +36,35 @@ private:
     std::set<std::string> m_paths;
 };
 
-// A picture of the fixed table drawn by its entry: its path, kind, size and frames.
-using PaintFile = Canvas (*)(const game::content::ContentFile& file, const Lettering& lettering);
+// A picture of the content lists drawn by its entry: its path, kind, size and frames.
+using PaintFile = std::function<Canvas(const game::content::ContentFile& file, const Lettering& lettering)>;
+// The painter of one file, keyed by the file's row of the content table, or by the path that
+// a record gives (never by a path typed again here).
 struct Painter {
-    std::string_view pattern;  // a path, or a path's beginning followed by '*'
+    Painter(const game::content::Picture& file, PaintFile paint) : path(file.path), paint(std::move(paint)) {}
+    Painter(const game::content::GridSheet& file, PaintFile paint) : path(file.path), paint(std::move(paint)) {}
+    static Painter ofRecordedPath(std::string path, PaintFile paint) { return {std::move(path), std::move(paint)}; }
+    std::string path;
     PaintFile paint;
+
+private:
+    Painter(std::string path, PaintFile paint) : path(std::move(path)), paint(std::move(paint)) {}
 };
+using Painters = std::vector<Painter>;
+
+// The painters of each file of a series, one painter told the file's place in it (from 1).
+using PaintPlace = std::function<Canvas(const game::content::ContentFile& file, int place, const Lettering& lettering)>;
+Painters eachOf(std::span<const game::content::Picture> series, const PaintPlace& paint);
+// The painters of every file of a series with one painter.
+Painters allOf(std::span<const game::content::Picture> series, const PaintFile& paint);
 
 // The painters of the fixed pictures, by the file that holds them.
-std::span<const Painter> borderPainters();      // borderPictures.cpp: letterbox borders
-std::span<const Painter> interfacePainters();   // interfacePictures.cpp: hint button, hint circle, bars, marks
-std::span<const Painter> menuPainters();        // menus.cpp: logo, main menu, menus, lost-level selection
-std::span<const Painter> levelExtraPainters();  // levelExtras.cpp: fan, drip, clocks, shining stone
-std::span<const Painter> particlePainters();    // particles.cpp: flames, smoke, clouds, stars
-std::span<const Painter> cutscenePainters();    // cutscenes.cpp: cutscenes, loading pictures, map pieces
+Painters borderPainters();      // borderPictures.cpp: letterbox borders
+Painters interfacePainters();   // interfacePictures.cpp: hint button, hint circle, bars, marks
+Painters menuPainters();        // menus.cpp: logo, main menu, menus, lost-level selection
+Painters levelExtraPainters();  // levelExtras.cpp: fan, drip, clocks, shining stone
+Painters particlePainters();    // particles.cpp: flames, smoke, clouds, stars
+Painters cutscenePainters();    // cutscenes.cpp: cutscenes, loading pictures, map pieces
 
 using Generate = void (*)(Jobs& jobs, const Lettering& lettering);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "drawings.hpp"
+#include "game/setup/levelSetup.hpp"
 #include "generators.hpp"
 
 namespace contentgen {
@@ -118,18 +119,20 @@ Canvas bar(const ContentFile& f, const Lettering&) {
     return c;
 }
 
-constexpr Painter kPainters[] = {
-    {"images/common/inventory/hintButton.png", hintButton},
-    {"images/common/hintAnimation.png", hintCircle},
-    {"images/common/inventory/buttonMenuOff.png", menuButtonOff},
-    {"images/common/inventory/buttonMenuOn.png", menuButtonOn},
-    {"images/common/cross.png", missMark},
-    {"images/common/inventory/inventory.png", bar},
-    {"images/common/inventory/inventoryHidden.png", bar},
-};
-
 }  // namespace
 
-std::span<const Painter> interfacePainters() { return kPainters; }
+Painters interfacePainters() {
+    using namespace game::content;
+    const game::CommonSetup common = game::commonSetup();
+    return {
+        {kHintButton, hintButton},
+        {kHintCircle, hintCircle},
+        {kMenuButtonOff, menuButtonOff},
+        {kMenuButtonOn, menuButtonOn},
+        {kMissMark, missMark},
+        Painter::ofRecordedPath(common.inventory, bar),
+        Painter::ofRecordedPath(common.inventoryHidden, bar),
+    };
+}
 
 }  // namespace contentgen

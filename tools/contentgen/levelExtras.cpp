@@ -140,18 +140,19 @@ Canvas shiningStone(const ContentFile& f, const Lettering&) {
     return sheet;
 }
 
-constexpr Painter kPainters[] = {
-    {"images/levels/level1/fan.png", fan},
-    {"images/levels/level1/damla.png", drop},
-    {"images/levels/level1/damlaSplash.png", splash},
-    {"images/levels/level6/saat.png", countdownClock},
-    {"images/levels/level6/yelkovan.png", countdownHand},
-    {"images/levels/level20/saat1.png", wallClock},
-    {"images/levels/level23/parlaktas.png", shiningStone},
-};
-
 }  // namespace
 
-std::span<const Painter> levelExtraPainters() { return kPainters; }
+Painters levelExtraPainters() {
+    using namespace game::content;
+    return {
+        {kLevel1Fan, fan},
+        {kLevel1Drop, drop},
+        {kLevel1Splash, splash},
+        {kLevel6Clock, countdownClock},
+        {kLevel6ClockHand, countdownHand},
+        {kLevel20WallClock, wallClock},
+        {kLevel23ShiningStone, shiningStone},
+    };
+}
 
 }  // namespace contentgen

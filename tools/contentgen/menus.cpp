@@ -240,35 +240,37 @@ Canvas selectionBackground(const ContentFile& f, const Lettering& l) {
 }
 
 // A lost level whose picture is no adventure room (rooms.cpp draws the others small).
-Canvas selectionPicture(const ContentFile& f, const Lettering& l) {
-    return placeholderPicture(l, f.width, f.height, "Lost level " + fileStem(f.path), "");
+Canvas selectionPicture(const ContentFile& f, int lostLevel, const Lettering& l) {
+    return placeholderPicture(l, f.width, f.height, "Lost level " + std::to_string(lostLevel), "");
 }
-
-constexpr Painter kPainters[] = {
-    {"images/menus/menuBackground.png", menuBackground},
-    {"images/menus/buttonInactive.png", textButton},
-    {"images/menus/howToPlay.jpg", howToPlay},
-    {"images/logo.png", logo},
-    {"images/menus/mainMenu/background.jpg", mainMenuBackground},
-    {"images/menus/mainMenu/pole.png", pole},
-    {"images/menus/mainMenu/buttonPlay.png", playBoard},
-    {"images/menus/mainMenu/buttonHowToPlay.png", howToPlayBoard},
-    {"images/menus/mainMenu/buttonCredits.png", creditsBoard},
-    {"images/menus/mainMenu/buttonExit.png", exitBoard},
-    {"images/menus/mainMenu/facebook.png", facebook},
-    {"images/menus/mainMenu/twitter.png", twitter},
-    {"images/menus/mainMenu/buttonQuessa.png", otherGame},
-    {"images/menus/mainMenu/gamecenter.png", achievements},
-    {"images/menus/mainMenu/buttonSound.png", soundSwitch},
-    {"images/menus/mainMenu/rate.png", rateStar},
-    {"images/menus/credits/collectionLogo.png", collectionLogo},
-    {"photoTwitter.jpg", sharePicture},
-    {"images/lostLevels/levelSelection/background.jpg", selectionBackground},
-    {"images/lostLevels/levelSelection/*", selectionPicture},
-};
 
 }  // namespace
 
-std::span<const Painter> menuPainters() { return kPainters; }
+Painters menuPainters() {
+    using namespace game::content;
+    Painters painters = {
+        {kMenuBackground, menuBackground},
+        {kInactiveButton, textButton},
+        {kHowToPlayBackground, howToPlay},
+        {kLogo, logo},
+        {kMainMenuBackground, mainMenuBackground},
+        {kMainMenuPole, pole},
+        {kPlayButton, playBoard},
+        {kHowToPlayButton, howToPlayBoard},
+        {kCreditsButton, creditsBoard},
+        {kExitButton, exitBoard},
+        {kFacebookButton, facebook},
+        {kTwitterButton, twitter},
+        {kQuessaButton, otherGame},
+        {kGameCenterButton, achievements},
+        {kSoundSwitch, soundSwitch},
+        {kRateSwitch, rateStar},
+        {kCollectionLogo, collectionLogo},
+        {kSharePicture, sharePicture},
+        {kLostLevelSelectionBackground, selectionBackground},
+    };
+    for (Painter& p : eachOf(kLostLevelPictures, selectionPicture)) painters.push_back(std::move(p));
+    return painters;
+}
 
 }  // namespace contentgen

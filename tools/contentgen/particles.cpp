@@ -86,15 +86,17 @@ Canvas snowflakes(const ContentFile& f, const Lettering&) {
     return c;
 }
 
-constexpr Painter kPainters[] = {
-    {"images/levels/level6/flame*", flame},           {"images/levels/level6/smoke4.png", smoke},
-    {"images/cutscenes/smoke5.png", smoke},           {"images/levels/level8/cloud*", cloud},
-    {"images/levels/level8/starcloud.png", stars},    {"images/levels/level23/colored_stars.png", stars},
-    {"images/levels/level15/stars3.png", snowflakes},
-};
-
 }  // namespace
 
-std::span<const Painter> particlePainters() { return kPainters; }
+Painters particlePainters() {
+    using namespace game::content;
+    Painters painters = {
+        {kLevel6Smoke, smoke}, {kCutsceneSmoke, smoke},    {kLevel8Clouds1, cloud},     {kLevel8Clouds2, cloud},
+        {kLevel8Stars, stars}, {kLevel23FairyDust, stars}, {kLevel15Stars, snowflakes},
+    };
+    const Painters flames = allOf(kLevel6Flames, flame);
+    painters.insert(painters.end(), flames.begin(), flames.end());
+    return painters;
+}
 
 }  // namespace contentgen

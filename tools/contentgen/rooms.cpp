@@ -27,36 +27,39 @@ namespace {
 using game::AdventureSetup;
 using game::ObjectEntry;
 
-struct RoomTheme {
-    const char* path;
-    Theme theme;
-};
-
-const RoomTheme kRoomThemes[] = {
-    {"images/levels/level1/background.jpg", {"cellar", false, 0.58f}},
-    {"images/levels/level2/background.jpg", {"hall", false, 0.08f}},
-    {"images/levels/level5/background.jpg", {"back room", false, 0.33f}},
-    {"images/levels/level6/background.jpg", {"kitchen", false, 0.03f}},
-    {"images/levels/level7/background.jpg", {"backyard", true, 0.28f}},
-    {"images/levels/level8/background.jpg", {"study", false, 0.72f}},
-    {"images/levels/level12/background.jpg", {"television room", false, 0.12f}},
-    {"images/levels/level13/background.jpg", {"robot room", false, 0.5f}},
-    {"images/levels/level14/background.jpg", {"ruby socket", false, 0.9f}},
-    {"images/levels/level15/background.jpg", {"frozen lake", true, 0.55f}},
-    {"images/levels/level16/background.jpg", {"park", true, 0.22f}},
-    {"images/levels/level17/background.jpg", {"graveyard", true, 0.42f}},
-    {"images/levels/level20/background.jpg", {"mechanism room", false, 0.15f}},
-    {"images/levels/level23/background.jpg", {"symbol chamber", false, 0.78f}},
+// The room of each level that has one of its own, by the level whose record names it first.
+const std::map<int, Theme> kRoomThemes = {
+    {1, {"cellar", false, 0.58f}},
+    {2, {"hall", false, 0.08f}},
+    {5, {"back room", false, 0.33f}},
+    {6, {"kitchen", false, 0.03f}},
+    {7, {"backyard", true, 0.28f}},
+    {8, {"study", false, 0.72f}},
+    {12, {"television room", false, 0.12f}},
+    {13, {"robot room", false, 0.5f}},
+    {14, {"ruby socket", false, 0.9f}},
+    {15, {"frozen lake", true, 0.55f}},
+    {16, {"park", true, 0.22f}},
+    {17, {"graveyard", true, 0.42f}},
+    {20, {"mechanism room", false, 0.15f}},
+    {23, {"symbol chamber", false, 0.78f}},
 };
 
 // Touch areas that lie on a close-up rather than in the room, which the record cannot tell.
 const std::set<std::pair<int, std::string>> kNotInRoom = {{15, "closetArea"}, {15, "letter"}};
 
-Theme themeOf(const std::string& path) {
-    for (const RoomTheme& t : kRoomThemes)
-        if (path == t.path) return t.theme;
-    const std::string folder = path.substr(0, path.find_last_of('/'));
-    return {fileStem(folder), false, float(stableHash(path) % 1000) / 1000.0f};
+// A level that shows another level's room draws its own close-ups in a hue of its own.
+const std::map<int, float> kCloseUpHues = {{19, 0.372f}};
+
+// The theme of the room that `level`'s record names first.
+Theme roomTheme(int level) {
+    auto it = kRoomThemes.find(level);
+    return it != kRoomThemes.end() ? it->second : Theme{"room", false, float(level) / 25.0f};
+}
+
+float closeUpHue(int level) {
+    auto own = kCloseUpHues.find(level);
+    return own != kCloseUpHues.end() ? own->second : roomTheme(level).hue;
 }
 
 struct Spot {
@@ -124,14 +127,15 @@ struct Room {
     std::vector<int> lostLevels;      // the lost levels played in this room
 };
 
-std::string selectionPicturePath(int lostLevel) {
-    return "images/lostLevels/levelSelection/" + std::to_string(lostLevel) + ".jpg";
+const game::content::Picture& selectionPictureOf(int lostLevel) {
+    return game::content::kLostLevelPictures[lostLevel - 1];
 }
 
 // The selection's picture of a lost level: its room, small, under a banner with its number.
 Canvas selectionPicture(const Canvas& room, int lostLevel, const Lettering& lettering) {
-    const float w = 398, h = 269;
-    Canvas c = room.scaled(int(w), int(h));
+    const game::content::Picture& picture = selectionPictureOf(lostLevel);
+    const float w = float(picture.width), h = float(picture.height);
+    Canvas c = room.scaled(picture.width, picture.height);
     c.fill(roundedRectShape(0, h * 0.72f, w, h * 0.28f, 0), {0, 0, 0, 150});
     drawLabel(c, lettering, "Lost level " + std::to_string(lostLevel), {8, h * 0.74f, w - 16, h * 0.24f},
               {.largest = 40});
@@ -141,7 +145,7 @@ Canvas selectionPicture(const Canvas& room, int lostLevel, const Lettering& lett
 
 Canvas roomPicture(const std::string& path, const Room& room, const Lettering& lettering) {
     Canvas c(game::content::kRoomWidth, game::content::kRoomHeight);
-    const Theme theme = themeOf(path);
+    const Theme theme = roomTheme(room.levels.front());
     const uint32_t seed = stableHash(path);
     paintBackdrop(c, theme, seed);
     if (!theme.outdoor) paintFurniture(c, theme, seed, room.isHiddenObjectPicture ? 6 : 3);
@@ -163,9 +167,8 @@ Canvas popupPicture(const std::string& path, int level, const Lettering& letteri
     const game::content::Size size = game::content::popupPictureSize(path);
     const float w = float(size.width), h = float(size.height);
     const std::string stem = fileStem(path);
-    const Theme theme = themeOf("images/levels/level" + std::to_string(level) + "/background.jpg");
     const uint32_t seed = stableHash(path);
-    const float hue = theme.hue + float(seed % 100) / 1000.0f;
+    const float hue = closeUpHue(level) + float(seed % 100) / 1000.0f;
     Canvas c(size.width, size.height);
     c.paint([&](int x, int y) {
         const float dx = (float(x) - w / 2) / w, dy = (float(y) - h / 2) / h;
@@ -222,13 +225,13 @@ void addRooms(Jobs& jobs, const Lettering& lettering) {
     const auto [rooms, popups] = collectRooms();
     for (auto& [path, room] : rooms) {
         std::vector<std::string> paths = {path};
-        for (int lost : room.lostLevels) paths.push_back(selectionPicturePath(lost));
+        for (int lost : room.lostLevels) paths.push_back(selectionPictureOf(lost).path);
         jobs.add(paths, [path, room, &lettering](Output& out, const std::vector<std::string>& mine) {
             const Canvas picture = roomPicture(path, room, lettering);
             for (const std::string& file : mine) {
                 if (file == path) out.picture(path, picture);
                 for (int lost : room.lostLevels)
-                    if (file == selectionPicturePath(lost))
+                    if (file == selectionPictureOf(lost).path)
                         out.picture(file, selectionPicture(picture, lost, lettering));
             }
         });

@@ -1,5 +1,5 @@
-// The fixed table, made from the constants of contentFiles.hpp, and the walk over the level
-// records and descriptors that lists the files they name.
+// The fixed list, made from the rows of contentFiles.def, and the walk over the level records
+// and descriptors that lists the files they name.
 #include "game/content/contentPaths.hpp"
 
 #include <cmath>
@@ -12,27 +12,22 @@ namespace game::content {
 
 namespace {
 
-// The fixed table, made from the constants of contentFiles.hpp; a series (an array of
+// The fixed list, made from the constants of the table's rows; a series (an array of
 // constants) is added whole.
 class FixedTable {
 public:
-    template <class... Constants>
-    void add(const Constants&... constants) {
-        (addOne(constants), ...);
-    }
     std::vector<ContentFile> take() { return std::move(m_files); }
 
-private:
-    void addOne(const Picture& p) { m_files.push_back({p.path, FileKind::picture, p.width, p.height}); }
-    void addOne(const GridSheet& g) {
-        m_files.push_back({g.path, FileKind::grid, g.frameWidth, g.frameHeight, g.frames});
-    }
-    void addOne(const Sound& s) { m_files.push_back({s.path, FileKind::sound}); }
-    void addOne(const Music& m) { m_files.push_back({m.path, FileKind::music}); }
+    void add(const Picture& p) { m_files.push_back({p.path, FileKind::picture, p.width, p.height}); }
+    void add(const GridSheet& g) { m_files.push_back({g.path, FileKind::grid, g.frameWidth, g.frameHeight, g.frames}); }
+    void add(const Sound& s) { m_files.push_back({s.path, FileKind::sound}); }
+    void add(const Music& m) { m_files.push_back({m.path, FileKind::music}); }
     template <class T, size_t N>
-    void addOne(const T (&series)[N]) {
-        for (const T& constant : series) addOne(constant);
+    void add(const T (&series)[N]) {
+        for (const T& constant : series) add(constant);
     }
+
+private:
     std::vector<ContentFile> m_files;
 };
 
@@ -115,30 +110,11 @@ void addHiddenObjectLevel(FileList& list, const HiddenObjectSetup& setup, const 
 
 std::vector<ContentFile> fixedContentFiles() {
     FixedTable table;
-    // Letterbox borders.
-    table.add(kTopBorder, kDownBorder, kLeftBorder, kRightBorder);
-    // The buttons and marks of the level scenes.
-    table.add(kHintButton, kMenuButtonOff, kMenuButtonOn, kHintCircle, kMissMark);
-    // Menus: the in-level menu, the logo and the main menu.
-    table.add(kMenuBackground, kInactiveButton, kHowToPlayBackground, kLogo, kMainMenuBackground, kMainMenuPole,
-              kPlayButton, kHowToPlayButton, kCreditsButton, kExitButton, kFacebookButton, kTwitterButton,
-              kQuessaButton, kGameCenterButton, kSoundSwitch, kRateSwitch, kCollectionLogo, kSharePicture);
-    // Loading pictures, the lost-level selection and the map pieces.
-    table.add(kLevel12Loading, kLoadingSpheres, kLostLevelSelectionBackground, kLostLevelPictures, kMapPiece2,
-              kMapPiece3, kMapPiece4);
-    // Cutscenes.
-    table.add(kComicPanel1, kComicPanel2, kComicPanel3, kComicPanel4, kAct1Intro, kSpiderBiteFrames, kKitchenClosed,
-              kKitchenLighter, kKitchenAfterFire, kSnowyFlying, kSnowyLake, kBeforePark, kAfterPark, kAscension,
-              kLighthouseCorner, kLighthouse, kHell, kHellDoor);
-    // What the level scenes build beside their records.
-    table.add(kLevel1Fan, kLevel1Drop, kLevel1Splash, kLevel6Clock, kLevel6ClockHand, kLevel20WallClock,
-              kLevel23ShiningStone);
-    // Particle pictures.
-    table.add(kLevel6Flames, kLevel6Smoke, kLevel8Clouds1, kLevel8Clouds2, kLevel8Stars, kLevel15Stars,
-              kLevel23FairyDust, kCutsceneSmoke);
-    // Music and sounds.
-    table.add(kMenuMusic, kIntroMusic, kEndingMusic, kInventorySound, kPopupOpenSound, kPopupCloseSound,
-              kLevel1DripSound, kLevel6FireSound);
+#define CONTENT_FILE(Type, name, ...) table.add(name);
+#define CONTENT_SERIES(Type, name, ...) table.add(name);
+#include "game/content/contentFiles.def"
+#undef CONTENT_FILE
+#undef CONTENT_SERIES
     return table.take();
 }
 

@@ -1,6 +1,6 @@
 // Every content file that the program names, with the size at which the game shows it: the
-// fixed files that scenes, loaders and the toolkit name in their code (the constants of
-// contentFiles.hpp), and the files that the level records and sheet descriptors name (rooms,
+// fixed files that scenes, loaders and the toolkit name in their code (the rows of
+// contentFiles.def), and the files that the level records and sheet descriptors name (rooms,
 // close-ups, object pictures, sheets, music and object sounds). The content generator draws
 // the pack from these lists; the content check compares them with a content folder. Paths
 // are relative to the content folder.
@@ -35,7 +35,7 @@ struct ContentFile {
 inline constexpr int kRoomWidth = 1280;
 inline constexpr int kRoomHeight = 800;
 
-// The files named by the constants of contentFiles.hpp, each once.
+// The files of the rows of contentFiles.def, in its order.
 std::vector<ContentFile> fixedContentFiles();
 // The files that the level records, the common setup record and the sheet descriptors name,
 // each once; read afresh from the records at every call.

@@ -2,7 +2,9 @@
 // for in their code, and the keys that the level records give or that are formed from level
 // numbers (level names, object captions, popup pages, hidden-object names). Like the lists of
 // content files beside it, this is the catalogue that the content check compares with the
-// English table; a scene that starts asking for a new key by name adds it here.
+// English table; a scene that starts asking for a new key by name adds it here. The texts of
+// the cutscenes are not listed here: their rows give them (cutsceneStringKeys() of
+// game/screens/cutscenes.hpp).
 #pragma once
 
 #include <string>
@@ -17,7 +19,7 @@ struct NamedKey {
     bool operator==(const NamedKey&) const = default;
 };
 
-// The keys named in the code of scenes, loaders and the toolkit, each once.
+// The keys named in the code of scenes, loaders and the toolkit, the cutscenes' aside, each once.
 std::vector<NamedKey> fixedStringKeys();
 // The key of a level's name, shown by its loader: "nameLevel7" for 7.
 std::string levelNameKey(int level);

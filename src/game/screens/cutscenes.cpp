@@ -244,6 +244,21 @@ std::vector<StoryDef> storyCutscenes() {
 
 }  // namespace
 
+std::vector<std::string> cutsceneScenes() {
+    std::vector<std::string> keys;
+    for (const StoryDef& def : storyCutscenes()) keys.push_back(def.key);
+    return keys;
+}
+
+std::vector<content::NamedKey> cutsceneStringKeys() {
+    std::vector<content::NamedKey> keys;
+    for (const StoryDef& def : storyCutscenes()) {
+        if (def.caption) keys.push_back({def.caption->key, def.key});
+        if (def.closingLine) keys.push_back({def.closingLine->key, def.key});
+    }
+    return keys;
+}
+
 void registerCutscenes(GameContext& context) {
     engine::SceneManager& scenes = context.engine.scenes();
     for (StoryDef& def : storyCutscenes()) {

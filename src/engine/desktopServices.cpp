@@ -302,12 +302,19 @@ public:
         if (std::find(m_unlocked.begin(), m_unlocked.end(), identifier) != m_unlocked.end()) return;
         m_unlocked.push_back(identifier);
         saveUnlocked();
+        // An open view lists it at once, as a network's own view does.
+        if (!m_view.expired()) showView();
         m_waiting.push_back(identifier);
         if (m_banner.expired()) showNextBanner();
     }
 
     void showAchievements() override {
         ++m_log.achievementViews;
+        showView();
+    }
+
+private:
+    void showView() {
         removePanel(m_view);
         std::vector<std::string> lines;
         for (const std::string& identifier : m_unlocked) {
@@ -321,7 +328,6 @@ public:
         m_view = panel;
     }
 
-private:
     // What earlier runs unlocked: a JSON object whose "unlocked" is an array of identifiers.
     // A file that is not one is told in one console line and nothing of it is remembered; the
     // next unlock replaces it.

@@ -296,6 +296,11 @@ TEST(DesktopServices, AchievementsViewListsUnlockedOnesUntilClosed) {
     auto texts = textsIn(*view);
     EXPECT_TRUE(contains(texts, "Snow Memories: You flew through the snow."));
     EXPECT_TRUE(contains(texts, "supermanIAP"));  // a title it was not told
+    // One unlocked while it is open joins the list.
+    rig.services().gameNetwork().unlockAchievement("screenCreditsIAP");
+    ASSERT_TRUE(rig.find("achievementsView"));
+    EXPECT_TRUE(contains(textsIn(*rig.find("achievementsView")), "screenCreditsIAP"));
+    EXPECT_EQ(rig.services().log().achievementViews, 1);
     rig.tap("achievementsClose");
     EXPECT_FALSE(rig.find("achievementsView"));
     EXPECT_EQ(rig.sceneTouches, 0);

@@ -65,6 +65,17 @@ struct HiddenGame : TestGame {
         driver.tap(*id);
         return *id;
     }
+    // Finds every object still to find, a shown name at a time.
+    void playToTheEnd() {
+        for (int left = scene().remaining(); left > 0; --left) {
+            const char* named = nullptr;
+            for (const char* slot : game::kSlotNames)
+                if (!named && this->slot(slot) != "") named = slot;
+            ASSERT_TRUE(named);
+            find(named);
+            driver.wait(kFindAndRefillMs);
+        }
+    }
     int missMarks() {
         int count = 0;
         countNamed(engine().sceneRoot(), "missMark", count);
@@ -390,6 +401,17 @@ TEST(HiddenObjectScene, TheLastFindFollowsTheChain) {
     }
 }
 
+TEST(HiddenObjectScene, FinishingALevelKeepsTheSavedPlayOfAnother) {
+    HiddenGame game;
+    // Left from a game before a new one was started.
+    const std::string level24 = "24\n2, true\n3, false\n";
+    game.document(game::kProgressDataFile, level24);
+    game.load(HiddenObjectKind::chapterLevel, 21);
+    game.playToTheEnd();
+    EXPECT_EQ(game.state().currentLevel, 22);
+    EXPECT_EQ(game.documentText(game::kProgressDataFile), level24);
+}
+
 TEST(HiddenObjectScene, PansAboveTheBar) {
     for (const char* model : {"Desktop", "iPhone"}) {
         SCOPED_TRACE(model);
@@ -513,14 +535,7 @@ TEST(LostLevelScene, FinishingOneLostLevelKeepsAnothersSavedPlay) {
 
     // Lost level 1 chosen and played to its end; the lost chain then walks into lost level 2.
     game.load(HiddenObjectKind::lostLevel, 1);
-    for (int left = game.scene().remaining(); left > 0; --left) {
-        const char* named = nullptr;
-        for (const char* slot : game::kSlotNames)
-            if (!named && game.slot(slot) != "") named = slot;
-        ASSERT_TRUE(named);
-        game.find(named);
-        game.driver.wait(kFindAndRefillMs);
-    }
+    game.playToTheEnd();
     EXPECT_EQ(game.state().currentLostLevel, 2);
     EXPECT_EQ(game.documentText(game::kLostLevelProgressDataFile), saved);
     game.driver.wait(2000 + kLoaderToLevelMs);  // the fade into the loader first

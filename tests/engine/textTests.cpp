@@ -25,24 +25,20 @@ TEST(TextFitWords, DrawsTheWholeTextSmallerWhenAWordIsWiderThanTheBox) {
     };
     const Case cases[] = {
         {"Hose", true, {1280, 800}, 20},
-        {"Paper bag", true, {1280, 800}, 20},            // each word fits: it wraps at the space
-        {"Gingerbread man", true, {1280, 800}, 18},      // 110 wide at 20: as large as fits 100
-        {"Gingerbread man", false, {1280, 800}, 20},     // left to the renderer, which cuts it
-        {"Gingerbread man", true, {2560, 1600}, 36},     // the box is 200 pixels there
+        {"Paper bag", true, {1280, 800}, 20},               // each word fits: it wraps at the space
+        {"Gingerbread man", true, {1280, 800}, 18},         // 110 wide at 20: as large as fits 100
+        {"Gingerbread man", false, {1280, 800}, 20},        // left to the renderer, which cuts it
+        {"Gingerbread man", true, {2560, 1600}, 36},        // the box is 200 pixels there
         {"A Supercalifragilistic", true, {1280, 800}, 10},  // the widest word counts
-        {"Toy\nGingerbread", true, {1280, 800}, 18},     // a line end is a break as a space is
+        {"Toy\nGingerbread", true, {1280, 800}, 18},        // a line end is a break as a space is
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + (c.fitWords ? " fitted " : " ") + std::to_string(int(c.output.x)));
         TestEngine t;
         t.fake.renderer.output = c.output;
-        t.engine.display().newText(&t.engine.sceneRoot(), {.text = c.text,
-                                                           .fontSize = 20,
-                                                           .width = 100,
-                                                           .height = 100,
-                                                           .x = 640,
-                                                           .y = 400,
-                                                           .fitWords = c.fitWords});
+        t.engine.display().newText(
+            &t.engine.sceneRoot(),
+            {.text = c.text, .fontSize = 20, .width = 100, .height = 100, .x = 640, .y = 400, .fitWords = c.fitWords});
         std::vector<DrawQuad> quads;
         t.engine.buildDrawList(quads);
         ASSERT_EQ(quads.size(), 1u);
@@ -53,7 +49,8 @@ TEST(TextFitWords, DrawsTheWholeTextSmallerWhenAWordIsWiderThanTheBox) {
 TEST(TextFitWords, ANewTextIsFittedAnew) {
     TestEngine t;
     auto text = t.engine.display().newText(
-        &t.engine.sceneRoot(), {.text = "Gingerbread man", .fontSize = 20, .width = 100, .height = 100, .fitWords = true});
+        &t.engine.sceneRoot(),
+        {.text = "Gingerbread man", .fontSize = 20, .width = 100, .height = 100, .fitWords = true});
     std::vector<DrawQuad> quads;
     t.engine.buildDrawList(quads);
     ASSERT_EQ(quads.size(), 1u);

@@ -5,12 +5,15 @@
 //   storePage (storeOpen, storeClose)           what the store would show, and the way to it
 //   webView (webViewOpen, webViewClose)         a web address, with a way to the browser
 //   achievementBanner                           shows each new achievement's title for 3 s
-//   achievementsView (achievementsClose)        the achievements unlocked in this run
-// A panel goes with its service: a replaced or destroyed service takes its panels away,
-// and what it left in the runtime finds it gone and does nothing.
+//   achievementsView (achievementsClose)        every achievement unlocked, in this run or
+//                                               an earlier one, on an opaque panel
+// As a real network does, the stand-in remembers what was unlocked from one run to the next,
+// in a file of the documents folder. A panel goes with its service: a replaced or destroyed
+// service takes its panels away, and what it left in the runtime finds it gone and does nothing.
 #include <algorithm>
 #include <utility>
 
+#include "engine/boundedJson.hpp"
 #include "engine/button.hpp"
 #include "engine/engine.hpp"
 #include "engine/services.hpp"
@@ -21,6 +24,11 @@ namespace {
 
 constexpr Color kShadeColor{0, 0, 0, 0.55f};
 constexpr Color kPanelColor{0.13f, 0.14f, 0.18f, 0.96f};
+// The achievements view hides whatever moves below it (the credits scroll on).
+constexpr Color kOpaquePanelColor{0.13f, 0.14f, 0.18f, 1};
+constexpr const char* kUnlockedKey = "unlocked";
+// Twelve identifiers take a few hundred bytes; a larger file is no file of the stand-in's.
+constexpr size_t kMaxUnlockedFileBytes = size_t(64) << 10;
 constexpr Color kTitleColor{1, 1, 1, 1};
 constexpr Color kTextColor{0.85f, 0.87f, 0.9f, 1};
 constexpr Color kButtonColor{0.3f, 0.45f, 0.75f, 1};
@@ -49,7 +57,7 @@ class Overlay {
 public:
     explicit Overlay(Engine& engine) : m_engine(engine) {}
 
-    std::shared_ptr<Group> panel(const std::string& name, Rect frame, bool modal) {
+    std::shared_ptr<Group> panel(const std::string& name, Rect frame, bool modal, Color fill = kPanelColor) {
         Display& display = m_engine.display();
         auto group = display.newGroup(&m_engine.overlay());
         group->name = name;
@@ -60,16 +68,17 @@ public:
             float w = m_engine.contentWidth() * 3, h = m_engine.contentHeight() * 3;
             display.newRect(group.get(), {0, 0, w, h, kShadeColor, {}})->addTouchListener(swallow);
         }
-        display.newRect(group.get(), {0, 0, frame.width, frame.height, kPanelColor, {}})->addTouchListener(swallow);
+        display.newRect(group.get(), {0, 0, frame.width, frame.height, fill, {}})->addTouchListener(swallow);
         return group;
     }
 
     // A modal panel with a title and one text line per entry, room for a row of buttons
     // below; returns the panel and the y of that row.
     std::pair<std::shared_ptr<Group>, float> listPanel(const std::string& name, const std::string& title,
-                                                       const std::vector<std::string>& lines, float lineHeight) {
+                                                       const std::vector<std::string>& lines, float lineHeight,
+                                                       Color fill = kPanelColor) {
         const float w = 640, h = 2 * kPadding + kTitleSize * 2 + float(lines.size()) * lineHeight + kButtonHeight;
-        auto group = panel(name, centred(w, h), true);
+        auto group = panel(name, centred(w, h), true, fill);
         float y = -h / 2 + kPadding + kTitleSize / 2;
         text(*group, title, kTitleSize, y, kTitleColor);
         y += kTitleSize * 1.5f;
@@ -260,11 +269,17 @@ private:
     Ref<Group> m_panel;
 };
 
-// The network as a player sees it: a banner the first time an achievement is unlocked in
-// this run (the network keeps it from then on), one banner at a time, and a view listing them.
+// The network as a player sees it: a banner the first time an achievement is unlocked (the
+// network keeps it from then on, across runs), one banner at a time, and a view listing them.
 class DesktopGameNetwork : public GameNetwork {
 public:
-    DesktopGameNetwork(Engine& engine, ServiceLog& log) : m_overlay(engine), m_log(log) {}
+    DesktopGameNetwork(Engine& engine, ServiceLog& log)
+        : m_overlay(engine),
+          m_log(log),
+          m_files(engine.platform().files),
+          m_path(m_files.documentsPath(kDesktopAchievementsFile)) {
+        loadUnlocked();
+    }
     ~DesktopGameNetwork() override {
         removePanel(m_banner);
         removePanel(m_view);
@@ -286,12 +301,20 @@ public:
         m_log.achievements.push_back(identifier);
         if (std::find(m_unlocked.begin(), m_unlocked.end(), identifier) != m_unlocked.end()) return;
         m_unlocked.push_back(identifier);
+        saveUnlocked();
+        // An open view lists it at once, as a network's own view does.
+        if (!m_view.expired()) showView();
         m_waiting.push_back(identifier);
         if (m_banner.expired()) showNextBanner();
     }
 
     void showAchievements() override {
         ++m_log.achievementViews;
+        showView();
+    }
+
+private:
+    void showView() {
         removePanel(m_view);
         std::vector<std::string> lines;
         for (const std::string& identifier : m_unlocked) {
@@ -299,12 +322,51 @@ public:
             lines.push_back(text.description.empty() ? text.title : text.title + ": " + text.description);
         }
         if (lines.empty()) lines.push_back("No achievement unlocked yet");
-        auto [panel, buttonsY] = m_overlay.listPanel("achievementsView", "Achievements", lines, kTextSize * 1.4f);
+        auto [panel, buttonsY] = m_overlay.listPanel("achievementsView", "Achievements", lines, kTextSize * 1.4f,
+                                                     kOpaquePanelColor);
         m_overlay.button(*panel, "achievementsClose", "Close", {0, buttonsY}, [this] { removePanel(m_view); });
         m_view = panel;
     }
 
-private:
+    // What earlier runs unlocked: a JSON object whose "unlocked" is an array of identifiers.
+    // A file that is not one is told in one console line and nothing of it is remembered; the
+    // next unlock replaces it.
+    void loadUnlocked() {
+        const FileRead read = m_files.read(m_path, kMaxUnlockedFileBytes);
+        if (read.status == FileRead::Status::missing) return;
+        std::string problem = read.ok() ? "" : fileReadProblem(read, kMaxUnlockedFileBytes);
+        std::vector<std::string> unlocked;
+        if (problem.empty()) {
+            const BoundedJson parsed = parseBoundedJson(read.text);
+            const nlohmann::json* list = nullptr;
+            if (parsed.ok() && parsed.value.is_object() && parsed.value.contains(kUnlockedKey))
+                list = &parsed.value[kUnlockedKey];
+            if (!list || !list->is_array()) problem = "is not a list of unlocked achievements";
+            for (size_t i = 0; problem.empty() && i < list->size(); ++i) {
+                const nlohmann::json& item = (*list)[i];
+                if (!item.is_string() || item.get_ref<const std::string&>().empty()) {
+                    problem = "holds an entry that is no achievement identifier";
+                } else if (std::find(unlocked.begin(), unlocked.end(), item.get<std::string>()) == unlocked.end()) {
+                    unlocked.push_back(item.get<std::string>());
+                }
+            }
+        }
+        if (!problem.empty()) {
+            m_overlay.engine().log().line("game network: " + m_path + " " + problem
+                                          + "; no achievement is remembered from earlier runs");
+            return;
+        }
+        m_unlocked = std::move(unlocked);
+    }
+
+    void saveUnlocked() {
+        const nlohmann::json file = {{kUnlockedKey, m_unlocked}};
+        const std::string text = file.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        if (!m_files.writeFileAtomic(m_path, text))
+            m_overlay.engine().log().line("game network: could not write " + m_path
+                                          + "; this run's achievements are not remembered");
+    }
+
     AchievementText textOf(const std::string& identifier) const {
         auto it = std::find_if(m_texts.begin(), m_texts.end(),
                                [&](const AchievementText& t) { return t.identifier == identifier; });
@@ -348,8 +410,10 @@ private:
 
     Overlay m_overlay;
     ServiceLog& m_log;
+    FileSystem& m_files;
+    std::string m_path;
     std::vector<AchievementText> m_texts;
-    std::vector<std::string> m_unlocked;  // in the order of their first unlock
+    std::vector<std::string> m_unlocked;  // in the order of their first unlock, earlier runs first
     std::deque<std::string> m_waiting;    // banners still to show
     Ref<Group> m_banner;
     Ref<Group> m_view;

@@ -209,7 +209,35 @@ Text::Text(Renderer* measurer, TextDef def)
 void Text::setText(const std::string& text) {
     if (text == m_def.text) return;
     m_def.text = text;
+    m_fitted.reset();
     measure();
+}
+
+float Text::drawnSize(Renderer& renderer, const TextStyle& style) {
+    if (!m_def.fitWords || style.wrapWidth <= 0) return style.size;
+    if (m_fitted && m_fitted->size == style.size && m_fitted->wrapWidth == style.wrapWidth) return m_fitted->drawn;
+    // Whole pixels, as a renderer draws a size; the box's own width rounded down.
+    const float room = std::floor(style.wrapWidth);
+    std::vector<std::string> words;
+    for (size_t start = 0; start <= m_def.text.size();) {
+        const size_t end = std::min(m_def.text.find_first_of(" \n", start), m_def.text.size());
+        if (end > start) words.push_back(m_def.text.substr(start, end - start));
+        start = end + 1;
+    }
+    auto widest = [&](float size) {
+        float most = 0;
+        for (const std::string& word : words)
+            most = std::max(most, renderer.measureText(word, {style.font, size, 0, TextAlign::left}).x);
+        return most;
+    };
+    float drawn = style.size;
+    if (const float most = widest(drawn); most > room) {
+        // Widths grow about as the size does; the renderer's hinting may want a pixel less.
+        drawn = std::max(1.0f, std::floor(drawn * room / most));
+        while (drawn > 1 && widest(drawn) > room) drawn -= 1;
+    }
+    m_fitted = Fitted{style.size, style.wrapWidth, drawn};
+    return drawn;
 }
 
 TextStyle Text::style() const { return {m_def.font, m_def.fontSize, m_def.width, m_def.align}; }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,9 @@ struct TextDef {
     Color color{0, 0, 0, 1};
     float x = 0;
     float y = 0;
+    // In a box (width > 0) lines break only at spaces: a word wider than the box is not cut,
+    // the whole text is drawn smaller, as large as fontSize allows with every word fitting.
+    bool fitWords = false;
 };
 
 class Text : public DisplayObject {
@@ -194,11 +198,21 @@ public:
     Color color() const { return m_def.color; }
     void setColor(Color color) { m_def.color = color; }
     TextStyle style() const;
+    // The size to draw at in `style` (the text's style in the renderer's pixels): its own
+    // size, or with fitWords the largest whole size not above it at which the renderer
+    // measures every word within the wrap width. Kept until the text or the style changes.
+    float drawnSize(Renderer& renderer, const TextStyle& style);
 
 private:
     void measure();
     Renderer* m_measurer;
     TextDef m_def;
+    struct Fitted {
+        float size = 0;
+        float wrapWidth = 0;
+        float drawn = 0;
+    };
+    std::optional<Fitted> m_fitted;  // for the current text
 };
 
 struct SequenceDef {

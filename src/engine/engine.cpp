@@ -251,6 +251,7 @@ void Engine::collect(DisplayObject& object, const Affine& parentToPixels, float 
             TextStyle style = text.style();
             style.size *= s;
             style.wrapWidth *= s;
+            style.size = text.drawnSize(r, style);
             TextureInfo tex = r.textTexture(text.text(), style);
             if (!tex.id) return;
             float tw = float(tex.width) / s, th = float(tex.height) / s;

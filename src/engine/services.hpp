@@ -145,7 +145,11 @@ std::string storeAddress(const StoreIds& ids, const std::string& store);
 // Recording services: only the log, and results the test scripts. The social dialog
 // answers at once, inside show().
 std::unique_ptr<Services> makeRecordingServices(Browser& browser);
-// Desktop services drawn in the engine's overlay; the browser is the platform's.
+// The desktop game network's memory of unlocked achievements, in the documents folder.
+inline constexpr const char* kDesktopAchievementsFile = "gameNetworkAchievements.json";
+
+// Desktop services drawn in the engine's overlay; the browser is the platform's. The game
+// network remembers unlocked achievements across runs in kDesktopAchievementsFile.
 std::unique_ptr<Services> makeDesktopServices(Engine& engine);
 
 // The recording parts, reachable from a recording bundle for scripting:

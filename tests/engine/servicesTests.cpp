@@ -2,6 +2,7 @@
 // desktop panels driven through the engine's real touch routing and frames.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,7 +132,10 @@ struct DesktopRig {
     std::shared_ptr<Rectangle> scene;  // the game below the overlay, taking every touch
     int sceneTouches = 0;              // touches that began on the game
 
-    DesktopRig() {
+    // `remembered`: the game network's file from an earlier run, if any.
+    explicit DesktopRig(std::optional<std::string> remembered = std::nullopt) {
+        te.log.setRecording(true);
+        if (remembered) te.fake.files.files[rememberedPath()] = *remembered;
         te.engine.setServices(makeDesktopServices(te.engine));
         scene = te.engine.display().newRect(&te.engine.sceneRoot(), {640, 400, 1280, 800, {}, "sceneArea"});
         scene->addTouchListener([this](const TouchEvent& e) {
@@ -158,6 +162,23 @@ struct DesktopRig {
         return {b.x + b.width / 2, b.y + b.height / 2};
     }
     void tap(const std::string& name) { tapAt(centreOf(name)); }
+    static std::string rememberedPath() { return std::string("documents/") + kDesktopAchievementsFile; }
+    std::optional<std::string> remembered() { return te.fake.files.readFile(rememberedPath()); }
+    // The lines of the achievements view, below its title.
+    std::vector<std::string> viewLines() {
+        services().gameNetwork().showAchievements();
+        auto view = find("achievementsView");
+        if (!view) return {};
+        std::vector<std::string> texts = textsIn(*view);
+        texts.erase(texts.begin());                 // the title
+        texts.erase(texts.end() - 1, texts.end());  // the close button's label
+        return texts;
+    }
+    int said(const std::string& part) {
+        const auto& lines = te.log.recorded();
+        return int(std::count_if(lines.begin(), lines.end(),
+                                 [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    }
 };
 
 struct DialogCase {
@@ -275,9 +296,88 @@ TEST(DesktopServices, AchievementsViewListsUnlockedOnesUntilClosed) {
     auto texts = textsIn(*view);
     EXPECT_TRUE(contains(texts, "Snow Memories: You flew through the snow."));
     EXPECT_TRUE(contains(texts, "supermanIAP"));  // a title it was not told
+    // One unlocked while it is open joins the list.
+    rig.services().gameNetwork().unlockAchievement("screenCreditsIAP");
+    ASSERT_TRUE(rig.find("achievementsView"));
+    EXPECT_TRUE(contains(textsIn(*rig.find("achievementsView")), "screenCreditsIAP"));
+    EXPECT_EQ(rig.services().log().achievementViews, 1);
     rig.tap("achievementsClose");
     EXPECT_FALSE(rig.find("achievementsView"));
     EXPECT_EQ(rig.sceneTouches, 0);
+}
+
+TEST(DesktopServices, AchievementsViewIsOpaque) {
+    DesktopRig rig;
+    rig.services().gameNetwork().showAchievements();
+    auto view = rig.find("achievementsView");
+    ASSERT_TRUE(view);
+    // The shade first, then the panel under the lines.
+    const auto& parts = static_cast<const Group&>(*view).children();
+    ASSERT_GE(parts.size(), 2u);
+    ASSERT_EQ(parts[1]->kind(), ObjectKind::rectangle);
+    EXPECT_FLOAT_EQ(static_cast<const Rectangle&>(*parts[1]).fillColor.a, 1);
+    EXPECT_FLOAT_EQ(view->alpha, 1);
+}
+
+TEST(DesktopServices, GameNetworkRemembersUnlockedAchievementsAcrossRuns) {
+    std::optional<std::string> file;
+    {
+        DesktopRig first;
+        first.services().gameNetwork().unlockAchievement("memoriesIAP");
+        first.services().gameNetwork().unlockAchievement("howToPlayIAP");
+        first.services().gameNetwork().unlockAchievement("memoriesIAP");
+        file = first.remembered();
+        ASSERT_TRUE(file);
+    }
+    DesktopRig second(file);
+    GameNetwork& network = second.services().gameNetwork();
+    network.describeAchievements({{"memoriesIAP", "Snow Memories", ""}});
+    // Known already: no banner, but every request is still logged.
+    network.unlockAchievement("memoriesIAP");
+    EXPECT_FALSE(second.find("achievementBanner"));
+    EXPECT_EQ(second.services().log().unlockCount("memoriesIAP"), 1);
+    network.unlockAchievement("rateappIAP");
+    EXPECT_TRUE(second.te.engine.findByName("achievementBanner"));
+    EXPECT_EQ(second.viewLines(), (std::vector<std::string>{"Snow Memories", "howToPlayIAP", "rateappIAP"}));
+    EXPECT_EQ(second.said("game network"), 0);
+
+    DesktopRig third(second.remembered());
+    EXPECT_EQ(third.viewLines(), (std::vector<std::string>{"memoriesIAP", "howToPlayIAP", "rateappIAP"}));
+}
+
+TEST(DesktopServices, AGameNetworkFileThatIsNoListRemembersNothingAndSaysSoOnce) {
+    struct Case {
+        std::string file;
+        std::vector<std::string> lines;  // of the view
+        int told;
+    };
+    const std::vector<std::string> none{"No achievement unlocked yet"};
+    const Case cases[] = {
+        {R"({"unlocked": ["a", "b", "a"]})", {"a", "b"}, 0},
+        {R"({"unlocked": []})", none, 0},
+        {"", none, 1},
+        {R"({"unlocked": ["a", "b")", none, 1},  // cut short
+        {R"(["a", "b"])", none, 1},
+        {R"({"unlocked": "a"})", none, 1},
+        {R"({"unlocked": ["a", 3]})", none, 1},
+        {R"({"unlocked": ["a", ""]})", none, 1},
+        {R"({"other": ["a"]})", none, 1},
+        {std::string(100, '[') + std::string(100, ']'), none, 1},              // nested too deep
+        {R"({"unlocked": [")" + std::string(70000, 'x') + R"("]})", none, 1},  // too large
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.substr(0, 60));
+        DesktopRig rig(c.file);
+        EXPECT_EQ(rig.said("game network"), c.told);
+        EXPECT_EQ(rig.viewLines(), c.lines);
+        // The next unlock replaces a damaged file with what this run knows.
+        rig.services().gameNetwork().unlockAchievement("c");
+        DesktopRig next(rig.remembered());
+        EXPECT_EQ(next.said("game network"), 0);
+        std::vector<std::string> expected = c.lines == none ? std::vector<std::string>{} : c.lines;
+        expected.push_back("c");
+        EXPECT_EQ(next.viewLines(), expected);
+    }
 }
 
 TEST(DesktopServices, WebViewOpensTheBrowserAndClosesByThePlayersHand) {

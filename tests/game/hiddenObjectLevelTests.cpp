@@ -65,6 +65,17 @@ struct HiddenGame : TestGame {
         driver.tap(*id);
         return *id;
     }
+    // Finds every object still to find, a shown name at a time.
+    void playToTheEnd() {
+        for (int left = scene().remaining(); left > 0; --left) {
+            const char* named = nullptr;
+            for (const char* slot : game::kSlotNames)
+                if (!named && this->slot(slot) != "") named = slot;
+            ASSERT_TRUE(named);
+            find(named);
+            driver.wait(kFindAndRefillMs);
+        }
+    }
     int missMarks() {
         int count = 0;
         countNamed(engine().sceneRoot(), "missMark", count);
@@ -176,24 +187,42 @@ TEST(HiddenObjectRestore, RestoresTheSavedPlayOfTheLevelAndIgnoresAnotherLevelsF
         int level;
         int toFind;                  // -1: a fresh choice
         std::vector<int> clickable;  // places still to be found
+        int told = 0;                // console lines about the file
     };
+    std::string manyBadPlaces = "3\n4, true\n";
+    for (int place = 100; place < 200; ++place) manyBadPlaces += std::to_string(place) + ", true\n";
     const Case cases[] = {
         {"3\n-1, true\n3, false\n4, true\n9, true\n", 3, 2, {4, 9}},
-        {"9\n3, true\n", 10, -1, {}},                                             // another level's file
-        {"3\n-1, true\n3, false\n4, false\n", 3, 0, {}},                          // only the special item left
-        {"3\n4, true\n99, true\n0, true\n2, true\nx, true\n\n9, tr", 3, 1, {4}},  // damaged lines skipped
-        {"3\n4, true\n4, true\n", 3, 1, {4}},                                     // a place saved twice is one object
-        {"10\n2, false\n3, false\n", 10, -1, {}},                                 // nothing to find: afresh
+        {"9\n3, true\n", 10, -1, {}},                     // another level's file
+        {"3\n-1, true\n3, false\n4, false\n", 3, 0, {}},  // only the special item left
+        {"3\n-1, true\n", 3, 0, {}},                      // the same, saved again after a visit
+        // Damaged lines and places are skipped.
+        {"3\n4, true\n99, true\n0, true\n2, true\nx, true\n\n9, tr", 3, 1, {4}, 6},
+        {"3\n4, true\n4, true\n", 3, 1, {4}},         // a place saved twice is one object
+        {"10\n2, false\n3, false\n", 10, -1, {}, 1},  // nothing to find: afresh
+        {"2\n-1, true\n3, true\n", 2, 1, {3}, 1},     // a lost level has no special item
+        {"\xEF\xBB\xBF"
+         "3\r\n-1, true\r\n4, true\r\n",
+         3,
+         1,
+         {4}},
+        {manyBadPlaces.c_str(), 3, 1, {4}, 6},  // five told, the rest counted
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         HiddenGame game;
         game.document(game::kProgressDataFile, c.file);
         game.app.start();
-        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.context(), HiddenObjectKind::chapterLevel,
+        const bool isLost = std::string_view(c.file).starts_with("2\n");
+        if (isLost) game.document(game::kLostLevelProgressDataFile, c.file);
+        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.context(),
+                                                                       isLost ? HiddenObjectKind::lostLevel
+                                                                              : HiddenObjectKind::chapterLevel,
                                                                        c.level);
+        EXPECT_EQ(game.saidCount("progress file"), c.told);
         if (c.toFind < 0) {
-            EXPECT_EQ(bundle.var4, game::hiddenObjectSetup(c.level)->noOfObjectsToFind);
+            EXPECT_EQ(bundle.var4, isLost ? game::lostLevelSetup(c.level)->noOfObjectsToFind
+                                          : game::hiddenObjectSetup(c.level)->noOfObjectsToFind);
         } else {
             EXPECT_EQ(bundle.var4, c.toFind);
             std::vector<int> clickable;
@@ -201,7 +230,8 @@ TEST(HiddenObjectRestore, RestoresTheSavedPlayOfTheLevelAndIgnoresAnotherLevelsF
                 if (o->isClickable) clickable.push_back(o->orderNum);
             EXPECT_EQ(clickable, c.clickable);
         }
-        EXPECT_EQ(game.documentText(game::kProgressDataFile), c.file);  // read, never rewritten by loading
+        // Read, never rewritten by loading.
+        EXPECT_EQ(game.documentText(isLost ? game::kLostLevelProgressDataFile : game::kProgressDataFile), c.file);
     }
 }
 
@@ -312,6 +342,28 @@ TEST(HiddenObjectScene, LeavingSavesTheChosenObjectsAndLoadingAgainRestoresThem)
     EXPECT_EQ(game.chosenPlaces(*game.documentText(game::kProgressDataFile)), unfound);
 }
 
+TEST(HiddenObjectScene, OnlyTheSpecialItemLeftStaysSoThroughEveryLeave) {
+    HiddenGame game;
+    game.document(game::kProgressDataFile, "3\n-1, true\n3, true\n4, true\n");
+    game.load(HiddenObjectKind::chapterLevel, 3);
+    game.find("slotLeft");
+    game.driver.wait(kFindAndRefillMs);
+    game.find("slotMiddle");
+    game.driver.wait(kFindAndRefillMs);
+    ASSERT_EQ(game.slot("slotMiddle"), "Lighter");
+    // Leave, come back, leave again, come back: each visit offers the lighter alone.
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        game.driver.key("back");
+        game.driver.wait(1500);
+        game.load(HiddenObjectKind::chapterLevel, 3);
+        EXPECT_EQ(game.scene().remaining(), 1);
+        EXPECT_EQ(game.slot("slotMiddle"), "Lighter");
+    }
+    game.find("slotMiddle");
+    EXPECT_EQ(game.state().currentLevel, 4);
+}
+
 TEST(HiddenObjectScene, SuspendWritesTheFileInListOrder) {
     HiddenGame game;
     game.load(HiddenObjectKind::chapterLevel, 11);
@@ -347,6 +399,17 @@ TEST(HiddenObjectScene, TheLastFindFollowsTheChain) {
         game.driver.wait(3000);
         EXPECT_EQ(game.saidCount("leak"), 0);
     }
+}
+
+TEST(HiddenObjectScene, FinishingALevelKeepsTheSavedPlayOfAnother) {
+    HiddenGame game;
+    // Left from a game before a new one was started.
+    const std::string level24 = "24\n2, true\n3, false\n";
+    game.document(game::kProgressDataFile, level24);
+    game.load(HiddenObjectKind::chapterLevel, 21);
+    game.playToTheEnd();
+    EXPECT_EQ(game.state().currentLevel, 22);
+    EXPECT_EQ(game.documentText(game::kProgressDataFile), level24);
 }
 
 TEST(HiddenObjectScene, PansAboveTheBar) {
@@ -455,6 +518,32 @@ TEST(LostLevelScene, TheLostChainLeavesTheChapterAlone) {
         EXPECT_EQ(game.documentText(game::kLostLevelProgressDataFile), std::nullopt);
         EXPECT_EQ(game.engine().scenes().lastRequested(), c.next);
     }
+}
+
+TEST(LostLevelScene, FinishingOneLostLevelKeepsAnothersSavedPlay) {
+    HiddenGame game;
+    game.load(HiddenObjectKind::lostLevel, 2);
+    game.find("slotLeft");
+    game.driver.wait(kFindAndRefillMs);
+    game.find("slotLeft");
+    game.driver.wait(kFindAndRefillMs);
+    const int leftInTwo = game.scene().remaining();
+    game.driver.key("back");
+    game.driver.wait(3000);
+    const std::optional<std::string> saved = game.documentText(game::kLostLevelProgressDataFile);
+    ASSERT_TRUE(saved);
+
+    // Lost level 1 chosen and played to its end; the lost chain then walks into lost level 2.
+    game.load(HiddenObjectKind::lostLevel, 1);
+    game.playToTheEnd();
+    EXPECT_EQ(game.state().currentLostLevel, 2);
+    EXPECT_EQ(game.documentText(game::kLostLevelProgressDataFile), saved);
+    game.driver.wait(2000 + kLoaderToLevelMs);  // the fade into the loader first
+    EXPECT_EQ(game.scene().remaining(), leftInTwo);
+    game.find("slotLeft");
+    game.driver.wait(kFindAndRefillMs);
+    game.driver.suspend();
+    EXPECT_EQ(game.chosenPlaces(*game.documentText(game::kLostLevelProgressDataFile)).size(), size_t(leftInTwo - 1));
 }
 
 TEST(LostLevelScene, CutsTheHintCircleByTheScreen) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/hiddenObjectProgress.hpp"
+#include "game/state/savedState.hpp"
 
 namespace {
 
@@ -25,11 +26,48 @@ TEST(HiddenObjectProgress, ReadsBackWhatItWrites) {
     EXPECT_TRUE(quiet.lines.empty());
 }
 
-TEST(HiddenObjectProgress, IsNoFileOfTheLevelWhenTheFirstLineDiffers) {
-    QuietLog quiet;
-    for (const char* text : {"empty", "", "9\n4, true\n", "x3\n4, true\n", "3 \n4, true\n", "03x\n"}) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(game::readProgress(text, 3, quiet.log), std::nullopt);
+TEST(HiddenObjectProgress, ReadsTheFirstLineAsTheLevelReachedIsRead) {
+    struct Case {
+        const char* text;
+        std::optional<std::vector<ProgressLine>> lines;
+        size_t told;  // console lines
+    };
+    const std::vector<ProgressLine> four{{4, true}};
+    const Case cases[] = {
+        {"3\n4, true\n", four, 0},
+        {"3\r\n4, true\r\n", four, 0},  // CR LF line ends
+        {"\xEF\xBB\xBF"
+         "3\n4, true\n",
+         four, 0},                    // a byte-order mark
+        {" 3 \n4, true\n", four, 0},  // white space around the number
+        {"\t3\r\n4, true\n", four, 0},
+        {"9\n4, true\n", std::nullopt, 0},  // another level's file
+        {"empty", std::nullopt, 0},         // the store's word for a missing file
+        // A first line that names no level says so once.
+        {"", std::nullopt, 1},
+        {"x3\n4, true\n", std::nullopt, 1},
+        {"03x\n", std::nullopt, 1},
+        {"3 4\n4, true\n", std::nullopt, 1},
+        {"-3\n4, true\n", std::nullopt, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QuietLog quiet;
+        EXPECT_EQ(game::readProgress(c.text, 3, quiet.log), c.lines);
+        EXPECT_EQ(quiet.lines.size(), c.told);
+    }
+}
+
+TEST(HiddenObjectProgress, TellsTheLevelTheFirstLineNames) {
+    struct Case {
+        const char* text;
+        std::optional<int> level;
+    };
+    for (const Case& c : {Case{"2\n3, true\n", 2}, Case{"\xEF\xBB\xBF 5\r\n", 5}, Case{"9", 9},
+                          Case{"empty", std::nullopt}, Case{"", std::nullopt}, Case{"two\n3, true\n", std::nullopt},
+                          Case{"27\n", std::nullopt}, Case{"0\n", std::nullopt}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(game::progressLevel(c.text), c.level);
     }
 }
 
@@ -48,6 +86,8 @@ TEST(HiddenObjectProgress, SkipsLinesThatAreNoObjectLines) {
         {"3\n4, true\n", {{4, true}}, 0},
         // A file of garbage says so in the first five lines and one line for the rest.
         {"3\nx\nx\nx\nx\nx\nx\nx\n4, true\n", {{4, true}}, 6},
+        {"3\nx\nx\nx\nx\nx\n", {}, 5},
+        {"3\r\n4, true\r\n7, false \r\n", {{4, true}}, 1},  // only the one CR is the line end's
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -55,6 +95,15 @@ TEST(HiddenObjectProgress, SkipsLinesThatAreNoObjectLines) {
         EXPECT_EQ(game::readProgress(c.text, 3, quiet.log), c.lines);
         EXPECT_EQ(quiet.lines.size(), c.skipped);
     }
+}
+
+TEST(HiddenObjectProgress, AHugeDamagedFileIsToldInSixLines) {
+    std::string text = "3\n";
+    while (text.size() < game::kMaxSavedFileBytes - 16) text += "7, maybe\n";
+    QuietLog quiet;
+    EXPECT_EQ(game::readProgress(text, 3, quiet.log), std::vector<ProgressLine>{});
+    ASSERT_EQ(quiet.lines.size(), 6u);
+    EXPECT_NE(quiet.lines.back().find("more lines"), std::string::npos) << quiet.lines.back();
 }
 
 }  // namespace

@@ -175,7 +175,8 @@ void HiddenObjectScene::makeSlots() {
                                                                       .align = engine::TextAlign::center,
                                                                       .color = kSlotColour,
                                                                       .x = xs[i],
-                                                                      .y = barY + kSlotBelowBarCentre});
+                                                                      .y = barY + kSlotBelowBarCentre,
+                                                                      .fitWords = true});
         m_slotTexts[i]->name = kSlotNames[i];
     }
     m_slots->initialFill();

@@ -8,6 +8,7 @@
 #include "game/content/contentViews.hpp"
 #include "game/levels/hiddenObjectScene.hpp"
 #include "game/levels/hiddenObjectScenes.hpp"
+#include "game/loaders/buildHiddenObjectLevel.hpp"
 #include "game/state/gameContext.hpp"
 
 namespace game {
@@ -52,7 +53,7 @@ private:
         GameState& state = c.state;
         state.currentLevel += 1;
         saveLevelReached(c);
-        c.textFiles.remove(kProgressDataFile);
+        forgetProgress(c, HiddenObjectKind::chapterLevel, state.currentLevel - 1);
         if (state.currentLevel == kFinishedLevel) {
             state.isGameFinished = true;
             saveSettings(c);

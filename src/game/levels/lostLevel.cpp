@@ -8,6 +8,7 @@
 #include "game/content/contentFiles.hpp"
 #include "game/levels/hiddenObjectScene.hpp"
 #include "game/levels/hiddenObjectScenes.hpp"
+#include "game/loaders/buildHiddenObjectLevel.hpp"
 #include "game/setup/levelKinds.hpp"
 #include "game/state/gameContext.hpp"
 
@@ -62,8 +63,8 @@ private:
 
     void finishLevel() override {
         GameContext& c = context();
+        forgetProgress(c, HiddenObjectKind::lostLevel, c.state.currentLostLevel);
         c.state.currentLostLevel += 1;
-        c.textFiles.remove(kLostLevelProgressDataFile);
         if (c.state.currentLostLevel > kLostLevelCount)
             c.engine.scenes().gotoScene(kLostLevelSelectionScene, {.fadeMs = kSelectionFadeMs});
         else

@@ -117,22 +117,29 @@ void choose(HiddenObject& object, bool chosen) {
 bool isOrdinary(const HiddenObject& object) { return object.orderNum >= 2 && !object.isSpecialItem; }
 
 // Applies the saved lines; the number of ordinary objects left to find, or nullopt when the
-// lines restore nothing (no line fits an object of the list).
+// lines restore nothing (no line fits an object of the list). The special item's line fits
+// a level that has one: when it is the only line, only the special item is left to find.
 std::optional<int> restore(GameContext& context, const std::string& label,
                            std::vector<std::shared_ptr<HiddenObject>>& list, const std::vector<ProgressLine>& lines) {
+    const bool hasSpecialItem = std::any_of(list.begin(), list.end(), [](const auto& o) { return o->isSpecialItem; });
+    const std::string subject = "progress file of " + label;
+    ProblemLines problems(context.engine.log(), subject);
     int applied = 0;
     for (const ProgressLine& line : lines) {
-        if (line.orderNum == kSpecialItemOrderNum) continue;  // the special item is always to be found again
+        if (line.orderNum == kSpecialItemOrderNum && hasSpecialItem) {
+            ++applied;  // the special item is always to be found again
+            continue;
+        }
         const bool fits = line.orderNum >= 1 && size_t(line.orderNum) <= list.size()
                           && isOrdinary(*list[size_t(line.orderNum - 1)]);
         if (!fits) {
-            context.engine.log().line("progress file of " + label + ": place " + std::to_string(line.orderNum)
-                                      + " is no object of the list; skipped");
+            problems.tell(subject + ": place " + std::to_string(line.orderNum) + " is no object of the list; skipped");
             continue;
         }
         choose(*list[size_t(line.orderNum - 1)], line.isToBeFound);
         ++applied;
     }
+    problems.countRest("places are no objects of the list; skipped");
     if (applied == 0) return std::nullopt;
     // Counted from the objects, not the lines: a place saved twice is still one object.
     return int(std::count_if(list.begin(), list.end(), [](const auto& o) { return isOrdinary(*o) && o->isActive; }));
@@ -223,6 +230,11 @@ HiddenObjectBundle buildHiddenObjectLevel(GameContext& context, HiddenObjectKind
     }
     bundle.var4 = restored ? *restored : chooseObjectsToFind(e, bundle.var5, setup->noOfObjectsToFind);
     return bundle;
+}
+
+void forgetProgress(GameContext& context, HiddenObjectKind kind, int level) {
+    const char* file = progressFileOf(kind);
+    if (progressLevel(context.textFiles.load(file)) == level) context.textFiles.remove(file);
 }
 
 std::vector<ProgressLine> progressLinesOf(const std::vector<std::shared_ptr<HiddenObject>>& objects) {

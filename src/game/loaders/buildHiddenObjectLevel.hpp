@@ -38,6 +38,10 @@ HiddenObjectBundle buildHiddenObjectLevel(GameContext& context, HiddenObjectKind
 // ever. Returns how many were chosen.
 int chooseObjectsToFind(engine::Engine& engine, std::vector<std::shared_ptr<HiddenObject>>& list, int wanted);
 
+// The row's level `level` has been finished: its saved play goes, while a file saved for
+// another level of the row stays for that level's next visit.
+void forgetProgress(GameContext& context, HiddenObjectKind kind, int level);
+
 // The progress file's object lines for the chosen objects of `objects`, in list order:
 // still to be found while clickable.
 std::vector<ProgressLine> progressLinesOf(const std::vector<std::shared_ptr<HiddenObject>>& objects);

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "game/state/savedState.hpp"
+
 namespace game {
 
 namespace {
@@ -11,9 +13,6 @@ namespace {
 constexpr std::string_view kSeparator = ", ";
 constexpr std::string_view kToBeFound = "true";
 constexpr std::string_view kFound = "false";
-// A damaged file may hold any number of lines of any length: the console is told of the
-// first few, cut short, and of how many more there were.
-constexpr int kToldSkippedLines = 5;
 constexpr size_t kToldLineLength = 80;
 
 // A whole decimal number, with an optional minus sign and nothing around it.
@@ -34,7 +33,35 @@ std::optional<ProgressLine> objectLine(std::string_view line) {
     return ProgressLine{*orderNum, state == kToBeFound};
 }
 
+// Lines ended by a line feed, or by CR LF when a file went through another system's editor.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : m_rest(text) {}
+    bool atEnd() const { return m_rest.empty(); }
+    std::string_view next() {
+        const size_t end = m_rest.find('\n');
+        std::string_view line = m_rest.substr(0, end);
+        m_rest = end == std::string_view::npos ? std::string_view() : m_rest.substr(end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        return line;
+    }
+
+private:
+    std::string_view m_rest;
+};
+
+std::string quoted(std::string_view line) { return "\"" + std::string(line.substr(0, kToldLineLength)) + "\""; }
+
 }  // namespace
+
+void ProblemLines::tell(const std::string& line) {
+    if (++m_count <= kToldProblems) m_log.line(line);
+}
+
+void ProblemLines::countRest(const std::string& what) {
+    if (m_count > kToldProblems)
+        m_log.line(m_subject + ": " + std::to_string(m_count - kToldProblems) + " more " + what);
+}
 
 std::string formatProgress(int level, const std::vector<ProgressLine>& lines) {
     std::string text = std::to_string(level) + "\n";
@@ -44,30 +71,30 @@ std::string formatProgress(int level, const std::vector<ProgressLine>& lines) {
     return text;
 }
 
+std::optional<int> progressLevel(const std::string& text) {
+    if (text == kEmptyFile) return std::nullopt;
+    return parseLevelReached(std::string(Lines(text).next()));
+}
+
 std::optional<std::vector<ProgressLine>> readProgress(const std::string& text, int level, engine::Log& log) {
-    std::string_view rest = text;
-    auto nextLine = [&rest] {
-        const size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        return line;
-    };
-    if (wholeNumber(nextLine()) != level) return std::nullopt;
-    std::vector<ProgressLine> lines;
-    int skipped = 0;
-    for (int number = 2; !rest.empty(); ++number) {
-        const std::string_view line = nextLine();
-        if (std::optional<ProgressLine> parsed = objectLine(line)) {
-            lines.push_back(*parsed);
-        } else if (++skipped <= kToldSkippedLines) {
-            log.line("progress file: line " + std::to_string(number) + " (\""
-                     + std::string(line.substr(0, kToldLineLength)) + "\") is no object line; skipped");
-        }
+    if (text == kEmptyFile) return std::nullopt;
+    Lines lines(text);
+    const std::string_view first = lines.next();
+    const std::optional<int> saved = parseLevelReached(std::string(first));
+    if (!saved) log.line("progress file: its first line (" + quoted(first) + ") is no level number; nothing restored");
+    if (saved != level) return std::nullopt;
+    std::vector<ProgressLine> read;
+    ProblemLines problems(log, "progress file");
+    for (int number = 2; !lines.atEnd(); ++number) {
+        const std::string_view line = lines.next();
+        if (std::optional<ProgressLine> parsed = objectLine(line))
+            read.push_back(*parsed);
+        else
+            problems.tell("progress file: line " + std::to_string(number) + " (" + quoted(line)
+                          + ") is no object line; skipped");
     }
-    if (skipped > kToldSkippedLines)
-        log.line("progress file: " + std::to_string(skipped - kToldSkippedLines)
-                 + " more lines are no object lines; skipped");
-    return lines;
+    problems.countRest("lines are no object lines; skipped");
+    return read;
 }
 
 }  // namespace game

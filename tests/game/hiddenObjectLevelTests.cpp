@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "game/chain/chain.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/levels/hiddenObjectScene.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
 #include "game/setup/levelSetup.hpp"
@@ -457,23 +458,43 @@ TEST(LostLevelScene, TheLostChainLeavesTheChapterAlone) {
     }
 }
 
-TEST(LostLevelScene, CutsTheHintCircleByTheScreen) {
+TEST(LostLevelScene, ShowsTheHintCircleAtTheScreensSizeDrawnFromTheSheetsWholeFrames) {
     struct Case {
         const char* model;
         int screenHeightPx;
         float side;
     };
+    // The only sheet holds four frames of 217 pixels in a row; a circle of 132 shows them smaller.
+    constexpr engine::TextureId kSheetTexture = 900;
+    constexpr float kSheetFrame = 217;
+    constexpr double kCircleFrameMs = 10000.0 / 4;
     for (const Case& c :
          {Case{"iPad mini", 768, 217}, Case{"iPhone", 640, 217}, Case{"iPhone", 480, 132}, Case{"Desktop", 800, 132}}) {
         SCOPED_TRACE(std::string(c.model) + " " + std::to_string(c.screenHeightPx));
         engine::DeviceInfo info = device(c.model);
         info.screenHeightPx = c.screenHeightPx;
         HiddenGame game(info);
+        game.fake.renderer.textures[game::content::kHintCircle.path] = {kSheetTexture,
+                                                                        game::content::kHintCircle.sheetWidth(), 217};
         game.load(HiddenObjectKind::lostLevel, 3);
         game.driver.tap("hintButton");
         auto circle = game.driver.find("hintCircle");
         ASSERT_TRUE(circle);
         EXPECT_FLOAT_EQ(circle->width, c.side);
+        EXPECT_FLOAT_EQ(circle->height, c.side);
+        for (int frame = 1; frame <= 4; ++frame) {
+            SCOPED_TRACE(frame);
+            std::vector<engine::DrawQuad> quads;
+            game.engine().buildDrawList(quads);
+            auto drawn = std::find_if(quads.begin(), quads.end(),
+                                      [&](const engine::DrawQuad& q) { return q.texture == kSheetTexture; });
+            ASSERT_NE(drawn, quads.end());
+            EXPECT_FLOAT_EQ(drawn->src.x, kSheetFrame * float(frame - 1));
+            EXPECT_FLOAT_EQ(drawn->src.y, 0);
+            EXPECT_FLOAT_EQ(drawn->src.width, kSheetFrame);
+            EXPECT_FLOAT_EQ(drawn->src.height, kSheetFrame);
+            game.driver.wait(kCircleFrameMs);
+        }
     }
 }
 

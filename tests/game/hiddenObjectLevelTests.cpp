@@ -350,6 +350,58 @@ TEST(HiddenObjectScene, TheLastFindFollowsTheChain) {
     }
 }
 
+TEST(HiddenObjectScene, TheBackKeyAndTheLastFindInOneFrameEndInTheMainMenuWithNothingLost) {
+    struct Case {
+        HiddenObjectKind kind;
+        int level;
+        bool backKeyFirst;
+    };
+    // The last find leads to the map pieces and to the lost-level selection.
+    const Case cases[] = {
+        {HiddenObjectKind::chapterLevel, 10, true},
+        {HiddenObjectKind::chapterLevel, 10, false},
+        {HiddenObjectKind::lostLevel, 5, true},
+        {HiddenObjectKind::lostLevel, 5, false},
+    };
+    for (const Case& c : cases) {
+        const bool chapter = c.kind == HiddenObjectKind::chapterLevel;
+        SCOPED_TRACE(std::string(chapter ? "level " : "lost level ") + std::to_string(c.level)
+                     + (c.backKeyFirst ? ", the back key first" : ", the find first"));
+        HiddenGame game;
+        const StubScene::Log& next = *(chapter ? game.mapPieces : game.selection);
+        const std::string progressFile = game::progressFileOf(c.kind);
+        // One object left to find.
+        game.document(progressFile, std::to_string(c.level) + "\n2, true\n3, false\n");
+        game.load(c.kind, c.level);
+        auto level = [&] { return chapter ? game.state().currentLevel : game.state().currentLostLevel; };
+        const engine::Vec2 last = engine::TestDriver::centreOf(
+            *game.driver.find(*game.scene().objectNamedBy("slotLeft")));
+
+        // The back key acts when it is let go.
+        game.driver.touch(engine::TouchEvent::Phase::began, engine::TestDriver::kMouseId, last);
+        game.driver.keyChange("back", true);
+        game.driver.frames(1);
+        if (c.backKeyFirst) game.driver.keyChange("back", false);
+        game.driver.touch(engine::TouchEvent::Phase::ended, engine::TestDriver::kMouseId, last);
+        if (!c.backKeyFirst) game.driver.keyChange("back", false);
+        game.driver.wait(3000);
+
+        EXPECT_EQ(game.engine().scenes().currentKey(), game::kMainMenuScene);
+        EXPECT_EQ(game.menu->entered, 1);
+        EXPECT_EQ(next.created, 0);
+        if (c.backKeyFirst) {
+            // Leaving had begun: the tap is no find, and the play is saved as it stood.
+            EXPECT_EQ(level(), c.level);
+            EXPECT_EQ(game.documentText(progressFile), std::to_string(c.level) + "\n2, true\n");
+        } else {
+            EXPECT_EQ(level(), c.level + 1);
+            EXPECT_EQ(game.documentText(progressFile), std::nullopt);
+        }
+        EXPECT_FALSE(game.engine().exitRequested());
+        EXPECT_EQ(game.saidCount("leak"), 0);
+    }
+}
+
 TEST(HiddenObjectScene, PansAboveTheBar) {
     for (const char* model : {"Desktop", "iPhone"}) {
         SCOPED_TRACE(model);

@@ -39,18 +39,14 @@ const WinningMove kMoves[] = {
      "starIcon",
      "starArea",
      "starPlaced"},
-    {6,
-     game::kStorySceneAfterFireScene,
-     0,
+    {6, game::kStorySceneAfterFireScene, 0,
      [](LevelGame& game) { game.waitForSecondDrawing(1, 4); },  // the key in the cabinet
      [](LevelGame& game) {
          game.open("cabinetArea");
          game.take("anahtar");
          game.closePopup();
      },
-     "anahtar",
-     "doorArea",
-     nullptr},
+     "anahtar", "doorArea", nullptr},
 };
 
 // The frames from the level's entry to the step on which its clock hand reaches its last

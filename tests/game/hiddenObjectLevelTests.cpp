@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "game/chain/chain.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/levels/hiddenObjectScene.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
 #include "game/setup/levelSetup.hpp"
@@ -412,6 +413,58 @@ TEST(HiddenObjectScene, FinishingALevelKeepsTheSavedPlayOfAnother) {
     EXPECT_EQ(game.documentText(game::kProgressDataFile), level24);
 }
 
+TEST(HiddenObjectScene, TheBackKeyAndTheLastFindInOneFrameEndInTheMainMenuWithNothingLost) {
+    struct Case {
+        HiddenObjectKind kind;
+        int level;
+        bool backKeyFirst;
+    };
+    // The last find leads to the map pieces and to the lost-level selection.
+    const Case cases[] = {
+        {HiddenObjectKind::chapterLevel, 10, true},
+        {HiddenObjectKind::chapterLevel, 10, false},
+        {HiddenObjectKind::lostLevel, 5, true},
+        {HiddenObjectKind::lostLevel, 5, false},
+    };
+    for (const Case& c : cases) {
+        const bool chapter = c.kind == HiddenObjectKind::chapterLevel;
+        SCOPED_TRACE(std::string(chapter ? "level " : "lost level ") + std::to_string(c.level)
+                     + (c.backKeyFirst ? ", the back key first" : ", the find first"));
+        HiddenGame game;
+        const StubScene::Log& next = *(chapter ? game.mapPieces : game.selection);
+        const std::string progressFile = game::progressFileOf(c.kind);
+        // One object left to find.
+        game.document(progressFile, std::to_string(c.level) + "\n2, true\n3, false\n");
+        game.load(c.kind, c.level);
+        auto level = [&] { return chapter ? game.state().currentLevel : game.state().currentLostLevel; };
+        const engine::Vec2 last = engine::TestDriver::centreOf(
+            *game.driver.find(*game.scene().objectNamedBy("slotLeft")));
+
+        // The back key acts when it is let go.
+        game.driver.touch(engine::TouchEvent::Phase::began, engine::TestDriver::kMouseId, last);
+        game.driver.keyChange("back", true);
+        game.driver.frames(1);
+        if (c.backKeyFirst) game.driver.keyChange("back", false);
+        game.driver.touch(engine::TouchEvent::Phase::ended, engine::TestDriver::kMouseId, last);
+        if (!c.backKeyFirst) game.driver.keyChange("back", false);
+        game.driver.wait(3000);
+
+        EXPECT_EQ(game.engine().scenes().currentKey(), game::kMainMenuScene);
+        EXPECT_EQ(game.menu->entered, 1);
+        EXPECT_EQ(next.created, 0);
+        if (c.backKeyFirst) {
+            // Leaving had begun: the tap is no find, and the play is saved as it stood.
+            EXPECT_EQ(level(), c.level);
+            EXPECT_EQ(game.documentText(progressFile), std::to_string(c.level) + "\n2, true\n");
+        } else {
+            EXPECT_EQ(level(), c.level + 1);
+            EXPECT_EQ(game.documentText(progressFile), std::nullopt);
+        }
+        EXPECT_FALSE(game.engine().exitRequested());
+        EXPECT_EQ(game.saidCount("leak"), 0);
+    }
+}
+
 TEST(HiddenObjectScene, PansAboveTheBar) {
     for (const char* model : {"Desktop", "iPhone"}) {
         SCOPED_TRACE(model);
@@ -546,23 +599,43 @@ TEST(LostLevelScene, FinishingOneLostLevelKeepsAnothersSavedPlay) {
     EXPECT_EQ(game.chosenPlaces(*game.documentText(game::kLostLevelProgressDataFile)).size(), size_t(leftInTwo - 1));
 }
 
-TEST(LostLevelScene, CutsTheHintCircleByTheScreen) {
+TEST(LostLevelScene, ShowsTheHintCircleAtTheScreensSizeDrawnFromTheSheetsWholeFrames) {
     struct Case {
         const char* model;
         int screenHeightPx;
         float side;
     };
+    // The only sheet holds four frames of 217 pixels in a row; a circle of 132 shows them smaller.
+    constexpr engine::TextureId kSheetTexture = 900;
+    constexpr float kSheetFrame = 217;
+    constexpr double kCircleFrameMs = 10000.0 / 4;
     for (const Case& c :
          {Case{"iPad mini", 768, 217}, Case{"iPhone", 640, 217}, Case{"iPhone", 480, 132}, Case{"Desktop", 800, 132}}) {
         SCOPED_TRACE(std::string(c.model) + " " + std::to_string(c.screenHeightPx));
         engine::DeviceInfo info = device(c.model);
         info.screenHeightPx = c.screenHeightPx;
         HiddenGame game(info);
+        game.fake.renderer.textures[game::content::kHintCircle.path] = {kSheetTexture,
+                                                                        game::content::kHintCircle.sheetWidth(), 217};
         game.load(HiddenObjectKind::lostLevel, 3);
         game.driver.tap("hintButton");
         auto circle = game.driver.find("hintCircle");
         ASSERT_TRUE(circle);
         EXPECT_FLOAT_EQ(circle->width, c.side);
+        EXPECT_FLOAT_EQ(circle->height, c.side);
+        for (int frame = 1; frame <= 4; ++frame) {
+            SCOPED_TRACE(frame);
+            std::vector<engine::DrawQuad> quads;
+            game.engine().buildDrawList(quads);
+            auto drawn = std::find_if(quads.begin(), quads.end(),
+                                      [&](const engine::DrawQuad& q) { return q.texture == kSheetTexture; });
+            ASSERT_NE(drawn, quads.end());
+            EXPECT_FLOAT_EQ(drawn->src.x, kSheetFrame * float(frame - 1));
+            EXPECT_FLOAT_EQ(drawn->src.y, 0);
+            EXPECT_FLOAT_EQ(drawn->src.width, kSheetFrame);
+            EXPECT_FLOAT_EQ(drawn->src.height, kSheetFrame);
+            game.driver.wait(kCircleFrameMs);
+        }
     }
 }
 

@@ -274,7 +274,14 @@ void AdventureLevel::holdClock(bool held) {
 
 void AdventureLevel::clockFrame() {
     levelFrame();
-    if (m_clockHand && m_clockHand->frame() == kClockSteps && !m_isTimeUp) {
+    if (!m_clockHand || m_isTimeUp || m_isClockStopped) return;
+    // The win comes first: a level solved, or left by its door, on the frame its time runs
+    // out has not timed out. The frame's input came before this check, the hand moves after it.
+    if (isSolved() || m_frame->isLeft()) {
+        stopCountdown();
+        return;
+    }
+    if (m_clockHand->frame() == kClockSteps) {
         m_clockHand->pause();
         m_isTimeUp = true;
         showTimeOut();

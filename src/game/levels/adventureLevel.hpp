@@ -118,6 +118,9 @@ protected:
     virtual void resetLevel() {}
     // Timed levels: the clock's hand has moved on to this step (2 to 14).
     virtual void countdownStep(int step) { (void)step; }
+    // Timed levels: the winning move is in. Asked every frame before the time-out check;
+    // once true, the clock stops where its hand stands, for good.
+    virtual bool isSolved() const { return false; }
 
     // ---- For the levels
 
@@ -138,9 +141,6 @@ protected:
     // Marks a popup area and lists the objects that lie on its picture.
     void markPopupArea(LevelObject& area, const std::vector<std::shared_ptr<LevelObject>>& elements);
     void addHintTarget(const std::shared_ptr<LevelObject>& object);
-    // Timed levels: stops the clock where its hand stands, for good (the puzzle is solved):
-    // closing the menu does not start it again, and the time no longer runs out.
-    void stopCountdown();
 
 private:
     engine::Group& layer(Layer which) const;
@@ -152,6 +152,9 @@ private:
     void buildInterface();
     bool giveHint();
     void clockFrame();
+    // Stops the clock where its hand stands, for good: closing the menu does not start it
+    // again, and the time no longer runs out.
+    void stopCountdown();
     void holdClock(bool held);
     void stopClockAndLevel();
     void buildCountdown();

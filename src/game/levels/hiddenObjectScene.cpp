@@ -194,7 +194,9 @@ void HiddenObjectScene::showSlotTexts() {
 
 void HiddenObjectScene::onTap(const HiddenObjectRef& ref, engine::Vec2 point) {
     auto o = ref.lock();
-    if (!o || m_remaining == 0) return;
+    // Once the level is being left (the back key in the same frame among others), a tap is no
+    // find: a last find would put its own road in place of the way out already taken.
+    if (!o || m_remaining == 0 || m_frame->isLeft()) return;
     const bool isBackground = !m_bundle.var5.empty() && m_bundle.var5.front() == o;
     if (isBackground || !o->isClickable || !m_slots->slotShowing(o->name)) {
         showMissMark(point);

@@ -36,9 +36,16 @@ public:
 
 private:
     void buildExtras() override {
+        m_rubyPlaced = object("rubyPlaced");
         actions().placeItemToInventory(object("rubyIcon"),
-                                       {.target = object("rubyArea"), .placedObject = object("rubyPlaced")});
+                                       {.target = object("rubyArea"), .placedObject = m_rubyPlaced});
     }
+
+    // The ruby in its socket wins, though the flight only starts when the row has closed up:
+    // the clock stops on the frame it goes in.
+    bool isSolved() const override { return m_rubyPlaced->view->isVisible; }
+
+    std::shared_ptr<LevelObject> m_rubyPlaced;
 };
 
 const LevelSceneRegistration kRegistration{{

@@ -173,9 +173,11 @@ private:
         if (auto emitter = m_emitter.lock()) emitter->start();
     }
 
+    // The frame stops the clock on the frame the last symbol goes in.
+    bool isSolved() const override { return placedShown() == int(kPlacedSymbols.size()); }
+
     void shine() {
         m_stone->setFrame(kShining);
-        stopCountdown();
         if (auto emitter = m_emitter.lock()) {
             if (engine::ParticleTypeDef* dust = emitter->type(kSparkleName)) {
                 dust->emissionRadius = kShiningRadius;

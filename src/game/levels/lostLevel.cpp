@@ -1,5 +1,5 @@
 // The lost-level scene, "scripts.levels.lostLevel": miss marks on the interface that go after
-// half a second, the hint circle cut by the device's screen, and the lost chain 1 to 5, back
+// half a second, the hint circle sized by the device's screen, and the lost chain 1 to 5, back
 // to the selection after the fifth. The chapter's level, its saved file and isGameFinished
 // are never touched here. Also the registration of both hidden-object scenes.
 #include <deque>
@@ -58,7 +58,9 @@ private:
         const bool isLargeScreen = device.model.starts_with("iPad")
                                    || (device.model.starts_with("iP") && device.screenHeightPx > kLargeScreenHeightPx);
         const int side = isLargeScreen ? grid.frameWidth : kSmallCircleFrame;
-        return engine::ImageSheet::grid(grid.path, side, side, grid.frames, grid.sheetWidth());
+        // The one sheet holds the large frames: measured as if its frames were `side` wide,
+        // each frame is shown whole at that size.
+        return engine::ImageSheet::grid(grid.path, side, side, grid.frames, grid.sheetWidth() * side / grid.frameWidth);
     }
 
     void finishLevel() override {

@@ -7,14 +7,17 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "gameTestSupport.hpp"
 
 #include "game/chain/chain.hpp"
+#include "game/chain/completeLevel.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/screens/cutscenes.hpp"
 #include "game/screens/mapPieces.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/state/savedState.hpp"
-#include "game/toolkit/doorScenes.hpp"
 
 namespace game {
 void PrintTo(const Road& road, std::ostream* os) { *os << '{' << road.scene << ", " << road.fadeMs << '}'; }
@@ -224,23 +227,34 @@ TEST(ChainAgreement, TheMapPiecesGoOnToTheLoaderOfTheLevelAfterThem) {
     }
 }
 
-TEST(ChainAgreement, EveryDoorRoadTakesTheChainsRoadIntoTheNextLevel) {
-    using enum game::LevelEnd;
-    int doors = 0;
+// Every road out of a level, whichever event ends it, is completeLevel: the next level saved,
+// the chain's road taken with the fade of the solved level's end, and the chapter marked
+// finished (the settings saved with it) exactly when the next level is the finished chapter.
+TEST(Chain, CompletingEachLevelSavesTheNextTakesTheChainsRoadAndMarksOnlyTheLastAsFinishing) {
     for (const game::ChainLevel& row : game::chainLevels()) {
-        if (row.end != keyOnDoor && row.end != doorTouched && row.end != objectPlaced) continue;
+        if (row.end == game::LevelEnd::none) continue;
         SCOPED_TRACE(row.level);
-        ++doors;
-        const int next = row.level + 1;
-        const bool toHiddenObjects = game::levelKind(next) == game::LevelKind::hiddenObjects;
-        EXPECT_EQ((Road{game::doorSceneFor(next, toHiddenObjects), game::kDoorFadeMs}), game::nextAfterLevel(next));
-        // The chain knows the kind of its levels; a door's wrong mark changes nothing.
-        EXPECT_EQ(game::doorSceneFor(next, !toHiddenObjects), game::nextAfterLevel(next).scene);
+        gametest::TestGame game;
+        const Road road = game::nextAfterLevel(row.level + 1);
+        game.stub(road.scene);
+        game.state().currentLevel = row.level;
+        game::completeLevel(game.context(), row.level);
+        const bool finishes = row.level + 1 == game::kFinishedLevel;
+        EXPECT_EQ(game.state().currentLevel, row.level + 1);
+        EXPECT_EQ(game.documentText(game::kContinueFromLevelFile), std::to_string(row.level + 1));
+        EXPECT_EQ(game.state().isGameFinished, finishes);
+        const std::optional<std::string> settings = game.documentText(game::kPreferencesFile);
+        EXPECT_EQ(settings.has_value(), finishes);
+        if (settings) {
+            EXPECT_EQ(nlohmann::json::parse(*settings)["settings"][3], true);
+        }
+        EXPECT_EQ(game.engine().scenes().lastRequested(), road.scene);
+        game.driver.frames(1);
+        game.driver.wait(road.fadeMs - 100);
+        EXPECT_TRUE(game.engine().scenes().isChanging());
+        game.driver.wait(200);
+        EXPECT_FALSE(game.engine().scenes().isChanging()) << "a fade of " << road.fadeMs << " ms";
     }
-    EXPECT_EQ(doors, 14);  // levels 1, 2, 4 to 7, 12 to 17, 20, 22
-    // Past the chain, only the door's mark can tell which loader.
-    EXPECT_EQ(game::doorSceneFor(30, true), kHiddenObjects);
-    EXPECT_EQ(game::doorSceneFor(30, false), kAdventure);
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 // grow and fade in the room, the full-size hint circle, and the last find that moves the
 // chapter on through the chain (the map pieces after levels 9, 10 and 11, level 25's loader
 // after 24, the ending after 25, the adventure loader after 3, 18 and 21).
-#include "game/chain/chain.hpp"
-#include "game/chain/sceneKeys.hpp"
+#include "game/chain/completeLevel.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/levels/hiddenObjectScene.hpp"
@@ -49,16 +48,8 @@ private:
 
     void finishLevel() override {
         GameContext& c = context();
-        GameState& state = c.state;
-        state.currentLevel += 1;
-        saveLevelReached(c);
         c.textFiles.remove(kProgressDataFile);
-        if (state.currentLevel == kFinishedLevel) {
-            state.isGameFinished = true;
-            saveSettings(c);
-        }
-        const Road road = nextAfterLevel(state.currentLevel);
-        c.engine.scenes().gotoScene(road.scene, {.fadeMs = road.fadeMs});
+        completeLevel(c, c.state.currentLevel);
     }
 };
 

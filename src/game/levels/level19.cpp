@@ -17,12 +17,11 @@
 #include <memory>
 #include <string>
 
-#include "game/chain/chain.hpp"
 #include "game/levels/adventureLevel.hpp"
+#include "game/levels/delayedEnding.hpp"
 #include "game/levels/levelScenes.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/state/gameContext.hpp"
-#include "game/state/savedState.hpp"
 
 namespace game {
 
@@ -160,8 +159,7 @@ private:
         }
         if (spent(ticket)) {
             m_isSet[ticket] = false;
-            m_endTimer = context().engine.runtime().performWithDelay(owner(), kEndDelayMs,
-                                                                     [this](const engine::TimerEvent&) { endLevel(); });
+            m_ending.start(context(), owner(), kLevel, kEndDelayMs);
         }
     }
 
@@ -180,18 +178,10 @@ private:
                                   }});
     }
 
-    void endLevel() {
-        GameState& state = context().state;
-        state.currentLevel = kLevel + 1;
-        saveLevelReached(context());
-        const Road road = nextAfterLevel(state.currentLevel);
-        context().engine.scenes().gotoScene(road.scene, {.fadeMs = road.fadeMs});
-    }
-
     void stopLevel() override {
         engine::Runtime& runtime = context().engine.runtime();
         for (engine::TweenHandle fade : m_fades) runtime.cancel(fade);
-        runtime.cancel(m_endTimer);
+        m_ending.cancel(context());
     }
 
     void resetLevel() override { m_isSet = {}; }
@@ -204,7 +194,7 @@ private:
     std::shared_ptr<LevelObject> m_child;
     std::shared_ptr<LevelObject> m_oldmanText;
     std::shared_ptr<LevelObject> m_childText;
-    engine::TimerHandle m_endTimer;
+    DelayedEnding m_ending;
 };
 
 const LevelSceneRegistration kRegistration{{

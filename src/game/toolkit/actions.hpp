@@ -121,9 +121,11 @@ public:
     // Fades the popup layer out over 50 ms, then plays the closing sound and hides the
     // close-up and the area's objects.
     void closePopup(const engine::Ref<engine::DisplayObject>& background, const LevelObjectRef& area) const;
-    // Leaves the level through the door, on any phase; does not handle the touch.
+    // Leaves the level through the door (an object whose record names the level behind it) by
+    // the chain's road, on any phase; does not handle the touch.
     bool openDoor(const engine::TouchEvent& event, const LevelObjectRef& door) const;
-    // Leaves the level when the dropped key lies on the unlocked door; else sends it back.
+    // Leaves the level by the chain's road when the dropped key lies on the unlocked door;
+    // else sends it back.
     void openDoorWithObject(const engine::TouchEvent& event, const LevelObjectRef& key,
                             const LevelObjectRef& door) const;
     // Releases the level's toolkit state (captions, music, sounds, tweens, inventory, hint
@@ -169,8 +171,6 @@ private:
     // Plays one of the toolkit's own sounds when sound is on; the channel goes to `channel`.
     void playEffect(engine::SoundHandle sound, int& channel) const;
     void setToolkitVolume(float volume) const;
-    // Saves the next level and changes to the scene its door leads to.
-    void leaveLevel(int nextLevel, bool toHiddenObjectsLevel) const;
     void attachDragDrop(const std::shared_ptr<LevelObject>& item, const DropRule& rule) const;
     void removeFromInventory(const LevelObject& item) const;
     bool isInInventoryList(const LevelObject& item) const;

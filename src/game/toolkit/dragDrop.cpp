@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/chain/completeLevel.hpp"
 #include "game/state/gameContext.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/toolkitState.hpp"
@@ -285,7 +286,7 @@ void Actions::dropOnTarget(const engine::TouchEvent& event, const ObjectPtr& ite
         const bool endsLevel = levelRules.placementEndsLevel;
         tween(s.interfaceLayer, {.time = kStepMs, .onComplete = [self = *this, blocker, endsLevel] {
                                      self.sortInventory(blocker);
-                                     if (endsLevel) self.leaveLevel(self.m_context->state.currentLevel + 1, false);
+                                     if (endsLevel) completeLevel(*self.m_context, self.m_level);
                                  }});
         return;
     }

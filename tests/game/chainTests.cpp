@@ -12,12 +12,12 @@
 #include "gameTestSupport.hpp"
 
 #include "game/chain/chain.hpp"
-#include "game/chain/completeLevel.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/screens/cutscenes.hpp"
 #include "game/screens/mapPieces.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/state/savedState.hpp"
+#include "game/toolkit/completeLevel.hpp"
 
 namespace game {
 void PrintTo(const Road& road, std::ostream* os) { *os << '{' << road.scene << ", " << road.fadeMs << '}'; }

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/chain/chapter.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
-#include "game/setup/levelKinds.hpp"
 #include "game/state/gameContext.hpp"
 
 namespace game {

@@ -76,7 +76,7 @@ inline constexpr std::array<LevelFrameDef, 9> kLevelFrames = {{
     {.level = 23, .switchesMultitouchOn = false, .countdown = CountdownDef{.timeMs = 40000}},
 }};
 
-// The frame of an adventure level (game/setup/levelKinds.hpp); nullopt for any other level.
+// The frame of an adventure level (game/chain/chapter.hpp); nullopt for any other level.
 std::optional<LevelFrameDef> levelFrameDef(int level);
 
 class AdventureLevel : public engine::Scene {

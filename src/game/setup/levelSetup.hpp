@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/setup/levelKinds.hpp"
+#include "game/chain/chapter.hpp"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/chain/completeLevel.hpp"
 #include "game/state/gameContext.hpp"
 #include "game/toolkit/actions.hpp"
+#include "game/toolkit/completeLevel.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
 namespace game {

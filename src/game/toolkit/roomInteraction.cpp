@@ -5,11 +5,11 @@
 #include <cmath>
 #include <optional>
 
-#include "game/chain/completeLevel.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/state/gameContext.hpp"
 #include "game/toolkit/actions.hpp"
+#include "game/toolkit/completeLevel.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
 namespace game {

@@ -1,5 +1,5 @@
 // Advancing the chain from a solved level.
-#include "game/chain/completeLevel.hpp"
+#include "game/toolkit/completeLevel.hpp"
 
 #include "game/chain/chain.hpp"
 #include "game/state/gameContext.hpp"

@@ -12,7 +12,7 @@
 #include "gameTestSupport.hpp"
 
 #include "game/chain/chain.hpp"
-#include "game/levels/adventureLevel.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/screens/cutscenes.hpp"
 #include "game/screens/mapPieces.hpp"
 #include "game/setup/levelSetup.hpp"
@@ -95,6 +95,7 @@ TEST(ChainAgreement, EveryLevelsKindAgreesWithItsRecordItsFrameAndTheEventThatEn
         switch (game::levelKind(level)) {
             case game::LevelKind::adventure:
                 EXPECT_TRUE(game::adventureSetup(level));
+                EXPECT_TRUE(game::levelDescriptor(level)) << "its scene is not registered";
                 EXPECT_TRUE(game::levelFrameDef(level));
                 EXPECT_TRUE(row->end == keyOnDoor || row->end == doorTouched || row->end == objectPlaced
                             || row->end == ownEnding);
@@ -112,7 +113,9 @@ TEST(ChainAgreement, EveryLevelsKindAgreesWithItsRecordItsFrameAndTheEventThatEn
     }
     EXPECT_FALSE(game::chainLevel(0));
     EXPECT_FALSE(game::chainLevel(27));
-    for (const game::LevelFrameDef& frame : game::kLevelFrames) EXPECT_TRUE(game::isAdventureLevel(frame.level));
+    for (const game::LevelDescriptor& descriptor : game::levelDescriptors())
+        EXPECT_TRUE(game::isAdventureLevel(descriptor.level))
+            << "level " << descriptor.level << " is no adventure level";
 }
 
 // A level that ends at a door holds the key (or the door) that leads to the next level, with

@@ -2,7 +2,7 @@
 // the old man's glasses in the inventory; the old man gives a banknote for them, the candy
 // seller candy for the banknote, the child a ticket for the candy, and the ticket goes back
 // to the old man. Each item is handed over by dropping it on its person's close-up; the drop
-// only takes it out of the inventory (levelRules), and this level's per-frame work sees the
+// only takes it out of the inventory (its rules, below), and this level's per-frame work sees the
 // spent item and brings in the next one, fading it into the inventory. The old man's and the
 // child's close-ups carry a line of text each that moves on with the trades; the ticket's own
 // close-up opens by itself when the child hands it over. Three seconds after the last trade
@@ -19,7 +19,7 @@
 
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/delayedEnding.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/state/gameContext.hpp"
 
@@ -197,9 +197,11 @@ private:
     DelayedEnding m_ending;
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    // Items are given to people in close-ups; the scene trades them.
+    .rules = {.useOnlyTakesItemOut = true},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return [&context] { return std::make_unique<Level19>(context); };
     },

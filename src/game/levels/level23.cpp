@@ -18,7 +18,7 @@
 #include "game/content/contentViews.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/delayedEnding.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/state/gameContext.hpp"
 
@@ -205,9 +205,10 @@ private:
     int m_framesSeen = 0;
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    .frame = {.switchesMultitouchOn = false, .countdown = CountdownDef{.timeMs = 40000}},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return [&context] { return std::make_unique<Level23>(context); };
     },

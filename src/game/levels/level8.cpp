@@ -1,5 +1,5 @@
 // Level 8, the globe: a single gesture. Touching the globe opens its close-up, which the shade
-// does not close (levelRules). Ten seconds later clouds and stars stream out of it, and five
+// does not close (its rules, below). Ten seconds later clouds and stars stream out of it, and five
 // seconds after that the game moves on to hidden-object level 9 by the chain's road. The two
 // delays run on while the level menu is open; leaving the level by any road cancels them.
 //
@@ -11,7 +11,7 @@
 #include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/delayedEnding.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/state/gameContext.hpp"
 
@@ -115,9 +115,12 @@ private:
     bool m_isGlobeOpen = false;   // the close-up has been seen open: the delays have begun
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    .frame = {.popupPicturesHoldTouches = false},
+    // The level ends while its popup is open: the shade must not close it.
+    .rules = {.shadeClosesPopup = false},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return [&context] { return std::make_unique<Level8>(context); };
     },

@@ -69,8 +69,9 @@ std::shared_ptr<LevelObject> dropTargetFor(const std::shared_ptr<engine::Display
 class Actions {
 public:
     // Loads the toolkit on first use. `levelOwner` is the level scene's owner; `level` its
-    // number (0 for scenes that only share).
-    explicit Actions(GameContext& context, engine::OwnerId levelOwner = engine::kRunOwner, int level = 0);
+    // number (0 for scenes that only share) and `rules` where the level bends the common rules.
+    explicit Actions(GameContext& context, engine::OwnerId levelOwner = engine::kRunOwner, int level = 0,
+                     LevelRules rules = {});
 
     ToolkitState& state() const { return *m_state; }
     int level() const { return m_level; }
@@ -184,12 +185,13 @@ private:
     bool dropHits(const LevelObject& target, const DropRule& rule, engine::Vec2 contentPoint) const;
     // isDropOn, except that a room object under the open close-up's picture is out of reach.
     bool dropLandsOn(const engine::DisplayObject& target, engine::Vec2 contentPoint) const;
-    LevelRules rules() const { return levelRulesFor(m_level); }
+    const LevelRules& rules() const { return m_rules; }
 
     GameContext* m_context;
     ToolkitState* m_state;
     engine::OwnerId m_owner;
     int m_level;
+    LevelRules m_rules;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 //   target only                -> the item is placed on it (willBePlaced) or used on it;
 //   no target                  -> it goes back.
 // A drop that misses its target sends the item back to where its drag began. The few levels
-// that bend these cases say so in levelRules.
+// that bend these cases say so in their LevelRules.
 #include <algorithm>
 #include <cmath>
 
@@ -259,7 +259,7 @@ void Actions::dropOnProduct(const engine::TouchEvent& event, const ObjectPtr& it
 
 void Actions::dropOnTarget(const engine::TouchEvent& event, const ObjectPtr& item, const ObjectPtr& target,
                            const DropRule& rule) const {
-    const LevelRules levelRules = rules();
+    const LevelRules& levelRules = rules();
     if (!dropHits(*target, rule, event.position)) {
         if (levelRules.missedDropShowsInformation) giveInformation(event, item);
         sendBack(*item);

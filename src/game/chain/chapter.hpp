@@ -116,11 +116,8 @@ inline constexpr int kLevelCount = int(kChapter.size());
 inline constexpr int kFinishedLevel = kLastLevel + 1;  // the level reached once the last one is solved
 
 // The finished chapter: its "arrivals" are the ending and the credits, and it has no loader.
-inline constexpr ChainLevel kFinishedChapter = {kFinishedLevel,
-                                                LevelKind::finished,
-                                                {{{kStoryHellScene, kEndingFadeMs}, {kCreditsScene, 0}}},
-                                                LevelEnd::none,
-                                                0};
+inline constexpr ChainLevel kFinishedChapter = {
+    kFinishedLevel, LevelKind::finished, {{{kStoryHellScene, kEndingFadeMs}, {kCreditsScene, 0}}}, LevelEnd::none, 0};
 
 // The lost levels are a row of their own, 1 to 5, outside the chapter.
 inline constexpr int kLostLevelCount = 5;
@@ -134,20 +131,24 @@ static_assert(
     }(),
     "the chapter's rows are levels 1, 2, 3, ... in order");
 
-// A hidden-object level ends with its last find; an adventure level at a door, with a
-// placement or by itself; no level of the chapter is the finished one. Arrivals fill their
-// places from the first, and every level's end has a fade.
+// How a level may end: a hidden-object level with its last find; an adventure level at a
+// door, with a placement or by itself. No level of the chapter is the finished one.
+constexpr bool endsAsItsKind(const ChainLevel& row) {
+    switch (row.kind) {
+        case LevelKind::adventure: return row.end != LevelEnd::lastObjectFound && row.end != LevelEnd::none;
+        case LevelKind::hiddenObjects: return row.end == LevelEnd::lastObjectFound;
+        case LevelKind::finished: return false;
+    }
+    return false;
+}
+static_assert(std::all_of(kChapter.begin(), kChapter.end(), endsAsItsKind), "every level ends by an event of its kind");
+
+// Arrivals fill their places from the first, and every level's end has a fade.
 static_assert(std::all_of(kChapter.begin(), kChapter.end(),
                           [](const ChainLevel& row) {
-                              const bool endsAsItsKind
-                                  = row.kind == LevelKind::hiddenObjects
-                                        ? row.end == LevelEnd::lastObjectFound
-                                        : row.kind == LevelKind::adventure && row.end != LevelEnd::lastObjectFound
-                                              && row.end != LevelEnd::none;
-                              return endsAsItsKind && (row.arrivals[0].scene || !row.arrivals[1].scene)
-                                     && row.endFadeMs > 0;
+                              return (row.arrivals[0].scene || !row.arrivals[1].scene) && row.endFadeMs > 0;
                           }),
-              "every level ends by an event of its kind, after arrivals in order, with a fade");
+              "every level's arrivals come in order and its end has a fade");
 
 // The kind of a level of the chain, 1 to the finished chapter; adventure for a number outside it.
 constexpr LevelKind levelKind(int level) {
@@ -163,8 +164,8 @@ constexpr bool isAdventureLevel(int level) {
 // The levels of one kind in order.
 template <LevelKind Kind>
 inline constexpr auto kLevelsOfKind = [] {
-    constexpr size_t count = size_t(std::count_if(kChapter.begin(), kChapter.end(),
-                                                  [](const ChainLevel& row) { return row.kind == Kind; }));
+    constexpr size_t count = size_t(
+        std::count_if(kChapter.begin(), kChapter.end(), [](const ChainLevel& row) { return row.kind == Kind; }));
     std::array<int, count> levels{};
     size_t next = 0;
     for (const ChainLevel& row : kChapter)
@@ -174,5 +175,7 @@ inline constexpr auto kLevelsOfKind = [] {
 
 inline constexpr auto kHiddenObjectLevels = kLevelsOfKind<LevelKind::hiddenObjects>;
 inline constexpr auto kAdventureLevels = kLevelsOfKind<LevelKind::adventure>;
+static_assert(kHiddenObjectLevels.size() + kAdventureLevels.size() == size_t(kLevelCount),
+              "every level of the chapter is an adventure or a hidden-object level");
 
 }  // namespace game

@@ -663,7 +663,7 @@ def setupSource(level, frames, centres):
         "// where the story puts it, and clear of every other; width and height are the frame's size",
         "// where the level's design gives none. The tool places the objects together with the level's",
         "// object sheet.",
-        '#include "game/setup/%s"' % ("lostLevels/lostLevelSetups.hpp" if lost else "levels/levelSetups.hpp"),
+        '#include "game/setup/levelSetup.hpp"',
         "",
         "namespace game::setup {",
         "",
@@ -690,7 +690,9 @@ def setupSource(level, frames, centres):
         width, height = level["sizes"].get(name, frames[name]["full"])
         lines.append('            {.id = "%s", .x = %d, .y = %d, .width = %d, .height = %d, .canBeFound = true},'
                      % (name, x, y, width, height))
+    unitName = ("lostLevelUnitName(%d)" if lost else "levelUnitName(%d)") % level["number"]
     lines += ["        },", "    };", "}", "",
+              "const SetupRegistration kRegistration{%s, %s};" % (unitName, setupName(level)), "",
               "}  // namespace game::setup", ""]
     return "\n".join(lines)
 

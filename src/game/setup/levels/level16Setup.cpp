@@ -3,7 +3,7 @@
 // into the backyard leads on. Centres are in the 1280 by 800 layout; every object lies
 // inside the room where the story puts it. The bear icon carries no position: it stands at
 // the centre until the scene puts it into the inventory.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -37,5 +37,7 @@ AdventureSetup level16Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(16), level16Setup};
 
 }  // namespace game::setup

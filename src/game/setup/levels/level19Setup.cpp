@@ -3,7 +3,7 @@
 // close-up is this level's own. Centres are in the 1280 by 800 layout; every area lies
 // inside the room where the story puts it. The four icons carry no position: each stands at
 // the centre until the scene puts it into the inventory.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -41,5 +41,7 @@ AdventureSetup level19Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(19), level19Setup};
 
 }  // namespace game::setup

@@ -3,7 +3,7 @@
 // level by itself. Centres are in the 1280 by 800 layout, the key's counted from the
 // mechanism popup's top-left corner; every object lies inside its picture (room objects
 // inside the room, popup objects inside their popup) where the story puts it.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -34,5 +34,7 @@ AdventureSetup level20Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(20), level20Setup};
 
 }  // namespace game::setup

@@ -1,7 +1,7 @@
 // Level 22's record: a short visit to the room of level 20, whose room and close-ups it
 // shows; touching the mechanism leads on. Centres are in the 1280 by 800 layout; every
 // area lies inside the room where the story puts it.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -28,5 +28,7 @@ AdventureSetup level22Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(22), level22Setup};
 
 }  // namespace game::setup

@@ -3,7 +3,7 @@
 // Room objects stand in the 1280 by 800 room; the key is placed relative to the top-left
 // corner of the jewellery box's 500 by 500 close-up. The information areas of the hall are
 // the same in level 4 and keep their "_2" texts there.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -60,5 +60,7 @@ AdventureSetup level2Setup() {
             },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(2), level2Setup};
 
 }  // namespace game::setup

@@ -3,7 +3,7 @@
 // Objects stand in the 1280 by 800 room. The ladder icon carries no position: it stands at
 // the centre until the level puts it into the inventory. The information areas keep their
 // "_2" texts from level 2.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -45,5 +45,7 @@ AdventureSetup level4Setup() {
             },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(4), level4Setup};
 
 }  // namespace game::setup

@@ -76,7 +76,8 @@ TEST(Chain, SolvingEachLevelLeadsThroughTheNextOnesArrivalScenesToItsLoader) {
         {23, {{kAdventure, 2000}}},
         {24, {{"screens.storyAscension", 1500}, {"screens.storyLighthouse", 1000}, {kHiddenObjects, 1000}}},
         {25, {{kHiddenObjects, 2500}}},
-        {26, {{"screens.storyHell", 4000}, {"screens.credits", 4000}}},  // the ending; the credits end the chain
+        {game::kFinishedLevel,
+         {{"screens.storyHell", 4000}, {"screens.credits", 4000}}},  // the ending; the credits end the chain
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.newLevel);
@@ -112,7 +113,7 @@ TEST(ChainAgreement, EveryLevelsKindAgreesWithItsRecordItsFrameAndTheEventThatEn
         }
     }
     EXPECT_FALSE(game::chainLevel(0));
-    EXPECT_FALSE(game::chainLevel(27));
+    EXPECT_FALSE(game::chainLevel(game::kFinishedLevel + 1));
     for (const game::LevelDescriptor& descriptor : game::levelDescriptors())
         EXPECT_TRUE(game::isAdventureLevel(descriptor.level))
             << "level " << descriptor.level << " is no adventure level";
@@ -165,9 +166,9 @@ TEST(Chain, ContinueResumesEachSavedLevelAtItsFirstArrivalSceneButTheMapPieces) 
         {23, kAdventure},
         {24, "screens.storyAscension"},  // also when closed during "screens.storyLighthouse"
         {25, kHiddenObjects},
-        {26, "screens.storyHell"},  // the ending plays again
-        {1, kAdventure},            // "any other"; "continue" is not offered at level 1
-        {27, kAdventure},
+        {game::kFinishedLevel, "screens.storyHell"},  // the ending plays again
+        {1, kAdventure},                              // "any other"; "continue" is not offered at level 1
+        {game::kFinishedLevel + 1, kAdventure},
     };
     for (const auto& [level, scene] : resume) {
         SCOPED_TRACE(level);
@@ -206,9 +207,9 @@ TEST(Chain, PlayAtLevelOneSkipsTheOpeningCutscenesOnlyOnceTheMarkerHoldsTrue) {
 
 TEST(Chain, AnswersNothingForScenesOutsideItAndTheAdventureLoaderForLevelsBeyondIt) {
     EXPECT_EQ(game::afterCutscene("screens.mainMenu", 3), std::nullopt);
-    EXPECT_EQ(game::afterCutscene("screens.credits", 26), std::nullopt);
+    EXPECT_EQ(game::afterCutscene("screens.credits", game::kFinishedLevel), std::nullopt);
     EXPECT_EQ(game::afterCutscene("", 1), std::nullopt);
-    EXPECT_EQ(game::nextAfterLevel(27), (Road{kAdventure, 2000}));
+    EXPECT_EQ(game::nextAfterLevel(game::kFinishedLevel + 1), (Road{kAdventure, 2000}));
     EXPECT_EQ(game::nextAfterLevel(1), (Road{kAdventure, 2000}));
 }
 

@@ -62,7 +62,7 @@ inline constexpr double kAdventureEndFadeMs = 2000;  // doors, the placed ruby, 
 inline constexpr double kHiddenObjectsEndFadeMs = 2500;
 inline constexpr double kLevel19EndFadeMs = 1000;
 inline constexpr double kLevel23EndFadeMs = 1500;
-inline constexpr double kLastLevelEndFadeMs = 4000;  // level 25, into the ending
+inline constexpr double kLastLevelEndFadeMs = 4000;  // the last level, into the ending
 
 inline constexpr Arrival kMapPiecesArrival{kMapPiecesScene, kCutsceneFadeMs, false};
 

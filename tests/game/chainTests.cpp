@@ -2,6 +2,7 @@
 // fades included; where a saved game resumes; the main menu's roads into level 1; and the
 // other tables that name successors (the cutscenes', the map pieces', the doors') agreeing
 // with the chain, so that none of them can drift from it.
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -96,7 +97,6 @@ TEST(ChainAgreement, EveryLevelsKindAgreesWithItsRecordItsFrameAndTheEventThatEn
         switch (game::levelKind(level)) {
             case game::LevelKind::adventure:
                 EXPECT_TRUE(game::adventureSetup(level));
-                EXPECT_TRUE(game::levelDescriptor(level)) << "its scene is not registered";
                 EXPECT_TRUE(game::levelFrameDef(level));
                 EXPECT_TRUE(row->end == keyOnDoor || row->end == doorTouched || row->end == objectPlaced
                             || row->end == ownEnding);
@@ -114,9 +114,20 @@ TEST(ChainAgreement, EveryLevelsKindAgreesWithItsRecordItsFrameAndTheEventThatEn
     }
     EXPECT_FALSE(game::chainLevel(0));
     EXPECT_FALSE(game::chainLevel(game::kFinishedLevel + 1));
-    for (const game::LevelDescriptor& descriptor : game::levelDescriptors())
-        EXPECT_TRUE(game::isAdventureLevel(descriptor.level))
-            << "level " << descriptor.level << " is no adventure level";
+}
+
+// A record or a level scene registers itself from its own file: a file copied for a new
+// level and left with the old number would leave one level without and the other with two.
+TEST(ChainAgreement, EveryRecordAndEveryAdventureLevelsSceneIsRegisteredOnceUnderItsOwnNumber) {
+    std::vector<std::string> records;
+    for (const game::ChainLevel& row : game::kChapter) records.push_back(game::levelUnitName(row.level));
+    for (int lost = 1; lost <= game::kLostLevelCount; ++lost) records.push_back(game::lostLevelUnitName(lost));
+    std::sort(records.begin(), records.end());
+    EXPECT_EQ(game::registeredUnitNames(), records);
+
+    std::vector<int> scenes;
+    for (const game::LevelDescriptor& descriptor : game::levelDescriptors()) scenes.push_back(descriptor.level);
+    EXPECT_EQ(scenes, std::vector<int>(game::kAdventureLevels.begin(), game::kAdventureLevels.end()));
 }
 
 // A level that ends at a door holds the key (or the door) that leads to the next level, with

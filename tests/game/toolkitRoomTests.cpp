@@ -216,6 +216,7 @@ TEST(ToolkitDoors, EachLeadsByTheChainToTheArrivalSceneOrLoaderOfTheNextLevel) {
         {20, 21, "scripts.utilities.loadHiddenObjectsLevel"},
         {5, 30, "screens.storySceneBeforeFire"},               // a link beyond the chain
         {17, 19, "scripts.utilities.loadHiddenObjectsLevel"},  // a link that skips a level
+        {25, 26, "screens.storyHell"},                         // the last level: the chapter is finished
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.level << " to " << c.toLevel);
@@ -230,6 +231,7 @@ TEST(ToolkitDoors, EachLeadsByTheChainToTheArrivalSceneOrLoaderOfTheNextLevel) {
         EXPECT_EQ(c.scene, t.engine().scenes().lastRequested());
         EXPECT_EQ(c.level + 1, t.state().currentLevel);
         EXPECT_EQ(std::to_string(c.level + 1), t.game.documentText("continueFromLevel.txt"));
+        EXPECT_EQ(c.level == game::kLastLevel, t.state().isGameFinished);
     }
 }
 

@@ -9,8 +9,8 @@ namespace game {
 namespace {
 
 // Made on first use, so that it exists whichever record file registers first.
-std::map<std::string, std::function<LevelSetup()>>& units() {
-    static std::map<std::string, std::function<LevelSetup()>> table;
+std::multimap<std::string, std::function<LevelSetup()>>& units() {
+    static std::multimap<std::string, std::function<LevelSetup()>> table;
     return table;
 }
 
@@ -25,6 +25,12 @@ std::optional<T> as(std::optional<LevelSetup> setup) {
 
 SetupRegistration::SetupRegistration(std::string unitName, std::function<LevelSetup()> make) {
     units().emplace(std::move(unitName), std::move(make));
+}
+
+std::vector<std::string> registeredUnitNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, make] : units()) names.push_back(name);
+    return names;
 }
 
 Appearance appearanceRule(const ObjectEntry& e) {
@@ -51,8 +57,8 @@ std::string levelUnitName(int level) { return "setup.levels.level" + std::to_str
 std::string lostLevelUnitName(int lostLevel) { return "setup.lostLevels.level" + std::to_string(lostLevel) + "Setup"; }
 
 std::optional<LevelSetup> getData(const std::string& unitName) {
-    auto it = units().find(unitName);
-    if (it == units().end()) return std::nullopt;
+    auto it = units().lower_bound(unitName);
+    if (it == units().end() || it->first != unitName) return std::nullopt;
     return it->second();
 }
 

@@ -144,6 +144,9 @@ public:
 
 // The record of a unit name, or nothing for a name that no unit has.
 std::optional<LevelSetup> getData(const std::string& unitName);
+// The unit name of every registration, in name order; a name registered twice (a record
+// file copied without changing its name) is listed twice, and getData keeps the first.
+std::vector<std::string> registeredUnitNames();
 std::optional<AdventureSetup> adventureSetup(int level);
 std::optional<HiddenObjectSetup> hiddenObjectSetup(int level);
 std::optional<HiddenObjectSetup> lostLevelSetup(int lostLevel);

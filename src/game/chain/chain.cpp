@@ -1,4 +1,4 @@
-// The chain's tables and the roads that read them.
+// The chain's roads, read from the rows of the chapter (chapter.hpp).
 #include "game/chain/chain.hpp"
 
 #include <algorithm>

@@ -64,7 +64,9 @@ inline constexpr double kLevel19EndFadeMs = 1000;
 inline constexpr double kLevel23EndFadeMs = 1500;
 inline constexpr double kLastLevelEndFadeMs = 4000;  // the last level, into the ending
 
-inline constexpr Arrival kMapPiecesArrival{kMapPiecesScene, kCutsceneFadeMs, false};
+inline constexpr Arrival kMapPiecesArrival{.scene = kMapPiecesScene,
+                                           .leaveFadeMs = kCutsceneFadeMs,
+                                           .isReplayedOnResume = false};
 
 inline constexpr auto kChapter = [] {
     using enum LevelKind;

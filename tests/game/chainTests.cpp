@@ -2,19 +2,23 @@
 // fades included; where a saved game resumes; the main menu's roads into level 1; and the
 // other tables that name successors (the cutscenes', the map pieces', the doors') agreeing
 // with the chain, so that none of them can drift from it.
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "gameTestSupport.hpp"
 
 #include "game/chain/chain.hpp"
-#include "game/levels/adventureLevel.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/screens/cutscenes.hpp"
 #include "game/screens/mapPieces.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/state/savedState.hpp"
-#include "game/toolkit/doorScenes.hpp"
+#include "game/toolkit/completeLevel.hpp"
 
 namespace game {
 void PrintTo(const Road& road, std::ostream* os) { *os << '{' << road.scene << ", " << road.fadeMs << '}'; }
@@ -73,7 +77,8 @@ TEST(Chain, SolvingEachLevelLeadsThroughTheNextOnesArrivalScenesToItsLoader) {
         {23, {{kAdventure, 2000}}},
         {24, {{"screens.storyAscension", 1500}, {"screens.storyLighthouse", 1000}, {kHiddenObjects, 1000}}},
         {25, {{kHiddenObjects, 2500}}},
-        {26, {{"screens.storyHell", 4000}, {"screens.credits", 4000}}},  // the ending; the credits end the chain
+        {game::kFinishedLevel,
+         {{"screens.storyHell", 4000}, {"screens.credits", 4000}}},  // the ending; the credits end the chain
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.newLevel);
@@ -108,8 +113,21 @@ TEST(ChainAgreement, EveryLevelsKindAgreesWithItsRecordItsFrameAndTheEventThatEn
         }
     }
     EXPECT_FALSE(game::chainLevel(0));
-    EXPECT_FALSE(game::chainLevel(27));
-    for (const game::LevelFrameDef& frame : game::kLevelFrames) EXPECT_TRUE(game::isAdventureLevel(frame.level));
+    EXPECT_FALSE(game::chainLevel(game::kFinishedLevel + 1));
+}
+
+// A record or a level scene registers itself from its own file: a file copied for a new
+// level and left with the old number would leave one level without and the other with two.
+TEST(ChainAgreement, EveryRecordAndEveryAdventureLevelsSceneIsRegisteredOnceUnderItsOwnNumber) {
+    std::vector<std::string> records;
+    for (const game::ChainLevel& row : game::kChapter) records.push_back(game::levelUnitName(row.level));
+    for (int lost = 1; lost <= game::kLostLevelCount; ++lost) records.push_back(game::lostLevelUnitName(lost));
+    std::sort(records.begin(), records.end());
+    EXPECT_EQ(game::registeredUnitNames(), records);
+
+    std::vector<int> scenes;
+    for (const game::LevelDescriptor& descriptor : game::levelDescriptors()) scenes.push_back(descriptor.level);
+    EXPECT_EQ(scenes, std::vector<int>(game::kAdventureLevels.begin(), game::kAdventureLevels.end()));
 }
 
 // A level that ends at a door holds the key (or the door) that leads to the next level, with
@@ -159,9 +177,9 @@ TEST(Chain, ContinueResumesEachSavedLevelAtItsFirstArrivalSceneButTheMapPieces) 
         {23, kAdventure},
         {24, "screens.storyAscension"},  // also when closed during "screens.storyLighthouse"
         {25, kHiddenObjects},
-        {26, "screens.storyHell"},  // the ending plays again
-        {1, kAdventure},            // "any other"; "continue" is not offered at level 1
-        {27, kAdventure},
+        {game::kFinishedLevel, "screens.storyHell"},  // the ending plays again
+        {1, kAdventure},                              // "any other"; "continue" is not offered at level 1
+        {game::kFinishedLevel + 1, kAdventure},
     };
     for (const auto& [level, scene] : resume) {
         SCOPED_TRACE(level);
@@ -200,9 +218,9 @@ TEST(Chain, PlayAtLevelOneSkipsTheOpeningCutscenesOnlyOnceTheMarkerHoldsTrue) {
 
 TEST(Chain, AnswersNothingForScenesOutsideItAndTheAdventureLoaderForLevelsBeyondIt) {
     EXPECT_EQ(game::afterCutscene("screens.mainMenu", 3), std::nullopt);
-    EXPECT_EQ(game::afterCutscene("screens.credits", 26), std::nullopt);
+    EXPECT_EQ(game::afterCutscene("screens.credits", game::kFinishedLevel), std::nullopt);
     EXPECT_EQ(game::afterCutscene("", 1), std::nullopt);
-    EXPECT_EQ(game::nextAfterLevel(27), (Road{kAdventure, 2000}));
+    EXPECT_EQ(game::nextAfterLevel(game::kFinishedLevel + 1), (Road{kAdventure, 2000}));
     EXPECT_EQ(game::nextAfterLevel(1), (Road{kAdventure, 2000}));
 }
 
@@ -224,23 +242,34 @@ TEST(ChainAgreement, TheMapPiecesGoOnToTheLoaderOfTheLevelAfterThem) {
     }
 }
 
-TEST(ChainAgreement, EveryDoorRoadTakesTheChainsRoadIntoTheNextLevel) {
-    using enum game::LevelEnd;
-    int doors = 0;
+// Every road out of a level, whichever event ends it, is completeLevel: the next level saved,
+// the chain's road taken with the fade of the solved level's end, and the chapter marked
+// finished (the settings saved with it) exactly when the next level is the finished chapter.
+TEST(Chain, CompletingEachLevelSavesTheNextTakesTheChainsRoadAndMarksOnlyTheLastAsFinishing) {
     for (const game::ChainLevel& row : game::chainLevels()) {
-        if (row.end != keyOnDoor && row.end != doorTouched && row.end != objectPlaced) continue;
+        if (row.end == game::LevelEnd::none) continue;
         SCOPED_TRACE(row.level);
-        ++doors;
-        const int next = row.level + 1;
-        const bool toHiddenObjects = game::levelKind(next) == game::LevelKind::hiddenObjects;
-        EXPECT_EQ((Road{game::doorSceneFor(next, toHiddenObjects), game::kDoorFadeMs}), game::nextAfterLevel(next));
-        // The chain knows the kind of its levels; a door's wrong mark changes nothing.
-        EXPECT_EQ(game::doorSceneFor(next, !toHiddenObjects), game::nextAfterLevel(next).scene);
+        gametest::TestGame game;
+        const Road road = game::nextAfterLevel(row.level + 1);
+        game.stub(road.scene);
+        game.state().currentLevel = row.level;
+        game::completeLevel(game.context(), row.level);
+        const bool finishes = row.level + 1 == game::kFinishedLevel;
+        EXPECT_EQ(game.state().currentLevel, row.level + 1);
+        EXPECT_EQ(game.documentText(game::kContinueFromLevelFile), std::to_string(row.level + 1));
+        EXPECT_EQ(game.state().isGameFinished, finishes);
+        const std::optional<std::string> settings = game.documentText(game::kPreferencesFile);
+        EXPECT_EQ(settings.has_value(), finishes);
+        if (settings) {
+            EXPECT_EQ(nlohmann::json::parse(*settings)["settings"][3], true);
+        }
+        EXPECT_EQ(game.engine().scenes().lastRequested(), road.scene);
+        game.driver.frames(1);
+        game.driver.wait(road.fadeMs - 100);
+        EXPECT_TRUE(game.engine().scenes().isChanging());
+        game.driver.wait(200);
+        EXPECT_FALSE(game.engine().scenes().isChanging()) << "a fade of " << road.fadeMs << " ms";
     }
-    EXPECT_EQ(doors, 14);  // levels 1, 2, 4 to 7, 12 to 17, 20, 22
-    // Past the chain, only the door's mark can tell which loader.
-    EXPECT_EQ(game::doorSceneFor(30, true), kHiddenObjects);
-    EXPECT_EQ(game::doorSceneFor(30, false), kAdventure);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The records of the hidden-object and lost levels held against the level kinds, their object
-// sheets and the content table: every level that levelKinds.hpp makes a hidden-object or lost
+// sheets and the content table: every level that the chapter table (chapter.hpp) makes a hidden-object or lost
 // level has a record and an object sheet, and no other level has either; a record's picture
 // and music are content files of their kind; every findable object has a frame of its level's
 // sheet and every frame an object; enough objects can be drawn; nothing findable overlaps
@@ -31,7 +31,7 @@ using game::content::FileKind;
 constexpr float kPictureWidth = 1280;
 constexpr float kBarTop = 684;  // the hidden-object bar covers the 800-high picture below this
 
-// A hidden-object level of the chapter or a lost level, as levelKinds.hpp lists them.
+// A hidden-object level of the chapter or a lost level, as the chapter table lists them.
 struct HiddenLevel {
     bool isLost;
     int number;

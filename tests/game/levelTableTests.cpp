@@ -9,15 +9,15 @@
 #include <string>
 
 #include "game/levels/adventureLevel.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/setup/levelSetup.hpp"
 
 namespace {
 
 TEST(LevelTables, NameOnlyWhatTheirLevelsRecordHolds) {
-    ASSERT_FALSE(game::levelScenes().empty());
-    for (const game::LevelSceneEntry& entry : game::levelScenes()) {
+    ASSERT_FALSE(game::levelDescriptors().empty());
+    for (const game::LevelDescriptor& entry : game::levelDescriptors()) {
         SCOPED_TRACE("level " + std::to_string(entry.level));
         EXPECT_TRUE(game::levelFrameDef(entry.level)) << "not an adventure level";
         ASSERT_TRUE(entry.table);
@@ -32,7 +32,7 @@ TEST(LevelTables, NameOnlyWhatTheirLevelsRecordHolds) {
 }
 
 TEST(LevelTables, LayOutAndWireEachObjectOnceAndGiveEveryPopupAreaItsCloseUp) {
-    for (const game::LevelSceneEntry& entry : game::levelScenes()) {
+    for (const game::LevelDescriptor& entry : game::levelDescriptors()) {
         SCOPED_TRACE("level " + std::to_string(entry.level));
         const game::LevelTable& table = *entry.table;
         std::set<std::string> laidOut, closeUps, wired;

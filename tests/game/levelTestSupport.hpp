@@ -14,7 +14,7 @@
 #include "engine/random.hpp"
 #include "game/app/app.hpp"
 #include "game/chain/chain.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/toolkit/toolkitState.hpp"
 #include "gameTestSupport.hpp"

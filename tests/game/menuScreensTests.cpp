@@ -221,7 +221,7 @@ TEST(MainMenu, ContinueResumesEverySavedLevelAtItsScene) {
         {23, adventure},
         {24, "screens.storyAscension"},
         {25, hiddenObjects},
-        {26, "screens.storyHell"},
+        {game::kFinishedLevel, "screens.storyHell"},
     };
     for (const auto& [level, scene] : expected) {
         SCOPED_TRACE(level);
@@ -234,7 +234,7 @@ TEST(MainMenu, ContinueResumesEverySavedLevelAtItsScene) {
         EXPECT_EQ(game.state().currentLevel, level);
         EXPECT_EQ(game.documentText("continueFromLevel.txt"), std::to_string(level));
     }
-    EXPECT_EQ(game::continueSceneFor(27), adventure);  // "any other"
+    EXPECT_EQ(game::continueSceneFor(game::kFinishedLevel + 1), adventure);  // "any other"
 }
 
 TEST(MainMenu, LostLevelsHowToPlayAndCreditsOpenTheirScreens) {

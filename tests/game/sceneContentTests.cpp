@@ -70,7 +70,7 @@ const SceneCase kCases[] = {
     {"afterPark", game::kAfterParkScene, 20},
     {"ascension", game::kStoryAscensionScene, 24},
     {"lighthouse", game::kStoryLighthouseScene, 24},
-    {"ending", game::kStoryHellScene, 26},
+    {"ending", game::kStoryHellScene, game::kFinishedLevel},
     {"level1Loader", game::kLoadAdventureLevelScene},
     {"level12Loader", game::kLoadAdventureLevelScene, 12},
     {"level1WithItsHint", kLevel1Scene, 1, game::kLoadAdventureLevelScene, {"hintButton"}},

@@ -67,9 +67,9 @@ TEST(StartUp, FirstLaunchTakesTheDefaultsAndWritesNothing) {
 TEST(StartUp, FinishedChapterMarksTheGameFinishedAndSavesTheRecordAtOnce) {
     TestGame game;
     game.document(game::kPreferencesFile, R"({"settings": [true, false, "de", false]})");
-    game.document(game::kContinueFromLevelFile, "26");
+    game.document(game::kContinueFromLevelFile, std::to_string(game::kFinishedLevel));
     game.app.start();
-    EXPECT_EQ(game.state().currentLevel, 26);
+    EXPECT_EQ(game.state().currentLevel, game::kFinishedLevel);
     EXPECT_TRUE(game.state().isGameFinished);
     EXPECT_FALSE(game.state().isSoundOn);
     EXPECT_EQ(game.state().shownLanguage, "de");
@@ -106,7 +106,7 @@ TEST(StartUp, LevelReachedIsRestoredAndDamagedFilesLeaveLevelOne) {
         {"", 1, true},
         {"twelve", 1, true},
         {"0", 1, true},
-        {"27", 1, true},
+        {std::to_string(game::kFinishedLevel + 1), 1, true},  // beyond the finished chapter
         {"-3", 1, true},
         {"+5", 1, true},
         {"1.5", 1, true},

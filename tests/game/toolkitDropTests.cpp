@@ -8,7 +8,7 @@
 
 #include "toolkitTestSupport.hpp"
 
-#include "game/toolkit/doorScenes.hpp"
+#include "game/chain/chain.hpp"
 
 using namespace toolkittest;
 
@@ -279,7 +279,8 @@ TEST(ToolkitDropKey, OpensOnlyAnUnlockedDoorAndSaysSoWhereTheLevelDoes) {
         const Vec2 keyAt{t["key"].view->x, t["key"].view->y};
         t.drop("key", c.onTheDoor ? t.centreOf("door") : Vec2{500, 300}, 0);
         auto caption = t.toolkit().interactionCaption.lock();
-        EXPECT_EQ(c.leaves ? game::doorSceneFor(c.level + 1, false) : kLevelScene, t.engine().scenes().lastRequested());
+        EXPECT_EQ(c.leaves ? game::nextAfterLevel(c.level + 1).scene : kLevelScene,
+                  t.engine().scenes().lastRequested());
         EXPECT_EQ(c.leaves ? c.level + 1 : c.level, t.state().currentLevel);
         EXPECT_EQ(c.saysExploreMore ? 1.0f : 0.0f, caption->alpha);
         EXPECT_EQ(c.saysExploreMore ? "Explore more" : "", caption->text());

@@ -6,7 +6,6 @@
 #include "toolkitTestSupport.hpp"
 
 #include "game/content/contentFiles.hpp"
-#include "game/toolkit/doorScenes.hpp"
 
 using namespace toolkittest;
 
@@ -198,25 +197,42 @@ TEST(ToolkitPopups, TheShadeHoldsTouchesBackAndInLevel8ClosesNothing) {
     EXPECT_EQ(1, t.played(game::content::kPopupOpenSound.path));
 }
 
-TEST(ToolkitDoors, EachLeadsToTheArrivalSceneOrLoaderOfTheNextLevel) {
+// A door goes by the chain into the level after its own, whatever level its record names.
+TEST(ToolkitDoors, EachLeadsByTheChainToTheArrivalSceneOrLoaderOfTheNextLevel) {
     struct Case {
-        int nextLevel;
-        bool toHiddenObjectsLevel;
+        int level;
+        int toLevel;  // the record's link
         const char* scene;
     };
     const Case cases[] = {
-        {2, false, "scripts.utilities.loadAdventureLevel"},
-        {3, true, "screens.storySceneSpider"},
-        {5, false, "scripts.utilities.loadAdventureLevel"},
-        {6, false, "screens.storySceneBeforeFire"},
-        {7, false, "screens.storySceneAfterFire"},
-        {15, false, "screens.snowyFlying"},
-        {16, false, "screens.beforePark"},
-        {18, true, "scripts.utilities.loadHiddenObjectsLevel"},
-        {21, true, "scripts.utilities.loadHiddenObjectsLevel"},
+        {1, 2, "scripts.utilities.loadAdventureLevel"},
+        {2, 3, "screens.storySceneSpider"},
+        {4, 5, "scripts.utilities.loadAdventureLevel"},
+        {5, 6, "screens.storySceneBeforeFire"},
+        {6, 7, "screens.storySceneAfterFire"},
+        {14, 15, "screens.snowyFlying"},
+        {15, 16, "screens.beforePark"},
+        {17, 18, "scripts.utilities.loadHiddenObjectsLevel"},
+        {20, 21, "scripts.utilities.loadHiddenObjectsLevel"},
+        {5, 30, "screens.storySceneBeforeFire"},               // a link beyond the chain
+        {17, 19, "scripts.utilities.loadHiddenObjectsLevel"},  // a link that skips a level
+        {25, 26, "screens.storyHell"},                         // the last level: the chapter is finished
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.scene, game::doorSceneFor(c.nextLevel, c.toHiddenObjectsLevel)) << c.nextLevel;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << " to " << c.toLevel);
+        ToolkitGame t;
+        t.state().currentLevel = c.level;
+        t.enterLevel(c.level, [&](LevelScene& s) {
+            t.area("door", 1100, 300, 150, 300, *s.layers.roomLayer);
+            t["door"].toLevel = c.toLevel;
+            t["door"].view->addTouchListener(s.actions->openDoorListener(t.objects["door"]));
+        });
+        t.tap("door");
+        EXPECT_EQ(c.scene, t.engine().scenes().lastRequested());
+        EXPECT_EQ(c.level + 1, t.state().currentLevel);
+        EXPECT_EQ(std::to_string(c.level + 1), t.game.documentText("continueFromLevel.txt"));
+        EXPECT_EQ(c.level == game::kLastLevel, t.state().isGameFinished);
+    }
 }
 
 TEST(ToolkitDoors, ATouchedDoorLeavesWhenTheTouchBeginsAndPassesItOn) {

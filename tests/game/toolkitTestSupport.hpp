@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/app/app.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/toolkitState.hpp"
 #include "gameTestSupport.hpp"
@@ -41,7 +42,7 @@ public:
 
     void create(const std::any&) override {
         m_context.state.isCleanedUp = false;
-        actions.emplace(m_context, owner(), m_level);
+        actions.emplace(m_context, owner(), m_level, game::levelRules(m_level));
         layers = actions->createLayers(view());
         engine::Engine& e = m_context.engine;
         const float w = e.contentWidth();

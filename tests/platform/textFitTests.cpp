@@ -118,7 +118,7 @@ TEST_F(TextFit, objectCaptionsFitAcrossTheScreen) {
 TEST_F(TextFit, levelNamesFitOnOneLine) {
     const engine::TextStyle style{context().state.font_2, game::kLevelNameFontSize * context().state.imageMultiplier};
     std::vector<std::string> misfits;
-    for (int level = 1; level <= game::content::kLevelCount; ++level) {
+    for (int level = game::kFirstLevel; level <= game::kLastLevel; ++level) {
         const std::string key = game::content::levelNameKey(level);
         if (std::string what = misfit(text(key), style, contentWidth(), 0); !what.empty())
             misfits.push_back(label("level name", key, what));

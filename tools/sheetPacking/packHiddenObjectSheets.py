@@ -11,8 +11,8 @@ For every hidden-object level and lost level this tool decides two things that g
     object at its frame's untrimmed size, wholly inside the picture and above the bottom bar
     (y = 684). Positions and sizes that the game's design fixes are kept as they are.
 
-Which levels those are is stated once, in src/game/setup/levelKinds.hpp (kHiddenObjectLevels
-and kLostLevelCount); the tool reads them from there and stops when its LEVELS table holds
+Which levels those are is stated once, in src/game/chain/chapter.hpp (the kinds of the rows of
+kChapter, and kLostLevelCount); the tool reads them from there and stops when its LEVELS table holds
 other levels. It writes src/game/sheets/hiddenObjectSheets.cpp and one setup record per level,
 src/game/setup/levels/levelNSetup.cpp and src/game/setup/lostLevels/lostLevelNSetup.cpp. The
 C++ tables are what the game and the content generator read; this tool only regenerates them,
@@ -30,7 +30,7 @@ import sys
 import textwrap
 
 kRepositoryRoot = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-kLevelKindsHeader = "src/game/setup/levelKinds.hpp"
+kChapterHeader = "src/game/chain/chapter.hpp"
 
 kPictureWidth = 1280
 kBarTop = 684      # the bottom bar covers the picture from here down
@@ -39,7 +39,7 @@ kSheetBorder = 2   # free pixels along the sheet's edges
 kSheetSpacing = 2  # free pixels between two frames of a sheet
 
 
-# Every level of levelKinds.hpp in its order, the hidden-object levels and then the lost levels
+# Every level of chapter.hpp in its order, the hidden-object levels and then the lost levels
 # (the tool checks this and names what is missing or extra): where its record and sheet live,
 # the record's fixed values, the sheet's frame order, which frames are stored untrimmed, each
 # object's shape (a width and height in the picture before the sheet's scale), and the regions
@@ -421,28 +421,30 @@ LEVELS = [
 
 
 def readLevelKinds():
-    """The hidden-object levels and the number of lost levels, as levelKinds.hpp states them.
-    Only the two declarations' own one-line form is understood; anything else stops the tool
-    rather than guessing."""
-    with open(os.path.join(kRepositoryRoot, kLevelKindsHeader), encoding="utf-8") as header:
+    """The hidden-object levels and the number of lost levels, as chapter.hpp states them: the
+    rows of kChapter, each opening with its number and kind, and kLostLevelCount. Only that
+    form is understood; anything else stops the tool rather than guessing."""
+    with open(os.path.join(kRepositoryRoot, kChapterHeader), encoding="utf-8") as header:
         text = header.read()
 
     def declaration(pattern, shape):
-        found = re.findall(pattern, text, re.MULTILINE)
+        found = re.findall(pattern, text, re.MULTILINE | re.DOTALL)
         if len(found) != 1:
-            sys.exit("%s: expected exactly one line of the form\n    %s" % (kLevelKindsHeader, shape))
+            sys.exit("%s: expected exactly one declaration of the form\n    %s" % (kChapterHeader, shape))
         return found[0]
 
-    listed = declaration(r"^inline constexpr std::array kHiddenObjectLevels = \{([0-9, ]+)\};$",
-                         "inline constexpr std::array kHiddenObjectLevels = {3, 9, ...};")
+    table = declaration(r"^inline constexpr auto kChapter = \[\] \{(.*?)^\}\(\);$",
+                        "inline constexpr auto kChapter = [] { ... return std::to_array<ChainLevel>({ ... }); }();")
     count = declaration(r"^inline constexpr int kLostLevelCount = ([0-9]+);$",
                         "inline constexpr int kLostLevelCount = 5;")
-    items = [item.strip() for item in listed.split(",")]
-    if not all(item.isdigit() for item in items):
-        sys.exit("%s: kHiddenObjectLevels is not a list of level numbers: {%s}" % (kLevelKindsHeader, listed))
-    hidden = [int(item) for item in items]
-    if len(set(hidden)) != len(hidden):
-        sys.exit("%s: kHiddenObjectLevels names a level twice: {%s}" % (kLevelKindsHeader, listed))
+    rows = re.findall(r"\{\s*([0-9]+),\s*(adventure|hiddenObjects)\s*,", table)
+    if not rows:
+        sys.exit("%s: kChapter holds no row of the form {NUMBER, KIND, ...}" % kChapterHeader)
+    numbers = [int(number) for number, _ in rows]
+    if numbers != list(range(1, len(numbers) + 1)):
+        sys.exit("%s: kChapter's rows are not levels 1 to %d in order: %s"
+                 % (kChapterHeader, len(numbers), ", ".join(map(str, numbers))))
+    hidden = [int(number) for number, kind in rows if kind == "hiddenObjects"]
     return hidden, int(count)
 
 
@@ -455,7 +457,7 @@ def labelOf(level):
 
 
 def checkLevelsAgainstKinds(hidden, lostCount):
-    """LEVELS holds exactly the levels of levelKinds.hpp, in its order: the hidden-object
+    """LEVELS holds exactly the levels of chapter.hpp, in its order: the hidden-object
     levels as listed there, then lost levels 1 to kLostLevelCount."""
     expected = [("level", n) for n in hidden] + [("lost", n) for n in range(1, lostCount + 1)]
     actual = [(level["kind"], level["number"]) for level in LEVELS]
@@ -471,7 +473,7 @@ def checkLevelsAgainstKinds(hidden, lostCount):
         problems = ["lists its levels in another order; the header's order is %s"
                     % ", ".join(levelLabel(*label) for label in expected)]
     sys.exit("the LEVELS table of %s does not hold the levels of %s:\n  %s"
-             % (os.path.basename(__file__), kLevelKindsHeader, "\n  ".join(problems)))
+             % (os.path.basename(__file__), kChapterHeader, "\n  ".join(problems)))
 
 
 def descriptorName(level):
@@ -661,7 +663,7 @@ def setupSource(level, frames, centres):
         "// where the story puts it, and clear of every other; width and height are the frame's size",
         "// where the level's design gives none. The tool places the objects together with the level's",
         "// object sheet.",
-        '#include "game/setup/%s"' % ("lostLevels/lostLevelSetups.hpp" if lost else "levels/levelSetups.hpp"),
+        '#include "game/setup/levelSetup.hpp"',
         "",
         "namespace game::setup {",
         "",
@@ -688,7 +690,9 @@ def setupSource(level, frames, centres):
         width, height = level["sizes"].get(name, frames[name]["full"])
         lines.append('            {.id = "%s", .x = %d, .y = %d, .width = %d, .height = %d, .canBeFound = true},'
                      % (name, x, y, width, height))
+    unitName = ("lostLevelUnitName(%d)" if lost else "levelUnitName(%d)") % level["number"]
     lines += ["        },", "    };", "}", "",
+              "const SetupRegistration kRegistration{%s, %s};" % (unitName, setupName(level)), "",
               "}  // namespace game::setup", ""]
     return "\n".join(lines)
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/app/sceneRegistry.hpp"
+#include "game/chain/chapter.hpp"
 #include "game/levels/hiddenObjectScene.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
@@ -83,8 +84,9 @@ void App::start() {
                 saveSettings(c);
             }
         } else {
-            e.log().line(std::string("saved files: ") + kContinueFromLevelFile
-                         + " holds no level from 1 to 26; continuing from level 1");
+            e.log().line(std::string("saved files: ") + kContinueFromLevelFile + " holds no level from "
+                         + std::to_string(kFirstLevel) + " to " + std::to_string(kFinishedLevel)
+                         + "; continuing from level " + std::to_string(kFirstLevel));
         }
     }
 

@@ -4,7 +4,7 @@
 #include "game/app/sceneRegistry.hpp"
 
 #include "game/levels/hiddenObjectScenes.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/loaders/loaders.hpp"
 #include "game/screens/cutscenes.hpp"
 #include "game/screens/menuScreens.hpp"

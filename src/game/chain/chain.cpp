@@ -1,4 +1,4 @@
-// The chain's tables and the roads that read them.
+// The chain's roads, read from the rows of the chapter (chapter.hpp).
 #include "game/chain/chain.hpp"
 
 #include <algorithm>
@@ -7,101 +7,19 @@ namespace game {
 
 namespace {
 
-using enum LevelEnd;
-
-// Arrival scenes give way to what follows them with these fades; the map-pieces
-// interlude goes on 3000 ms after it is entered, its fade is the cutscenes' common one.
-constexpr double kCutsceneFadeMs = 1000;
-constexpr double kOpeningComicFadeMs = 2000;  // "screens.storyScene1" to "screens.act1Intro"
-constexpr double kEndingFadeMs = 4000;        // "screens.storyHell" to "screens.credits"
-
-// Fades of the changes that end a level.
-constexpr double kAdventureEndFadeMs = 2000;  // doors, the placed ruby, level 8's ending
-constexpr double kHiddenObjectsEndFadeMs = 2500;
-constexpr double kLevel19EndFadeMs = 1000;
-constexpr double kLevel23EndFadeMs = 1500;
-constexpr double kLastLevelEndFadeMs = 4000;  // level 25, into the ending
-
 constexpr double kMenuFadeMs = 2500;  // "play", "continue", "new game"
 
-constexpr Arrival kMapPiecesArrival{kMapPiecesScene, kCutsceneFadeMs};
-
-constexpr std::array<ChainLevel, 26> kChain = {{
-    {1,
-     {{{kStoryScene1Scene, kOpeningComicFadeMs}, {kAct1IntroScene, kCutsceneFadeMs}}},
-     keyOnDoor,
-     kAdventureEndFadeMs},
-    {2, {}, keyOnDoor, kAdventureEndFadeMs},
-    {3, {{{kStorySceneSpiderScene, kCutsceneFadeMs}}}, lastObjectFound, kHiddenObjectsEndFadeMs},
-    {4, {}, doorTouched, kAdventureEndFadeMs},
-    {5, {}, doorTouched, kAdventureEndFadeMs},
-    {6, {{{kStorySceneBeforeFireScene, kCutsceneFadeMs}}}, keyOnDoor, kAdventureEndFadeMs},
-    {7, {{{kStorySceneAfterFireScene, kCutsceneFadeMs}}}, doorTouched, kAdventureEndFadeMs},
-    {8, {}, ownEnding, kAdventureEndFadeMs},
-    {9, {}, lastObjectFound, kHiddenObjectsEndFadeMs},
-    {10, {{kMapPiecesArrival}}, lastObjectFound, kHiddenObjectsEndFadeMs},
-    {11, {{kMapPiecesArrival}}, lastObjectFound, kHiddenObjectsEndFadeMs},
-    {12, {{kMapPiecesArrival}}, keyOnDoor, kAdventureEndFadeMs},
-    {13, {}, keyOnDoor, kAdventureEndFadeMs},
-    {14, {}, objectPlaced, kAdventureEndFadeMs},
-    {15,
-     {{{kSnowyFlyingScene, kCutsceneFadeMs}, {kSnowyLakeScene, kCutsceneFadeMs}}},
-     doorTouched,
-     kAdventureEndFadeMs},
-    {16, {{{kBeforeParkScene, kCutsceneFadeMs}}}, doorTouched, kAdventureEndFadeMs},
-    {17, {}, keyOnDoor, kAdventureEndFadeMs},
-    {18, {}, lastObjectFound, kHiddenObjectsEndFadeMs},
-    {19, {}, ownEnding, kLevel19EndFadeMs},
-    {20, {{{kAfterParkScene, kCutsceneFadeMs}}}, keyOnDoor, kAdventureEndFadeMs},
-    {21, {}, lastObjectFound, kHiddenObjectsEndFadeMs},
-    {22, {}, doorTouched, kAdventureEndFadeMs},
-    {23, {}, ownEnding, kLevel23EndFadeMs},
-    {24,
-     {{{kStoryAscensionScene, kCutsceneFadeMs}, {kStoryLighthouseScene, kCutsceneFadeMs}}},
-     lastObjectFound,
-     kHiddenObjectsEndFadeMs},
-    {25, {}, lastObjectFound, kLastLevelEndFadeMs},
-    {26, {{{kStoryHellScene, kEndingFadeMs}, {kCreditsScene, 0}}}, none, 0},
-}};
-
-struct ResumeEntry {
-    int currentLevel;
-    const char* scene;
-};
-
-// Every level a saved game can hold, 2 to 26 (26: the chapter is finished and the ending
-// plays again): the first arrival scene worth replaying, or the loader.
-constexpr std::array<ResumeEntry, 25> kResumeScenes = {{
-    {2, kLoadAdventureLevelScene},
-    {3, kStorySceneSpiderScene},
-    {4, kLoadAdventureLevelScene},
-    {5, kLoadAdventureLevelScene},
-    {6, kStorySceneBeforeFireScene},
-    {7, kStorySceneAfterFireScene},
-    {8, kLoadAdventureLevelScene},
-    {9, kLoadHiddenObjectsLevelScene},
-    {10, kLoadHiddenObjectsLevelScene},
-    {11, kLoadHiddenObjectsLevelScene},
-    {12, kLoadAdventureLevelScene},
-    {13, kLoadAdventureLevelScene},
-    {14, kLoadAdventureLevelScene},
-    {15, kSnowyFlyingScene},
-    {16, kBeforeParkScene},
-    {17, kLoadAdventureLevelScene},
-    {18, kLoadHiddenObjectsLevelScene},
-    {19, kLoadAdventureLevelScene},
-    {20, kAfterParkScene},
-    {21, kLoadHiddenObjectsLevelScene},
-    {22, kLoadAdventureLevelScene},
-    {23, kLoadAdventureLevelScene},
-    {24, kStoryAscensionScene},
-    {25, kLoadHiddenObjectsLevelScene},
-    {26, kStoryHellScene},
-}};
+// The chapter's levels and then the finished chapter.
+constexpr auto kChain = [] {
+    std::array<ChainLevel, kLevelCount + 1> chain{};
+    std::copy(kChapter.begin(), kChapter.end(), chain.begin());
+    chain.back() = kFinishedChapter;
+    return chain;
+}();
 
 // The scene a level is entered by: its first arrival, or its loader.
 const char* entryOf(const ChainLevel& row) {
-    return row.arrivals[0].scene ? row.arrivals[0].scene : loaderOf(levelKind(row.level));
+    return row.arrivals[0].scene ? row.arrivals[0].scene : loaderOf(row.kind);
 }
 
 // The place of `key` among the row's arrivals; -1 when the row does not hold it.
@@ -115,7 +33,7 @@ int arrivalIndex(const ChainLevel& row, const std::string& key) {
 std::optional<Road> successorAt(const ChainLevel& row, int index) {
     const size_t next = size_t(index) + 1;
     const char* scene = next < row.arrivals.size() && row.arrivals[next].scene ? row.arrivals[next].scene
-                                                                               : loaderOf(levelKind(row.level));
+                                                                               : loaderOf(row.kind);
     if (!scene) return std::nullopt;
     return Road{scene, row.arrivals[size_t(index)].leaveFadeMs};
 }
@@ -146,16 +64,18 @@ Road nextAfterLevel(int newLevel) {
 }
 
 std::string continueSceneFor(int currentLevel) {
-    auto it = std::find_if(kResumeScenes.begin(), kResumeScenes.end(),
-                           [currentLevel](const ResumeEntry& e) { return e.currentLevel == currentLevel; });
-    return it == kResumeScenes.end() ? kLoadAdventureLevelScene : it->scene;
+    const ChainLevel* row = chainLevel(currentLevel);
+    if (!row || currentLevel == kFirstLevel) return kLoadAdventureLevelScene;
+    auto replayed = std::find_if(row->arrivals.begin(), row->arrivals.end(),
+                                 [](const Arrival& a) { return a.scene && a.isReplayedOnResume; });
+    return replayed != row->arrivals.end() ? replayed->scene : loaderOf(row->kind);
 }
 
 Road resumeRoad(int currentLevel) { return {continueSceneFor(currentLevel), kMenuFadeMs}; }
 
 Road playRoad(const std::string& introSeenMarker) {
     const ChainLevel& first = kChain.front();
-    return introSeenMarker == kIntroSeenMarker ? Road{loaderOf(levelKind(first.level)), kMenuFadeMs} : newGameRoad();
+    return introSeenMarker == kIntroSeenMarker ? Road{loaderOf(first.kind), kMenuFadeMs} : newGameRoad();
 }
 
 Road newGameRoad() { return {entryOf(kChain.front()), kMenuFadeMs}; }

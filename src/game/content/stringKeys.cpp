@@ -108,7 +108,7 @@ std::string levelNameKey(int level) { return "nameLevel" + std::to_string(level)
 
 std::vector<NamedKey> levelStringKeys() {
     KeyList list;
-    for (int level = 1; level <= kLevelCount; ++level) list.add(levelNameKey(level), "level loaders");
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) list.add(levelNameKey(level), "level loaders");
     for (int level : kAdventureLevels)
         if (auto setup = adventureSetup(level)) addAdventureLevel(list, level, *setup);
     for (int level : kHiddenObjectLevels)

@@ -23,12 +23,10 @@ struct NamedKey {
 std::vector<NamedKey> fixedStringKeys();
 // The key of a level's name, shown by its loader: "nameLevel7" for 7.
 std::string levelNameKey(int level);
-// The keys of the level names 1 to 25, of every adventure object's objText,
+// The keys of the names of the chapter's levels, of every adventure object's objText,
 // objInteractionText and objPopupText (the empty key "" left out), and of every findable
 // object and special item of the hidden-object and lost levels; read afresh from the records
 // at every call, one entry per place that names a key.
 std::vector<NamedKey> levelStringKeys();
-
-inline constexpr int kLevelCount = 25;
 
 }  // namespace game::content

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "game/chain/sceneKeys.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
-#include "game/setup/levelKinds.hpp"
 #include "game/state/gameContext.hpp"
 
 namespace game {
@@ -40,13 +40,6 @@ bool isHintablePick(const LevelObject& object, const engine::Group& room) {
 }
 
 }  // namespace
-
-std::optional<LevelFrameDef> levelFrameDef(int level) {
-    if (!isAdventureLevel(level)) return std::nullopt;
-    for (const LevelFrameDef& def : kLevelFrames)
-        if (def.level == level) return def;
-    return LevelFrameDef{.level = level};
-}
 
 AdventureLevel::AdventureLevel(GameContext& context, LevelFrameDef def, const LevelTable& table)
     : m_context(context), m_def(std::move(def)), m_table(table) {
@@ -173,7 +166,7 @@ void AdventureLevel::create(const std::any& params) {
         m_bundle = buildAdventureLevel(m_context, m_def.level);
     }
     m_frame.emplace(m_context, owner(), inLevelFrameDef());
-    m_actions.emplace(m_context, owner(), m_def.level);
+    m_actions.emplace(m_context, owner(), m_def.level, levelRules(m_def.level));
     m_layers = m_actions->createLayers(view());
     m_hintTargets.clear();
 

@@ -9,9 +9,9 @@
 // is its LevelTable (levelTable.hpp), which the frame reads; through the hooks it adds what
 // the table cannot say: its extras, its puzzle's own rules, its per-frame work and what it
 // stops when the level is left. How levels differ in the frame itself (menu fonts and fades,
-// multi-touch, the clock) is data too: LevelFrameDef. The menu, the menu and hint buttons,
-// the music, the borders, the leave guard and the clean-up are the in-level frame that the
-// hidden-object levels share (inLevelFrame.hpp).
+// multi-touch, the clock) is data too: LevelFrameDef, given in the level's descriptor. The
+// menu, the menu and hint buttons, the music, the borders, the leave guard and the clean-up
+// are the in-level frame that the hidden-object levels share (inLevelFrame.hpp).
 //
 // Named objects of the frame: inventory, hintButton, menuButton (the push button
 // "buttonMenu"), textCaption, interactionCaption, scene1, popupShade, menuShade,
@@ -32,6 +32,7 @@
 #include "engine/runtime.hpp"
 #include "engine/scene.hpp"
 #include "game/levels/inLevelFrame.hpp"
+#include "game/levels/levelFrameDef.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/loaders/levelObject.hpp"
 #include "game/toolkit/actions.hpp"
@@ -43,43 +44,6 @@ struct GameContext;
 // The clock's hand (content::kLevel6ClockHand) runs through its 13 frames, then shows the
 // last one again: the time is up.
 inline constexpr int kClockSteps = 14;
-
-// The countdown of a timed level.
-struct CountdownDef {
-    double timeMs = 0;           // the hand's whole run of 14 steps
-    double slideMs = 1500;       // clock and hand slide down into the content area
-    double retryFadeMs = 1000;   // "buttonEndRestart" back to the adventure loader
-    bool buildOnCreate = false;  // the clock comes with the scene's creation, not its entry
-};
-
-// What the frame of one level is made of.
-struct LevelFrameDef {
-    int level = 0;
-    bool switchesMultitouchOn = true;       // for the pinch zoom; once on, it stays on
-    bool scaledMenuFont = true;             // menu labels at 30 x imageMultiplier, else 30
-    double mainMenuFadeMs = 1000;           // "buttonMainMenu"
-    bool popupPicturesHoldTouches = true;   // a touch on an open close-up goes no further
-    std::optional<CountdownDef> countdown;  // timed levels only
-};
-
-// The adventure levels whose frame is not the default one; every other adventure level has
-// LevelFrameDef's defaults.
-inline constexpr std::array<LevelFrameDef, 9> kLevelFrames = {{
-    {.level = 1, .scaledMenuFont = false, .mainMenuFadeMs = 2000},
-    {.level = 2, .scaledMenuFont = false, .mainMenuFadeMs = 2000},
-    {.level = 4, .mainMenuFadeMs = 2000},
-    {.level = 5, .mainMenuFadeMs = 2000},
-    {.level = 6, .mainMenuFadeMs = 2000, .countdown = CountdownDef{.timeMs = 40000, .retryFadeMs = 2000}},
-    {.level = 8, .popupPicturesHoldTouches = false},
-    {.level = 14,
-     .switchesMultitouchOn = false,
-     .countdown = CountdownDef{.timeMs = 10000, .slideMs = 1000, .buildOnCreate = true}},
-    {.level = 15, .switchesMultitouchOn = false, .countdown = CountdownDef{.timeMs = 35000}},
-    {.level = 23, .switchesMultitouchOn = false, .countdown = CountdownDef{.timeMs = 40000}},
-}};
-
-// The frame of an adventure level (game/setup/levelKinds.hpp); nullopt for any other level.
-std::optional<LevelFrameDef> levelFrameDef(int level);
 
 class AdventureLevel : public engine::Scene {
 public:

@@ -2,14 +2,13 @@
 // grow and fade in the room, the full-size hint circle, and the last find that moves the
 // chapter on through the chain (the map pieces after levels 9, 10 and 11, level 25's loader
 // after 24, the ending after 25, the adventure loader after 3, 18 and 21).
-#include "game/chain/chain.hpp"
-#include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/levels/hiddenObjectScene.hpp"
 #include "game/levels/hiddenObjectScenes.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
 #include "game/state/gameContext.hpp"
+#include "game/toolkit/completeLevel.hpp"
 
 namespace game {
 
@@ -50,16 +49,11 @@ private:
 
     void finishLevel() override {
         GameContext& c = context();
-        GameState& state = c.state;
-        state.currentLevel += 1;
-        saveLevelReached(c);
-        forgetProgress(c, HiddenObjectKind::chapterLevel, state.currentLevel - 1);
-        if (state.currentLevel == kFinishedLevel) {
-            state.isGameFinished = true;
-            saveSettings(c);
-        }
-        const Road road = nextAfterLevel(state.currentLevel);
-        c.engine.scenes().gotoScene(road.scene, {.fadeMs = road.fadeMs});
+        const int solved = c.state.currentLevel;
+        // The change of scene waits for the frame's end, so the next level is saved before the
+        // finished play is forgotten.
+        completeLevel(c, solved);
+        forgetProgress(c, HiddenObjectKind::chapterLevel, solved);
     }
 };
 

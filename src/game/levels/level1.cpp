@@ -16,7 +16,7 @@
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/levels/adventureLevel.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/state/gameContext.hpp"
 #include "game/toolkit/toolkitState.hpp"
@@ -180,9 +180,12 @@ private:
     engine::SoundHandle m_drip;
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    .frame = {.scaledMenuFont = false, .mainMenuFadeMs = 2000},
+    // The stick cannot pull the hook down from the wall: the knife has to free it first.
+    .rules = {.refusedWhileTargetInRoom = RefusedDrop{"sopa", "kanca"}},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return
             [&context, memory = std::make_shared<Level1Memory>()] { return std::make_unique<Level1>(context, memory); };

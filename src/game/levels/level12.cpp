@@ -5,7 +5,7 @@
 // that it asks the player to look around more and hands the key back. The door leads to
 // level 13.
 //
-// Each repair is a placement that waits for its picture's canBePlaced (levelRules.cpp):
+// Each repair is a placement that waits for its picture's canBePlaced (its rules, below):
 // oldtvA is ready from the start, oldtvB from the first frame, oldtvC once oldtvB is shown.
 //
 // Named objects: the level's objects by their keys (adaptor, ayi, kablo, kaset, doorArea,
@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "game/levels/adventureLevel.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 
 namespace game {
@@ -102,9 +102,11 @@ private:
     bool m_isVideoWired = false;  // oldtvC has been shown once and opens the video
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    // The television is repaired in order, and the door waits for the teddy bear.
+    .rules = {.lockedDoorSaysExploreMore = true, .placementNeedsCanBePlaced = true, .placementUnlocksDoor = false},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return [&context] { return std::make_unique<Level12>(context); };
     },

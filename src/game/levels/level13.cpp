@@ -13,7 +13,7 @@
 #include <string>
 
 #include "game/levels/adventureLevel.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/state/gameContext.hpp"
 
@@ -137,7 +137,7 @@ private:
     bool m_isPageMarked = false;  // the page has moved on from the greeting
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {

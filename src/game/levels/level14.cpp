@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "game/levels/adventureLevel.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 
 namespace game {
@@ -48,9 +48,13 @@ private:
     std::shared_ptr<LevelObject> m_rubyPlaced;
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    .frame = {.switchesMultitouchOn = false,
+              .countdown = CountdownDef{.timeMs = 10000, .slideMs = 1000, .buildOnCreate = true}},
+    // One drop against the clock: setting the ruby ends the level, a miss says why.
+    .rules = {.placementEndsLevel = true, .missedDropShowsInformation = true},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return [&context] { return std::make_unique<Level14>(context); };
     },

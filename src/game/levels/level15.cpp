@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "game/levels/adventureLevel.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 
 namespace game {
@@ -97,9 +97,10 @@ private:
     }
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    .frame = {.switchesMultitouchOn = false, .countdown = CountdownDef{.timeMs = 35000}},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return [&context] { return std::make_unique<Level15>(context); };
     },

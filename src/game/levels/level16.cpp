@@ -14,7 +14,7 @@
 
 #include "engine/display.hpp"
 #include "game/levels/adventureLevel.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/state/gameContext.hpp"
 
@@ -159,9 +159,11 @@ private:
     Page m_oldmanPage;
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    // Items are given to people in close-ups; the scene trades them.
+    .rules = {.useOnlyTakesItemOut = true},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return [&context] { return std::make_unique<Level16>(context); };
     },

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "game/levels/adventureLevel.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 
 namespace game {
@@ -29,7 +29,7 @@ const LevelTable kTable = {
     .hintTargets = {"kurek", "graveAreaClosed"},
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {

@@ -2,7 +2,7 @@
 // the old man's glasses in the inventory; the old man gives a banknote for them, the candy
 // seller candy for the banknote, the child a ticket for the candy, and the ticket goes back
 // to the old man. Each item is handed over by dropping it on its person's close-up; the drop
-// only takes it out of the inventory (levelRules), and this level's per-frame work sees the
+// only takes it out of the inventory (its rules, below), and this level's per-frame work sees the
 // spent item and brings in the next one, fading it into the inventory. The old man's and the
 // child's close-ups carry a line of text each that moves on with the trades; the ticket's own
 // close-up opens by itself when the child hands it over. Three seconds after the last trade
@@ -17,12 +17,11 @@
 #include <memory>
 #include <string>
 
-#include "game/chain/chain.hpp"
 #include "game/levels/adventureLevel.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/delayedEnding.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/state/gameContext.hpp"
-#include "game/state/savedState.hpp"
 
 namespace game {
 
@@ -160,8 +159,7 @@ private:
         }
         if (spent(ticket)) {
             m_isSet[ticket] = false;
-            m_endTimer = context().engine.runtime().performWithDelay(owner(), kEndDelayMs,
-                                                                     [this](const engine::TimerEvent&) { endLevel(); });
+            m_ending.start(context(), owner(), kLevel, kEndDelayMs);
         }
     }
 
@@ -180,18 +178,10 @@ private:
                                   }});
     }
 
-    void endLevel() {
-        GameState& state = context().state;
-        state.currentLevel = kLevel + 1;
-        saveLevelReached(context());
-        const Road road = nextAfterLevel(state.currentLevel);
-        context().engine.scenes().gotoScene(road.scene, {.fadeMs = road.fadeMs});
-    }
-
     void stopLevel() override {
         engine::Runtime& runtime = context().engine.runtime();
         for (engine::TweenHandle fade : m_fades) runtime.cancel(fade);
-        runtime.cancel(m_endTimer);
+        m_ending.cancel(context());
     }
 
     void resetLevel() override { m_isSet = {}; }
@@ -204,12 +194,14 @@ private:
     std::shared_ptr<LevelObject> m_child;
     std::shared_ptr<LevelObject> m_oldmanText;
     std::shared_ptr<LevelObject> m_childText;
-    engine::TimerHandle m_endTimer;
+    DelayedEnding m_ending;
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    // Items are given to people in close-ups; the scene trades them.
+    .rules = {.useOnlyTakesItemOut = true},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return [&context] { return std::make_unique<Level19>(context); };
     },

@@ -14,7 +14,7 @@
 
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/hall.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 
 namespace game {
@@ -82,9 +82,12 @@ private:
     std::shared_ptr<engine::DisplayObject> m_mapSplash;
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    .frame = {.scaledMenuFont = false, .mainMenuFadeMs = 2000},
+    // The door stays shut until the map piece has been looked at, and says so.
+    .rules = {.lockedDoorSaysExploreMore = true},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return [&context] { return std::make_unique<Level2>(context); };
     },

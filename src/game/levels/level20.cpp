@@ -8,7 +8,7 @@
 // popup3 (mechanism), and wallClock; besides them the frame's own (adventureLevel.hpp).
 #include <memory>
 
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/levels/study.hpp"
 
@@ -49,7 +49,7 @@ const LevelTable kTable = {
     .hintTargets = {"ceilingArea", "mechanismArea", "letterArea", "chestArea"},
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {

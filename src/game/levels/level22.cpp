@@ -8,7 +8,7 @@
 // wallClock; besides them the frame's own (adventureLevel.hpp).
 #include <memory>
 
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/levels/study.hpp"
 
@@ -45,7 +45,7 @@ const LevelTable kTable = {
     .hintTargets = {"ceilingArea", "mechanismArea"},
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {

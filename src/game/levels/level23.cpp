@@ -14,14 +14,13 @@
 #include <memory>
 
 #include "engine/particles.hpp"
-#include "game/chain/chain.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/levels/adventureLevel.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/delayedEnding.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/state/gameContext.hpp"
-#include "game/state/savedState.hpp"
 
 namespace game {
 
@@ -186,22 +185,11 @@ private:
         }
         // The decoys left in the row can no longer be picked up.
         for (const auto& icon : m_icons) icon->view->clearTouchListeners();
-        m_endTimer = context().engine.runtime().performWithDelay(owner(), kEndDelayMs,
-                                                                 [this](const engine::TimerEvent&) { endLevel(); });
-    }
-
-    void endLevel() {
-        m_endTimer = {};
-        GameState& state = context().state;
-        state.currentLevel = kLevel + 1;
-        saveLevelReached(context());
-        const Road road = nextAfterLevel(state.currentLevel);
-        context().engine.scenes().gotoScene(road.scene, {.fadeMs = road.fadeMs});
+        m_ending.start(context(), owner(), kLevel, kEndDelayMs);
     }
 
     void stopLevel() override {
-        context().engine.runtime().cancel(m_endTimer);
-        m_endTimer = {};
+        m_ending.cancel(context());
         // The sparkles already out rise on while the room fades away.
         if (auto emitter = m_emitter.lock()) emitter->stop();
     }
@@ -215,13 +203,14 @@ private:
     std::array<std::shared_ptr<LevelObject>, kPlacedSymbols.size()> m_placed;
     std::shared_ptr<engine::Sprite> m_stone;
     engine::Ref<engine::ParticleEmitter> m_emitter;
-    engine::TimerHandle m_endTimer;
+    DelayedEnding m_ending;
     int m_framesSeen = 0;
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    .frame = {.switchesMultitouchOn = false, .countdown = CountdownDef{.timeMs = 40000}},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return [&context] { return std::make_unique<Level23>(context); };
     },

@@ -11,7 +11,7 @@
 
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/hall.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 
 namespace game {
@@ -64,9 +64,10 @@ private:
     }
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    .frame = {.mainMenuFadeMs = 2000},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return [&context] { return std::make_unique<Level4>(context); };
     },

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "game/levels/adventureLevel.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 
 namespace game {
@@ -73,9 +73,10 @@ private:
     std::shared_ptr<LevelObject> m_openedBox;
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    .frame = {.mainMenuFadeMs = 2000},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return [&context] { return std::make_unique<Level5>(context); };
     },

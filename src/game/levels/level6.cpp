@@ -17,7 +17,7 @@
 #include "engine/particles.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/screens/cutsceneEffects.hpp"
 #include "game/services/achievements.hpp"
@@ -184,9 +184,10 @@ private:
     bool m_isSmoking = false;  // the smoke mark: the clock has passed half time
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    .frame = {.mainMenuFadeMs = 2000, .countdown = CountdownDef{.timeMs = 40000, .retryFadeMs = 2000}},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return [&context] { return std::make_unique<Level6>(context); };
     },

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "game/levels/adventureLevel.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 
 namespace game {
@@ -89,7 +89,7 @@ private:
     bool m_isGraveOpen = false;  // the shovel has dug the grave up
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {

@@ -1,5 +1,5 @@
 // Level 8, the globe: a single gesture. Touching the globe opens its close-up, which the shade
-// does not close (levelRules). Ten seconds later clouds and stars stream out of it, and five
+// does not close (its rules, below). Ten seconds later clouds and stars stream out of it, and five
 // seconds after that the game moves on to hidden-object level 9 by the chain's road. The two
 // delays run on while the level menu is open; leaving the level by any road cancels them.
 //
@@ -8,13 +8,12 @@
 #include <memory>
 
 #include "engine/particles.hpp"
-#include "game/chain/chain.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/delayedEnding.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/state/gameContext.hpp"
-#include "game/state/savedState.hpp"
 
 namespace game {
 
@@ -93,22 +92,14 @@ private:
             emitter->toFront();
             emitter->start();
         }
-        m_timer = context().engine.runtime().performWithDelay(owner(), kMoveOnDelayMs,
-                                                              [this](const engine::TimerEvent&) { moveOn(); });
-    }
-
-    void moveOn() {
         m_timer = {};
-        GameState& state = context().state;
-        ++state.currentLevel;
-        saveLevelReached(context());
-        const Road road = nextAfterLevel(state.currentLevel);
-        context().engine.scenes().gotoScene(road.scene, {.fadeMs = road.fadeMs});
+        m_ending.start(context(), owner(), kLevel, kMoveOnDelayMs);
     }
 
     void stopLevel() override {
         context().engine.runtime().cancel(m_timer);
         m_timer = {};
+        m_ending.cancel(context());
         // The clouds already out drift on while the level fades away.
         if (auto emitter = m_emitter.lock()) emitter->stop();
     }
@@ -119,13 +110,17 @@ private:
     }
 
     engine::Ref<engine::ParticleEmitter> m_emitter;
-    engine::TimerHandle m_timer;  // the pending one of the two delays
+    engine::TimerHandle m_timer;  // until the clouds start
+    DelayedEnding m_ending;       // from the clouds' start to the level's end
     bool m_isGlobeOpen = false;   // the close-up has been seen open: the delays have begun
 };
 
-const LevelSceneRegistration kRegistration{{
+const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
+    .frame = {.popupPicturesHoldTouches = false},
+    // The level ends while its popup is open: the shade must not close it.
+    .rules = {.shadeClosesPopup = false},
     .factoryFor = [](GameContext& context) -> engine::SceneFactory {
         return [&context] { return std::make_unique<Level8>(context); };
     },

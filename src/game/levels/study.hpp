@@ -6,6 +6,7 @@
 
 #include "engine/display.hpp"
 #include "game/levels/adventureLevel.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/loaders/levelObject.hpp"
 

@@ -4,38 +4,13 @@
 #include <algorithm>
 #include <map>
 
-#include "game/setup/levels/levelSetups.hpp"
-#include "game/setup/lostLevels/lostLevelSetups.hpp"
-
 namespace game {
 
 namespace {
 
-using Maker = LevelSetup (*)();
-
-template <auto Fn>
-LevelSetup make() {
-    return Fn();
-}
-
-const std::map<std::string, Maker>& units() {
-    static const std::map<std::string, Maker> table = {
-        {levelUnitName(1), make<setup::level1Setup>},         {levelUnitName(2), make<setup::level2Setup>},
-        {levelUnitName(3), make<setup::level3Setup>},         {levelUnitName(4), make<setup::level4Setup>},
-        {levelUnitName(5), make<setup::level5Setup>},         {levelUnitName(6), make<setup::level6Setup>},
-        {levelUnitName(7), make<setup::level7Setup>},         {levelUnitName(8), make<setup::level8Setup>},
-        {levelUnitName(9), make<setup::level9Setup>},         {levelUnitName(10), make<setup::level10Setup>},
-        {levelUnitName(11), make<setup::level11Setup>},       {levelUnitName(12), make<setup::level12Setup>},
-        {levelUnitName(13), make<setup::level13Setup>},       {levelUnitName(14), make<setup::level14Setup>},
-        {levelUnitName(15), make<setup::level15Setup>},       {levelUnitName(16), make<setup::level16Setup>},
-        {levelUnitName(17), make<setup::level17Setup>},       {levelUnitName(18), make<setup::level18Setup>},
-        {levelUnitName(19), make<setup::level19Setup>},       {levelUnitName(20), make<setup::level20Setup>},
-        {levelUnitName(21), make<setup::level21Setup>},       {levelUnitName(22), make<setup::level22Setup>},
-        {levelUnitName(23), make<setup::level23Setup>},       {levelUnitName(24), make<setup::level24Setup>},
-        {levelUnitName(25), make<setup::level25Setup>},       {lostLevelUnitName(1), make<setup::lostLevel1Setup>},
-        {lostLevelUnitName(2), make<setup::lostLevel2Setup>}, {lostLevelUnitName(3), make<setup::lostLevel3Setup>},
-        {lostLevelUnitName(4), make<setup::lostLevel4Setup>}, {lostLevelUnitName(5), make<setup::lostLevel5Setup>},
-    };
+// Made on first use, so that it exists whichever record file registers first.
+std::multimap<std::string, std::function<LevelSetup()>>& units() {
+    static std::multimap<std::string, std::function<LevelSetup()>> table;
     return table;
 }
 
@@ -47,6 +22,16 @@ std::optional<T> as(std::optional<LevelSetup> setup) {
 }
 
 }  // namespace
+
+SetupRegistration::SetupRegistration(std::string unitName, std::function<LevelSetup()> make) {
+    units().emplace(std::move(unitName), std::move(make));
+}
+
+std::vector<std::string> registeredUnitNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, make] : units()) names.push_back(name);
+    return names;
+}
 
 Appearance appearanceRule(const ObjectEntry& e) {
     if (e.isAnimated) return e.id1.empty() ? Appearance::animated : Appearance::animatedVariants;
@@ -72,8 +57,8 @@ std::string levelUnitName(int level) { return "setup.levels.level" + std::to_str
 std::string lostLevelUnitName(int lostLevel) { return "setup.lostLevels.level" + std::to_string(lostLevel) + "Setup"; }
 
 std::optional<LevelSetup> getData(const std::string& unitName) {
-    auto it = units().find(unitName);
-    if (it == units().end()) return std::nullopt;
+    auto it = units().lower_bound(unitName);
+    if (it == units().end() || it->first != unitName) return std::nullopt;
     return it->second();
 }
 

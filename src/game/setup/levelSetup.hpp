@@ -1,16 +1,20 @@
 // The setup records of the levels: what the loaders build a level from. Every record is
 // program data, obtained by its unit name ("setup.levels.level12Setup",
 // "setup.lostLevels.level3Setup", "setup.commonSetup") and returned as a fresh value at each
-// call, so callers may change what they get. Coordinates are authored for the 1280 by 800
-// content area; the loaders convert them for the 960 by 640 one.
+// call, so callers may change what they get. Each record's file registers its record under
+// its unit name (SetupRegistration), so a record is listed nowhere but in its own file.
+// Coordinates are authored for the 1280 by 800 content area; the loaders convert them for
+// the 960 by 640 one.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
-#include "game/setup/levelKinds.hpp"
+#include "game/chain/chapter.hpp"
 
 namespace game {
 
@@ -128,8 +132,21 @@ struct CommonSetup {
     std::string inventoryHidden = "images/common/inventory/inventoryHidden.png";
 };
 
+// Adds a record to those that getData finds; made once per record file, at namespace scope.
+class SetupRegistration {
+public:
+    // `make` makes the record afresh at each call.
+    template <class Record>
+    SetupRegistration(std::string unitName, Record (*make)())
+        : SetupRegistration(std::move(unitName), std::function<LevelSetup()>([make] { return LevelSetup{make()}; })) {}
+    SetupRegistration(std::string unitName, std::function<LevelSetup()> make);
+};
+
 // The record of a unit name, or nothing for a name that no unit has.
 std::optional<LevelSetup> getData(const std::string& unitName);
+// The unit name of every registration, in name order; a name registered twice (a record
+// file copied without changing its name) is listed twice, and getData keeps the first.
+std::vector<std::string> registeredUnitNames();
 std::optional<AdventureSetup> adventureSetup(int level);
 std::optional<HiddenObjectSetup> hiddenObjectSetup(int level);
 std::optional<HiddenObjectSetup> lostLevelSetup(int lostLevel);

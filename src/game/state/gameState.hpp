@@ -19,7 +19,7 @@ struct GameState {
     std::string shownLanguage;                   // the device's interface language as first seen
     std::string font_1 = "BernardMT-Condensed";  // button labels, level menus, popup pages
     std::string font_2 = "RoundStyleBasic";      // story texts, level names, captions
-    int currentLevel = 1;                        // 1 to 26; 26: the chapter is finished
+    int currentLevel = 1;                        // a level of the chain; kFinishedLevel: the chapter is finished
     int currentLostLevel = 1;                    // 1 to 6
     float fontSize = 20;                         // 20 times imageMultiplier: the how-to-play text
     std::string currentScene = "main";           // "main", "mainMenu" or "": the back-to-menu signal

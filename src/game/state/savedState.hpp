@@ -12,7 +12,7 @@
 
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
-#include "game/setup/levelKinds.hpp"
+#include "game/chain/chapter.hpp"
 
 namespace game {
 
@@ -102,8 +102,8 @@ void saveSettings(GameContext& context);
 void saveLevelReached(GameContext& context);
 
 // The level that a "continueFromLevel.txt" content names: the decimal digits of a number
-// from 1 to 26, with nothing around them but white space and a leading byte-order mark;
-// nullopt for anything else.
+// from the first level to the finished chapter (chapter.hpp), with nothing around them but white space and a leading
+// byte-order mark; nullopt for anything else.
 std::optional<int> parseLevelReached(const std::string& text);
 
 }  // namespace game

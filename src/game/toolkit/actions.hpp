@@ -69,8 +69,9 @@ std::shared_ptr<LevelObject> dropTargetFor(const std::shared_ptr<engine::Display
 class Actions {
 public:
     // Loads the toolkit on first use. `levelOwner` is the level scene's owner; `level` its
-    // number (0 for scenes that only share).
-    explicit Actions(GameContext& context, engine::OwnerId levelOwner = engine::kRunOwner, int level = 0);
+    // number (0 for scenes that only share) and `rules` where the level bends the common rules.
+    explicit Actions(GameContext& context, engine::OwnerId levelOwner = engine::kRunOwner, int level = 0,
+                     LevelRules rules = {});
 
     ToolkitState& state() const { return *m_state; }
     int level() const { return m_level; }
@@ -121,9 +122,11 @@ public:
     // Fades the popup layer out over 50 ms, then plays the closing sound and hides the
     // close-up and the area's objects.
     void closePopup(const engine::Ref<engine::DisplayObject>& background, const LevelObjectRef& area) const;
-    // Leaves the level through the door, on any phase; does not handle the touch.
+    // Leaves the level through the door (an object whose record names the level behind it) by
+    // the chain's road, on any phase; does not handle the touch.
     bool openDoor(const engine::TouchEvent& event, const LevelObjectRef& door) const;
-    // Leaves the level when the dropped key lies on the unlocked door; else sends it back.
+    // Leaves the level by the chain's road when the dropped key lies on the unlocked door;
+    // else sends it back.
     void openDoorWithObject(const engine::TouchEvent& event, const LevelObjectRef& key,
                             const LevelObjectRef& door) const;
     // Releases the level's toolkit state (captions, music, sounds, tweens, inventory, hint
@@ -169,8 +172,6 @@ private:
     // Plays one of the toolkit's own sounds when sound is on; the channel goes to `channel`.
     void playEffect(engine::SoundHandle sound, int& channel) const;
     void setToolkitVolume(float volume) const;
-    // Saves the next level and changes to the scene its door leads to.
-    void leaveLevel(int nextLevel, bool toHiddenObjectsLevel) const;
     void attachDragDrop(const std::shared_ptr<LevelObject>& item, const DropRule& rule) const;
     void removeFromInventory(const LevelObject& item) const;
     bool isInInventoryList(const LevelObject& item) const;
@@ -184,12 +185,13 @@ private:
     bool dropHits(const LevelObject& target, const DropRule& rule, engine::Vec2 contentPoint) const;
     // isDropOn, except that a room object under the open close-up's picture is out of reach.
     bool dropLandsOn(const engine::DisplayObject& target, engine::Vec2 contentPoint) const;
-    LevelRules rules() const { return levelRulesFor(m_level); }
+    const LevelRules& rules() const { return m_rules; }
 
     GameContext* m_context;
     ToolkitState* m_state;
     engine::OwnerId m_owner;
     int m_level;
+    LevelRules m_rules;
 };
 
 }  // namespace game

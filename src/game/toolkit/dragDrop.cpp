@@ -6,12 +6,13 @@
 //   target only                -> the item is placed on it (willBePlaced) or used on it;
 //   no target                  -> it goes back.
 // A drop that misses its target sends the item back to where its drag began. The few levels
-// that bend these cases say so in levelRules.
+// that bend these cases say so in their LevelRules.
 #include <algorithm>
 #include <cmath>
 
 #include "game/state/gameContext.hpp"
 #include "game/toolkit/actions.hpp"
+#include "game/toolkit/completeLevel.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
 namespace game {
@@ -258,7 +259,7 @@ void Actions::dropOnProduct(const engine::TouchEvent& event, const ObjectPtr& it
 
 void Actions::dropOnTarget(const engine::TouchEvent& event, const ObjectPtr& item, const ObjectPtr& target,
                            const DropRule& rule) const {
-    const LevelRules levelRules = rules();
+    const LevelRules& levelRules = rules();
     if (!dropHits(*target, rule, event.position)) {
         if (levelRules.missedDropShowsInformation) giveInformation(event, item);
         sendBack(*item);
@@ -285,7 +286,7 @@ void Actions::dropOnTarget(const engine::TouchEvent& event, const ObjectPtr& ite
         const bool endsLevel = levelRules.placementEndsLevel;
         tween(s.interfaceLayer, {.time = kStepMs, .onComplete = [self = *this, blocker, endsLevel] {
                                      self.sortInventory(blocker);
-                                     if (endsLevel) self.leaveLevel(self.m_context->state.currentLevel + 1, false);
+                                     if (endsLevel) completeLevel(*self.m_context, self.m_level);
                                  }});
         return;
     }

@@ -1,7 +1,9 @@
 // The few places where an adventure level bends the toolkit's common rules: what a locked
 // door says, which placements are gated or end the level, where a use only hands the item
 // over to the level's own script, and whether the popup shade closes a popup. Every other
-// rule of drops and popups is the same in all levels; see dragDrop and openPopup.
+// rule of drops and popups is the same in all levels; see dragDrop and openPopup. A level
+// states its own in its descriptor (levels/levelDescriptor.hpp), and the frame hands them
+// to the toolkit with the level.
 #pragma once
 
 #include <optional>
@@ -32,8 +34,5 @@ struct LevelRules {
     bool shadeClosesPopup = true;
     std::optional<RefusedDrop> refusedWhileTargetInRoom;
 };
-
-// The rules of an adventure level (the common rules for a level that changes none).
-LevelRules levelRulesFor(int level);
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "game/content/contentViews.hpp"
 #include "game/state/gameContext.hpp"
 #include "game/toolkit/actions.hpp"
-#include "game/toolkit/doorScenes.hpp"
+#include "game/toolkit/completeLevel.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
 namespace game {
@@ -231,17 +231,11 @@ void Actions::closePopup(const engine::Ref<engine::DisplayObject>& backgroundRef
            }});
 }
 
-void Actions::leaveLevel(int nextLevel, bool toHiddenObjectsLevel) const {
-    m_context->state.currentLevel = nextLevel;
-    saveLevelReached(*m_context);
-    m_context->engine.scenes().gotoScene(doorSceneFor(nextLevel, toHiddenObjectsLevel), {.fadeMs = kDoorFadeMs});
-}
-
 bool Actions::openDoor(const engine::TouchEvent&, const LevelObjectRef& doorRef) const {
     auto door = doorRef.lock();
     if (!door || !door->toLevel) return false;
     m_state->doorUnlocked = false;
-    leaveLevel(*door->toLevel, door->toHiddenObjectsLevel);
+    completeLevel(*m_context, m_level);
     return false;
 }
 
@@ -260,7 +254,7 @@ void Actions::openDoorWithObject(const engine::TouchEvent& event, const LevelObj
     if (!m_state->doorUnlocked || !key->toLevel) return;
     m_state->doorUnlocked = false;
     key->view->alpha = 0;
-    leaveLevel(*key->toLevel, key->toHiddenObjectsLevel);
+    completeLevel(*m_context, m_level);
 }
 
 void Actions::cleanUp() const {

@@ -2,6 +2,7 @@
 // and the sound switch, the border pictures, the small utilities of the level menu, and
 // the tween and sound helpers that every operation of the toolkit uses.
 #include <algorithm>
+#include <utility>
 
 #include "game/screens/borders.hpp"
 #include "game/services/sharing.hpp"
@@ -23,8 +24,12 @@ bool pointInRect(float x, float y, float left, float top, float width, float hei
     return x >= left && x <= left + width && y >= top && y <= top + height;
 }
 
-Actions::Actions(GameContext& context, engine::OwnerId levelOwner, int level)
-    : m_context(&context), m_state(&toolkitState(context)), m_owner(levelOwner), m_level(level) {}
+Actions::Actions(GameContext& context, engine::OwnerId levelOwner, int level, LevelRules rules)
+    : m_context(&context),
+      m_state(&toolkitState(context)),
+      m_owner(levelOwner),
+      m_level(level),
+      m_rules(std::move(rules)) {}
 
 // Kept from the moment it starts, so that cleanUp can cancel the ones still running when
 // the level is left; finished ones are let go as new ones come.

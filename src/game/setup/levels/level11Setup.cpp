@@ -7,7 +7,7 @@
 // where the story puts it, and clear of every other; width and height are the frame's size
 // where the level's design gives none. The tool places the objects together with the level's
 // object sheet.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -31,5 +31,7 @@ HiddenObjectSetup level11Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(11), level11Setup};
 
 }  // namespace game::setup

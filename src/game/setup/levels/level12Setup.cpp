@@ -4,7 +4,7 @@
 // Centres are in the 1280 by 800 layout, the key's counted from the video popup's top-left
 // corner; every object lies inside its picture (room objects inside the room, popup objects
 // inside their popup) where the story puts it.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -46,5 +46,7 @@ AdventureSetup level12Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(12), level12Setup};
 
 }  // namespace game::setup

@@ -3,7 +3,7 @@
 // Centres are in the 1280 by 800 layout, the ruby's counted from the robot popup's top-left
 // corner; every object lies inside its picture (room objects inside the room, popup objects
 // inside their popup) where the story puts it.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -43,5 +43,7 @@ AdventureSetup level13Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(13), level13Setup};
 
 }  // namespace game::setup

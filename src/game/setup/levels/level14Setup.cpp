@@ -3,7 +3,7 @@
 // leads on. Centres are in the 1280 by 800 layout; every object lies inside the room where
 // the story puts it. The icon carries no position: it stands at the centre until the scene
 // puts it into the inventory.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -21,5 +21,7 @@ AdventureSetup level14Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(14), level14Setup};
 
 }  // namespace game::setup

@@ -5,7 +5,7 @@
 // inside its picture (room objects inside the room, popup objects inside their popup) where
 // the story puts it. The area `letter`, which the scene leaves unused, covers the middle of
 // the letter close-up as it is shown centred on the screen.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -44,5 +44,7 @@ AdventureSetup level15Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(15), level15Setup};
 
 }  // namespace game::setup

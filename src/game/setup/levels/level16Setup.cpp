@@ -4,7 +4,7 @@
 // inside the room where the story puts it. The bear icon carries no position: it stands at
 // the centre until the scene puts it into the inventory. The room, four of the close-ups and
 // the places of five areas are the park's, which level 19 visits too (sharedRooms.cpp).
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 #include "game/setup/levels/sharedRooms.hpp"
 
 namespace game::setup {
@@ -30,5 +30,7 @@ AdventureSetup level16Setup() {
         },
     });
 }
+
+const SetupRegistration kRegistration{levelUnitName(16), level16Setup};
 
 }  // namespace game::setup

@@ -1,7 +1,7 @@
 // Level 17's record: the graveyard. The shovel dropped on the grave opens it by itself and
 // leads on to a hidden-object level. Centres are in the 1280 by 800 layout; every object
 // lies inside the room where the story puts it.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -21,5 +21,7 @@ AdventureSetup level17Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(17), level17Setup};
 
 }  // namespace game::setup

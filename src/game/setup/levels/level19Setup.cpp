@@ -4,7 +4,7 @@
 // inside the room where the story puts it. The four icons carry no position: each stands at
 // the centre until the scene puts it into the inventory. The room, the four close-ups and the
 // places of the five areas are the park's (sharedRooms.cpp).
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 #include "game/setup/levels/sharedRooms.hpp"
 
 namespace game::setup {
@@ -36,5 +36,7 @@ AdventureSetup level19Setup() {
         },
     });
 }
+
+const SetupRegistration kRegistration{levelUnitName(19), level19Setup};
 
 }  // namespace game::setup

@@ -4,7 +4,7 @@
 // the top-left corner of its 500 by 500 popup picture (all four share size and centre). The
 // two combination products are inventory icons and carry no position: they stand at the
 // centre until the level hands them to the inventory.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -74,5 +74,7 @@ AdventureSetup level1Setup() {
             },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(1), level1Setup};
 
 }  // namespace game::setup

@@ -4,7 +4,7 @@
 // mechanism popup's top-left corner; every object lies inside its picture (room objects
 // inside the room, popup objects inside their popup) where the story puts it. The room, the
 // close-ups and the areas are the study's, which level 22 visits too (sharedRooms.cpp).
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 #include "game/setup/levels/sharedRooms.hpp"
 
 namespace game::setup {
@@ -26,5 +26,7 @@ AdventureSetup level20Setup() {
         },
     });
 }
+
+const SetupRegistration kRegistration{levelUnitName(20), level20Setup};
 
 }  // namespace game::setup

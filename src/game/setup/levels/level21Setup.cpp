@@ -7,7 +7,7 @@
 // where the story puts it, and clear of every other; width and height are the frame's size
 // where the level's design gives none. The tool places the objects together with the level's
 // object sheet.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -33,5 +33,7 @@ HiddenObjectSetup level21Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(21), level21Setup};
 
 }  // namespace game::setup

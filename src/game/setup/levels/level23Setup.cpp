@@ -4,7 +4,7 @@
 // the 1280 by 800 layout; every object lies inside the room where the story puts it. The
 // icons carry no position: each stands at the centre until the scene puts it into the
 // inventory.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -44,5 +44,7 @@ AdventureSetup level23Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(23), level23Setup};
 
 }  // namespace game::setup

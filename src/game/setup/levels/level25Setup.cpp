@@ -8,7 +8,7 @@
 // where the story puts it, and clear of every other; width and height are the frame's size
 // where the level's design gives none. The tool places the objects together with the level's
 // object sheet.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -58,5 +58,7 @@ HiddenObjectSetup level25Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(25), level25Setup};
 
 }  // namespace game::setup

@@ -3,7 +3,7 @@
 // Room objects stand in the 1280 by 800 room; the key is placed relative to the top-left
 // corner of the jewellery box's 500 by 500 close-up. The room, the jewellery box's area and
 // the information areas are the hall's, which level 4 visits too (sharedRooms.cpp).
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 #include "game/setup/levels/sharedRooms.hpp"
 
 namespace game::setup {
@@ -39,5 +39,7 @@ AdventureSetup level2Setup() {
             },
     });
 }
+
+const SetupRegistration kRegistration{levelUnitName(2), level2Setup};
 
 }  // namespace game::setup

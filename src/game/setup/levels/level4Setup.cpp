@@ -4,7 +4,7 @@
 // the centre until the level puts it into the inventory. The room, the jewellery box's area
 // and the information areas are the hall's, with their "_2" texts from level 2
 // (sharedRooms.cpp).
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 #include "game/setup/levels/sharedRooms.hpp"
 
 namespace game::setup {
@@ -25,5 +25,7 @@ AdventureSetup level4Setup() {
             },
     });
 }
+
+const SetupRegistration kRegistration{levelUnitName(4), level4Setup};
 
 }  // namespace game::setup

@@ -3,7 +3,7 @@
 // Areas stand in the 1280 by 800 room; the picture `tuzluk` is placed relative to the
 // top-left corner of the cabinet's 500 by 500 close-up. The plain and the passable door are
 // the same spot; the level shows one at a time.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -33,5 +33,7 @@ AdventureSetup level5Setup() {
             },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(5), level5Setup};
 
 }  // namespace game::setup

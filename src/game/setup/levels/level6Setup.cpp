@@ -4,7 +4,7 @@
 // and one position per place, the position relative to the top-left corner of that place's
 // 500 by 500 close-up: variant 1 the cabinet (popup1), 2 the drawer (popup2), 3 the pipe
 // (popup3), 4 the refrigerator (popup4).
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -40,5 +40,7 @@ AdventureSetup level6Setup() {
             },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(6), level6Setup};
 
 }  // namespace game::setup

@@ -3,7 +3,7 @@
 // Room objects stand in the 1280 by 800 room; the key and the letter are placed relative to
 // the top-left corner of their 500 by 500 close-ups (all four share size and centre). The
 // closed and the open grave are the same spot; the level shows one at a time.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -44,5 +44,7 @@ AdventureSetup level7Setup() {
             },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(7), level7Setup};
 
 }  // namespace game::setup

@@ -1,7 +1,7 @@
 // Level 8, a single gesture: the globe opens a close-up that stays, and the level moves on
 // to the hidden-object level 9 by itself, so no object carries a key. The globe stands in
 // the 1280 by 800 room.
-#include "game/setup/levels/levelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -18,5 +18,7 @@ AdventureSetup level8Setup() {
             },
     };
 }
+
+const SetupRegistration kRegistration{levelUnitName(8), level8Setup};
 
 }  // namespace game::setup

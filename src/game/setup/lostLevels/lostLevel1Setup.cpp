@@ -8,7 +8,7 @@
 // where the story puts it, and clear of every other; width and height are the frame's size
 // where the level's design gives none. The tool places the objects together with the level's
 // object sheet.
-#include "game/setup/lostLevels/lostLevelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -35,5 +35,7 @@ HiddenObjectSetup lostLevel1Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{lostLevelUnitName(1), lostLevel1Setup};
 
 }  // namespace game::setup

@@ -7,7 +7,7 @@
 // where the story puts it, and clear of every other; width and height are the frame's size
 // where the level's design gives none. The tool places the objects together with the level's
 // object sheet.
-#include "game/setup/lostLevels/lostLevelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -40,5 +40,7 @@ HiddenObjectSetup lostLevel2Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{lostLevelUnitName(2), lostLevel2Setup};
 
 }  // namespace game::setup

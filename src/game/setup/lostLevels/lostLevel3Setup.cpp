@@ -7,7 +7,7 @@
 // where the story puts it, and clear of every other; width and height are the frame's size
 // where the level's design gives none. The tool places the objects together with the level's
 // object sheet.
-#include "game/setup/lostLevels/lostLevelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -32,5 +32,7 @@ HiddenObjectSetup lostLevel3Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{lostLevelUnitName(3), lostLevel3Setup};
 
 }  // namespace game::setup

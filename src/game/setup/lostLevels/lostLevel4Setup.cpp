@@ -7,7 +7,7 @@
 // where the story puts it, and clear of every other; width and height are the frame's size
 // where the level's design gives none. The tool places the objects together with the level's
 // object sheet.
-#include "game/setup/lostLevels/lostLevelSetups.hpp"
+#include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
 
@@ -37,5 +37,7 @@ HiddenObjectSetup lostLevel4Setup() {
         },
     };
 }
+
+const SetupRegistration kRegistration{lostLevelUnitName(4), lostLevel4Setup};
 
 }  // namespace game::setup

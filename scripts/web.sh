@@ -128,7 +128,7 @@ buildLibrary() {
   case $name in
     zlib) buildZlib "$source" ;;
     libpng1.6) configure "$source" "$work/build" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF ;;
-    freetype) configure "$source" "$work/build" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    freetype) configure "$source" "$work/build" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
       -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON ;;
     libsdl2) configure "$source" "$work/build" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
       -DSDL_THREADS=ON -DSDL_PTHREADS=ON ;;
@@ -172,3 +172,17 @@ if [ ! -f "$prefix/.complete" ]; then
   echo "$key" > "$prefix/.complete"
   rm -rf "$prefix.work"
 fi
+
+# The content: the native build's generator output (the same bytes the desktop reads).
+echo "== content (native build)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build -j "$jobs" --target content
+
+echo "== game (build-web)"
+# The JSON library is header-only: the web build takes Debian's copy from the prefix.
+mkdir -p "$prefix/include"
+rm -rf "$prefix/include/nlohmann"
+cp -r /usr/include/nlohmann "$prefix/include/"
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DWYLDMERE_WEB_PREFIX="$prefix" -DWYLDMERE_WEB_CONTENT="$root/build/content" > /dev/null
+cmake --build build-web -j "$jobs"

@@ -1,0 +1,54 @@
+// Runs inside the game's script before the game starts: its command line, the saved files
+// (the documents folder lives in IndexedDB, read in before start-up reads it and written back
+// after every completed save and whenever the page is hidden), and the page's look-up of a
+// text of the string tables. The game's worker threads run this script too: there, none of it.
+if (typeof window === 'object') {
+Module.arguments = ['--content', '/content', '--documents', '/documents',
+                    '--language', (navigator.language || 'en').slice(0, 2)];
+
+(function () {
+  var told = false;
+  // Storage that is full or refused costs the player the saved files, not the game: one line.
+  function tell(what, error) {
+    if (told) return;
+    told = true;
+    console.warn('wyldmere: ' + what + ' (' + (error && error.message ? error.message : error) +
+                 '); playing on without it');
+  }
+
+  Module.preRun = (Module.preRun || []).concat(function () {
+    FS.mkdir('/documents');
+    FS.mount(IDBFS, {}, '/documents');
+    addRunDependency('wyldmere-documents');
+    FS.syncfs(true, function (error) {
+      if (error) tell('the saved files could not be read from the browser storage', error);
+      removeRunDependency('wyldmere-documents');
+    });
+  });
+
+  // One write to IndexedDB at a time; saves that come meanwhile are written by one more.
+  var writing = false, again = false;
+  Module.wyldmereFlushDocuments = function () {
+    if (writing) { again = true; return; }
+    writing = true;
+    FS.syncfs(false, function (error) {
+      writing = false;
+      if (error) tell('the saved files could not be kept in the browser storage', error);
+      if (again) { again = false; Module.wyldmereFlushDocuments(); }
+    });
+  };
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden' && Module.calledRun) Module.wyldmereFlushDocuments();
+  });
+
+  // A text of the English string table, or null.
+  Module.wyldmereText = function (key) {
+    try {
+      var table = JSON.parse(FS.readFile('/content/translations/english.txt', {encoding: 'utf8'}));
+      return typeof table[key] === 'string' ? table[key] : null;
+    } catch (e) {
+      return null;
+    }
+  };
+})();
+}

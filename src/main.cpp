@@ -284,7 +284,9 @@ int main(int argc, char** argv) {
     std::optional<engine::InputRecorder> recorder;  // outlives the engine, which tells it
 
     startup.gameBegins();
-    game::App app(sdl.platform(), engine::engineDefFor(options, sdl.screenHeightPixels()), log);
+    engine::EngineDef engineDef = engine::engineDefFor(options, sdl.screenHeightPixels());
+    engineDef.device.canEnd = !platform::kInBrowser;
+    game::App app(sdl.platform(), std::move(engineDef), log);
     engine::Engine& engine = app.engine();
     // A window gets the services drawn in the engine's overlay, and so does the headless
     // replay of play recorded in one; other headless runs keep the recording ones, whose log

@@ -171,8 +171,8 @@ void HiddenObjectScene::buildMenuButtons(engine::Group& parent) {
     };
     float y = e.contentHeight() / 2 - height;
     for (const auto& b : buttons) {
-        // The small devices offer no way to end the game from inside it.
-        if (std::string(b.id) == "buttonExit" && im < 1) continue;
+        // The small devices and the browser offer no way to end the game from inside it.
+        if (std::string(b.id) == "buttonExit" && !showsExitButton(state, e.device().canEnd)) continue;
         engine::newButton(e.display(), e.touch(), &parent,
                           {.id = b.id,
                            .defaultFile = content::kInactiveButton.path,

@@ -61,7 +61,7 @@ void AdventureLevel::buildMenuButtons(engine::Group& parent, const std::vector<s
     float y = e.contentHeight() / 2 - height;
     for (const std::string& id : ids) {
         // The exit button is left out where the platform offers no way to end the game.
-        if (id == "buttonExit" && im < 1) continue;
+        if (id == "buttonExit" && !showsExitButton(m_context.state, e.device().canEnd)) continue;
         const std::string labelKey = labelKeyOf(id);
         auto button = engine::newButton(e.display(), e.touch(), &parent,
                                         {.id = id,

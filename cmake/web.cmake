@@ -27,11 +27,35 @@ endforeach()
 
 set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 
+# What the logo and the main menu read (a file or a folder of the content each): these load
+# before the first frame, index.data; the rest, rest.data, loads behind the main menu, and the
+# page holds the player's touches until it is in.
+set(WEB_FIRST_CONTENT config.json fontmap.json language.txt translations fonts images/logo.png images/common
+    images/menus/mainMenu soundFiles/menu.mp3)
+set(WEB_FIRST_DIR ${CMAKE_BINARY_DIR}/content-first)
+set(WEB_REST_DIR ${CMAKE_BINARY_DIR}/content-rest)
+set(WEB_CONTENT_STAMP ${CMAKE_BINARY_DIR}/content-split.stamp)
+file(GLOB_RECURSE webContentFiles CONFIGURE_DEPENDS ${WYLDMERE_WEB_CONTENT}/*)
+string(JOIN "," webFirstList ${WEB_FIRST_CONTENT})
+add_custom_command(OUTPUT ${WEB_CONTENT_STAMP} ${CMAKE_BINARY_DIR}/rest.data ${CMAKE_BINARY_DIR}/rest.js
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${WYLDMERE_WEB_CONTENT} -DFIRST_DIR=${WEB_FIRST_DIR} -DREST_DIR=${WEB_REST_DIR}
+          -DFIRST=${webFirstList} -P ${CMAKE_SOURCE_DIR}/cmake/splitContent.cmake
+  COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py rest.data --preload ${WEB_REST_DIR}@/content
+          --js-output=rest.js
+  COMMAND ${CMAKE_COMMAND} -E touch ${WEB_CONTENT_STAMP}
+  DEPENDS ${webContentFiles} ${CMAKE_SOURCE_DIR}/cmake/splitContent.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "content: the main menu's files and the rest"
+  VERBATIM)
+add_custom_target(webContent DEPENDS ${WEB_CONTENT_STAMP})
+
 # The game as a page: index.html (from the page's template), index.js, index.wasm,
-# index.worker.js and the packed content, index.data, mounted read-only at /content.
+# index.worker.js, the content the main menu needs, index.data, and the rest, rest.data with
+# its loader rest.js; both are mounted read-only at /content.
 function(webPage target)
+  add_dependencies(${target} webContent)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX .html
-                        LINK_DEPENDS "${WEB_PAGE_DIR}/page.html;${WEB_PAGE_DIR}/library.js;${WEB_PAGE_DIR}/pre.js")
+                        LINK_DEPENDS "${WEB_PAGE_DIR}/page.html;${WEB_PAGE_DIR}/library.js;${WEB_PAGE_DIR}/pre.js;${WEB_CONTENT_STAMP}")
   target_link_options(${target} PRIVATE
     -sPTHREAD_POOL_SIZE=8
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268435456 -sMAXIMUM_MEMORY=2147483648
@@ -43,6 +67,6 @@ function(webPage target)
     "SHELL:--pre-js ${WEB_PAGE_DIR}/pre.js"
     "SHELL:--js-library ${WEB_PAGE_DIR}/library.js"
     "-sEXPORTED_FUNCTIONS=[_main,_wyldmereWebBack,_wyldmereWebScene,_wyldmereWebDump,_wyldmereWebFrames]"
-    "-sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString]"
-    "SHELL:--preload-file ${WYLDMERE_WEB_CONTENT}@/content")
+    "-sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile,FS_createPreloadedFile]"
+    "SHELL:--preload-file ${WEB_FIRST_DIR}@/content")
 endfunction()

@@ -12,30 +12,50 @@ Module.arguments = ['--content', '/content', '--documents', '/documents',
   function tell(what, error) {
     if (told) return;
     told = true;
-    console.warn('wyldmere: ' + what + ' (' + (error && error.message ? error.message : error) +
-                 '); playing on without it');
+    var why = error ? ' (' + (error.message || error) + ')' : '';
+    console.warn('wyldmere: ' + what + why + '; playing on without it');
   }
+
+  // A storage that never answers is taken as refused after this long.
+  var kPatienceMs = 10000;
+  var storage = false;  // the folder is on IndexedDB, not only in memory
 
   Module.preRun = (Module.preRun || []).concat(function () {
     FS.mkdir('/documents');
+    if (typeof indexedDB === 'undefined' || !indexedDB) {
+      tell('this browser gives the page no storage (IndexedDB) for the saved files', null);
+      return;
+    }
     FS.mount(IDBFS, {}, '/documents');
+    storage = true;
     addRunDependency('wyldmere-documents');
-    FS.syncfs(true, function (error) {
+    var finished = false;
+    function finish(error) {
+      if (finished) return;
+      finished = true;
       if (error) tell('the saved files could not be read from the browser storage', error);
       removeRunDependency('wyldmere-documents');
-    });
+    }
+    var patience = setTimeout(function () { finish('no answer'); }, kPatienceMs);
+    FS.syncfs(true, function (error) { clearTimeout(patience); finish(error); });
   });
 
   // One write to IndexedDB at a time; saves that come meanwhile are written by one more.
   var writing = false, again = false;
   Module.wyldmereFlushDocuments = function () {
+    if (!storage) return;
     if (writing) { again = true; return; }
     writing = true;
-    FS.syncfs(false, function (error) {
+    var finished = false;
+    function finish(error) {
+      if (finished) return;
+      finished = true;
       writing = false;
       if (error) tell('the saved files could not be kept in the browser storage', error);
       if (again) { again = false; Module.wyldmereFlushDocuments(); }
-    });
+    }
+    var patience = setTimeout(function () { finish('no answer'); }, kPatienceMs);
+    FS.syncfs(false, function (error) { clearTimeout(patience); finish(error); });
   };
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden' && Module.calledRun) Module.wyldmereFlushDocuments();

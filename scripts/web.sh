@@ -179,10 +179,11 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build -j "$jobs" --target content
 
 echo "== game (build-web)"
-# The JSON library is header-only: the web build takes Debian's copy from the prefix.
+# The JSON library is header-only: the web build takes Debian's copy from the prefix (with
+# its own times, so that an unchanged copy rebuilds nothing).
 mkdir -p "$prefix/include"
 rm -rf "$prefix/include/nlohmann"
-cp -r /usr/include/nlohmann "$prefix/include/"
+cp -a /usr/include/nlohmann "$prefix/include/"
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DWYLDMERE_WEB_PREFIX="$prefix" -DWYLDMERE_WEB_CONTENT="$root/build/content" > /dev/null
 cmake --build build-web -j "$jobs"

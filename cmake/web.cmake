@@ -66,7 +66,7 @@ function(webPage target)
     "SHELL:--shell-file ${WEB_PAGE_DIR}/page.html"
     "SHELL:--pre-js ${WEB_PAGE_DIR}/pre.js"
     "SHELL:--js-library ${WEB_PAGE_DIR}/library.js"
-    "-sEXPORTED_FUNCTIONS=[_main,_wyldmereWebBack,_wyldmereWebScene,_wyldmereWebDump,_wyldmereWebFrames]"
+    "-sEXPORTED_FUNCTIONS=[_main,_wyldmereWebBack,_wyldmereWebScene,_wyldmereWebDump,_wyldmereWebFrames,_wyldmereWebFrameNow]"
     "-sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile,FS_createPreloadedFile]"
     "SHELL:--preload-file ${WEB_FIRST_DIR}@/content")
 endfunction()

@@ -1,7 +1,8 @@
 // The browser's animation frame drives the run: the frame function is called once per frame
 // of the page, and the page stays when the run ends. The page calls in through the exported
-// functions below: the browser's Back button as the device's back key, and the test hooks
-// (scene, dump, frames shown), which read the run between two frames.
+// functions below: the browser's Back button as the device's back key, one frame at once when
+// the page is hidden, and the test hooks (scene, dump, frames shown), which read the run
+// between two frames.
 #include "platform/browserLoop.hpp"
 
 #include <SDL.h>
@@ -27,6 +28,12 @@ const char* answer(std::function<std::string()> platform::BrowserRunDef::*questi
     return pageRun->answer.c_str();
 }
 
+void browserFrame(void*) {
+    const platform::FrameOutcome outcome = pageRun->def.frame();
+    if (outcome == platform::FrameOutcome::drawn && ++pageRun->framesShown == 1) platform::web::gameRunning();
+    if (outcome == platform::FrameOutcome::ended) emscripten_cancel_main_loop();
+}
+
 }  // namespace
 
 extern "C" {
@@ -37,6 +44,12 @@ void wyldmereWebRunning();
 EMSCRIPTEN_KEEPALIVE const char* wyldmereWebScene() { return answer(&platform::BrowserRunDef::scene); }
 EMSCRIPTEN_KEEPALIVE const char* wyldmereWebDump() { return answer(&platform::BrowserRunDef::dump); }
 EMSCRIPTEN_KEEPALIVE int wyldmereWebFrames() { return pageRun ? pageRun->framesShown : 0; }
+
+// The page calls this when it is hidden, after which the browser stops its animation frames:
+// the game hears of its suspension (and saves) while the page can still write its storage.
+EMSCRIPTEN_KEEPALIVE void wyldmereWebFrameNow() {
+    if (pageRun) browserFrame(nullptr);
+}
 
 // A press and release of the device's back key, as Android's Back button sends them.
 EMSCRIPTEN_KEEPALIVE void wyldmereWebBack() {
@@ -60,16 +73,6 @@ void flushDocuments() { wyldmereWebFlushDocuments(); }
 void gameRunning() { wyldmereWebRunning(); }
 
 }  // namespace web
-
-namespace {
-
-void browserFrame(void*) {
-    const FrameOutcome outcome = pageRun->def.frame();
-    if (outcome == FrameOutcome::drawn && ++pageRun->framesShown == 1) web::gameRunning();
-    if (outcome == FrameOutcome::ended) emscripten_cancel_main_loop();
-}
-
-}  // namespace
 
 void runBrowserFrames(BrowserRunDef def) {
     // Lives as long as the page; main's own stack frame, which the run's objects are on, is

@@ -57,8 +57,14 @@ Module.arguments = ['--content', '/content', '--documents', '/documents',
     var patience = setTimeout(function () { finish('no answer'); }, kPatienceMs);
     FS.syncfs(false, function (error) { clearTimeout(patience); finish(error); });
   };
+  // A hidden page gets no more animation frames: one frame a moment later lets the game hear
+  // of its suspension (SDL has queued it by then) and save, and the files go to storage.
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden' && Module.calledRun) Module.wyldmereFlushDocuments();
+    if (document.visibilityState !== 'hidden' || !Module.calledRun) return;
+    setTimeout(function () {
+      Module._wyldmereWebFrameNow();
+      Module.wyldmereFlushDocuments();
+    }, 20);
   });
 
   // A text of the English string table, or null.

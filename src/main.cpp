@@ -1,7 +1,8 @@
 // Wyldmere's entry point: reads the command line, builds the SDL platform and the game (which
 // owns the engine), runs the game's start-up, then either runs a scenario (exit code: 0
-// passed, 1 failed, 2 bad script), runs headless for a while, or runs the window's loop until
-// the player leaves. A failed scenario prints its "line N: ..." message on standard output.
+// passed, 1 failed, 2 bad script), runs headless for a while, or runs the window's frames until
+// the player leaves: in the program's own loop on the desktop, at the page's animation frames
+// in a browser. A failed scenario prints its "line N: ..." message on standard output.
 // With --stats, every drawn frame is measured (headless runs then draw each frame too) and
 // the times are written, scene by scene, when the run ends. With --record, every input the
 // engine delivers is written as a scenario that replays the run headless. Every run says

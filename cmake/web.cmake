@@ -30,7 +30,7 @@ set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 # What the logo and the main menu read (a file or a folder of the content each): these load
 # before the first frame, index.data; the rest, rest.data, loads behind the main menu, and the
 # page holds the player's touches until it is in.
-set(WEB_FIRST_CONTENT config.json fontmap.json language.txt translations fonts images/logo.png images/common
+set(WEB_FIRST_CONTENT config.json fontmap.json language.txt translations fonts/DejaVuSans-Bold.ttf images/logo.png images/common
     images/menus/mainMenu soundFiles/menu.mp3)
 set(WEB_FIRST_DIR ${CMAKE_BINARY_DIR}/content-first)
 set(WEB_REST_DIR ${CMAKE_BINARY_DIR}/content-rest)

@@ -53,7 +53,6 @@ resolveSources() {
 }
 sourceOf() { echo "${sources[$1]}"; }
 
-# --- libraries ---
 # Debian's lists carry no sources: a file of our own adds deb-src entries for the same
 # archives, suites and keys as the binary entries already configured.
 addSourceEntries() {
@@ -64,12 +63,21 @@ addSourceEntries() {
   if [ -f /etc/apt/sources.list.d/debian.sources ]; then
     entries=$(sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources)
   elif [ -f /etc/apt/sources.list ]; then
-    # One-line entries: "deb [options] URI SUITE COMPONENTS..." becomes a deb822 stanza.
+    # One-line entries: "deb [options] URI SUITE COMPONENTS..." become deb822 stanzas, their
+    # signed-by option kept.
     entries=$(awk '$1 == "deb" {
-        opts = ""; i = 2
-        if ($2 ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+        i = 2; key = ""
+        if ($2 ~ /^\[/) {
+          for (; i <= NF; i++) {
+            if (match($i, /signed-by=[^] ]+/)) key = substr($i, RSTART + 10, RLENGTH - 10)
+            if ($i ~ /\]$/) break
+          }
+          i++
+        }
         comps = ""; for (j = i + 2; j <= NF; j++) comps = comps " " $j
-        printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents:%s\n\n", $i, $(i + 1), comps
+        printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents:%s\n", $i, $(i + 1), comps
+        if (key != "") printf "Signed-By: %s\n", key
+        printf "\n"
       }' /etc/apt/sources.list)
   fi
   if [ -z "$entries" ]; then
@@ -80,6 +88,7 @@ addSourceEntries() {
   $sudo apt-get update -qq
 }
 
+# --- libraries ---
 emFlags="-pthread"
 # Configure checks link a test program each; unoptimised and without emcc's sanity check of
 # its own set-up, each link takes half the time.

@@ -1,7 +1,8 @@
 // Wyldmere's entry point: reads the command line, builds the SDL platform and the game (which
 // owns the engine), runs the game's start-up, then either runs a scenario (exit code: 0
-// passed, 1 failed, 2 bad script), runs headless for a while, or runs the window's loop until
-// the player leaves. A failed scenario prints its "line N: ..." message on standard output.
+// passed, 1 failed, 2 bad script), runs headless for a while, or runs the window's frames until
+// the player leaves: in the program's own loop on the desktop, at the page's animation frames
+// in a browser. A failed scenario prints its "line N: ..." message on standard output.
 // With --stats, every drawn frame is measured (headless runs then draw each frame too) and
 // the times are written, scene by scene, when the run ends. With --record, every input the
 // engine delivers is written as a scenario that replays the run headless. Every run says
@@ -28,6 +29,7 @@
 #include "engine/scenario.hpp"
 #include "engine/services.hpp"
 #include "game/app/app.hpp"
+#include "platform/browserLoop.hpp"
 #include "platform/files.hpp"
 #include "platform/sdlPlatform.hpp"
 #include "platform/startupTimer.hpp"
@@ -57,33 +59,42 @@ engine::CommandLineEnvironment environment(const char* argv0) {
     return {(binary.parent_path() / "content").string(), lang ? lang : ""};
 }
 
-// Fixed 60 Hz logic steps that follow the real clock, every step that is due before a frame
-// is drawn, and no frame without a new step (the renderer's present waits for the display);
-// an exit event reaches the game as SystemEvent::exit before the loop ends.
+// One frame of the window, called by the desktop's loop and by the browser's animation frame:
+// fixed 60 Hz logic steps that follow the real clock, every step that is due before a frame is
+// drawn, and no frame without a new step; an exit event reaches the game as
+// SystemEvent::exit before the run ends.
+platform::FrameOutcome windowFrame(engine::Engine& engine, engine::FramePacer& pacer, platform::StartupTimer& startup) {
+    if (engine.exitRequested()) return platform::FrameOutcome::ended;
+    bool leaving = false;
+    for (const engine::InputEvent& event : engine.platform().events.poll()) {
+        engine.post(event);
+        leaving = leaving || event.type == engine::InputEvent::Type::exit;
+    }
+    if (leaving) {
+        engine.step();  // the game hears of the exit before the run ends
+        return platform::FrameOutcome::ended;
+    }
+    const int steps = pacer.takeDueSteps();
+    // Drawing now would show the last frame again: wait for the step instead.
+    if (steps == 0) return platform::FrameOutcome::waiting;
+    for (int i = 0; i < steps; ++i) engine.step();
+    startup.frameReady();
+    engine.render();
+    startup.frameShown(engine.log());
+    return platform::FrameOutcome::drawn;
+}
+
+#ifndef __EMSCRIPTEN__
+// The desktop's loop: the renderer's present waits for the display, and a frame with no step
+// due sleeps until the next one.
 void runWindow(engine::Engine& engine, engine::FramePacer& pacer, platform::StartupTimer& startup) {
-    engine::Platform& p = engine.platform();
-    while (!engine.exitRequested()) {
-        bool leaving = false;
-        for (const engine::InputEvent& event : p.events.poll()) {
-            engine.post(event);
-            leaving = leaving || event.type == engine::InputEvent::Type::exit;
-        }
-        if (leaving) {
-            engine.step();  // the game hears of the exit before the loop ends
-            break;
-        }
-        const int steps = pacer.takeDueSteps();
-        if (steps == 0) {
-            // Drawing now would show the last frame again: wait for the step instead.
-            restUntilNextStep(pacer);
-            continue;
-        }
-        for (int i = 0; i < steps; ++i) engine.step();
-        startup.frameReady();
-        engine.render();
-        startup.frameShown(engine.log());
+    for (;;) {
+        const platform::FrameOutcome outcome = windowFrame(engine, pacer, startup);
+        if (outcome == platform::FrameOutcome::ended) return;
+        if (outcome == platform::FrameOutcome::waiting) restUntilNextStep(pacer);
     }
 }
+#endif
 
 // Headless, frames are drawn only for a screenshot, or to be measured when --stats asks;
 // the first logic frame (drawn or not) ends the start-up.
@@ -222,7 +233,9 @@ bool startRecording(engine::InputRecorder& recorder, engine::Engine& engine, con
 
 int main(int argc, char** argv) {
     platform::StartupTimer startup;
-    engine::CommandLineResult parsed = engine::parseCommandLine(argc, argv, environment(argv[0]));
+    // A browser may start the program with no arguments at all, not even its name.
+    const char* argv0 = argc > 0 ? argv[0] : "wyldmere";
+    engine::CommandLineResult parsed = engine::parseCommandLine(argc, argv, environment(argv0));
     if (!parsed.ok()) {
         std::cerr << "wyldmere: " << parsed.error << "\n";
         return 2;
@@ -272,14 +285,16 @@ int main(int argc, char** argv) {
     std::optional<engine::InputRecorder> recorder;  // outlives the engine, which tells it
 
     startup.gameBegins();
-    game::App app(sdl.platform(), engine::engineDefFor(options, sdl.screenHeightPixels()), log);
+    engine::EngineDef engineDef = engine::engineDefFor(options, sdl.screenHeightPixels());
+    engineDef.device.canEnd = !platform::kInBrowser;
+    game::App app(sdl.platform(), std::move(engineDef), log);
     engine::Engine& engine = app.engine();
     // A window gets the services drawn in the engine's overlay, and so does the headless
     // replay of play recorded in one; other headless runs keep the recording ones, whose log
     // scenarios read.
     if (!options.headless || options.desktopServices) engine.setServices(engine::makeDesktopServices(engine));
     if (!options.recordFile.empty()) {
-        recorder.emplace(recordingFor(options, environment(argv[0]).defaultContentDir, engine));
+        recorder.emplace(recordingFor(options, environment(argv0).defaultContentDir, engine));
         if (!startRecording(*recorder, engine, options.recordFile)) {
             std::cerr << "wyldmere: cannot write the recording to " << options.recordFile << "\n";
             return 2;
@@ -297,8 +312,21 @@ int main(int argc, char** argv) {
         exitCode = runScenario(app, *script, options, pacer, startup);
     else if (options.headless)
         exitCode = runHeadless(engine, options, startup);
+#ifdef __EMSCRIPTEN__
+    else {
+        // The page's test hooks read the scene and the scenario's dump between two frames.
+        engine::TestDriver driver(engine);
+        engine::ScenarioRunner runner(driver, {}, app.scenarioHooks());
+        platform::runBrowserFrames({
+            .frame = [&] { return windowFrame(engine, pacer, startup); },
+            .scene = [&] { return engine.scenes().currentKey(); },
+            .dump = [&] { return runner.dump().dump(); },
+        });
+    }
+#else
     else
         runWindow(engine, pacer, startup);
+#endif
     const RunTimes times{engine.timeMs() - gameBeganMs, msSince(runBegan), pacer.droppedMs()};
     if (!options.statsFile.empty() && !writeStats(stats, sdl, options, times)) {
         std::cerr << "wyldmere: cannot write the frame times to " << options.statsFile << "\n";

@@ -32,6 +32,7 @@ struct DeviceInfo {
     int screenHeightPx = 800;  // the screen's height in device pixels
     std::string language = "en";
     std::string store = "google";
+    bool canEnd = true;  // the program can end itself (false in a browser's page, which stays)
 };
 
 struct EngineDef {

@@ -9,6 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browserPage.hpp"
+#endif
+
 namespace platform {
 
 namespace {
@@ -152,7 +156,12 @@ bool PosixFileSystem::writeFileAtomic(const std::string& path, const std::string
         ::unlink(temporary.c_str());
         return false;
     }
-    return syncFolder(folderOf(path));
+    const bool synced = syncFolder(folderOf(path));
+#ifdef __EMSCRIPTEN__
+    // A browser keeps the folder in memory until it is written to the page's storage.
+    if (synced) web::flushDocuments();
+#endif
+    return synced;
 }
 
 bool PosixFileSystem::removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }

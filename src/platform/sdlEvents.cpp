@@ -86,6 +86,11 @@ void SdlEventSource::translateWindow(const SDL_Event& event, std::vector<engine:
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: system(Type::suspend, out); return;
         case SDL_WINDOWEVENT_RESTORED: system(Type::resume, out); return;
+#ifdef __EMSCRIPTEN__
+        // A page whose tab is hidden is a suspended game.
+        case SDL_WINDOWEVENT_HIDDEN: system(Type::suspend, out); return;
+        case SDL_WINDOWEVENT_SHOWN: system(Type::resume, out); return;
+#endif
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             engine::InputEvent e;
             e.type = Type::resize;

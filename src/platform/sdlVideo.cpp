@@ -3,11 +3,17 @@
 #include "platform/sdlVideo.hpp"
 
 #include <SDL.h>
+#include <cmath>
 
 namespace platform {
 
 SdlVideo::SdlVideo(const VideoDef& def, engine::Log& log) : m_log(log) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+#ifdef __EMSCRIPTEN__
+    // A browser's touches come as touches and its mouse as the mouse, never one as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#endif
     bool ok = def.headless ? openOffscreen(def) : openWindow(def);
     if (!ok) m_log.line(std::string("video: ") + SDL_GetError());
 }
@@ -63,7 +69,12 @@ int SdlVideo::displayHeightPixels() const {
     SDL_DisplayMode mode;
     int display = SDL_GetWindowDisplayIndex(m_window);
     if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return int(outputSize().y);
-    return mode.h;
+    // The display's mode is in points where the window has more pixels than points (a
+    // browser's page at its device pixel ratio, a high-density screen).
+    int pointsWide = 0, pointsHigh = 0;
+    SDL_GetWindowSize(m_window, &pointsWide, &pointsHigh);
+    const float pixelsPerPoint = pointsHigh > 0 ? outputSize().y / float(pointsHigh) : 1;
+    return pixelsPerPoint > 1 ? int(std::lround(float(mode.h) * pixelsPerPoint)) : mode.h;
 }
 
 void SdlVideo::toggleFullscreen() {

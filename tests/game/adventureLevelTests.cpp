@@ -42,6 +42,7 @@ private:
 
 struct FrameGame : LevelGame {
     explicit FrameGame(const std::string& model = "Desktop") : LevelGame(model) {}
+    explicit FrameGame(engine::DeviceInfo info) : LevelGame(std::move(info)) {}
 
     // Enters the test level with the frame `def` on the bundle of the level it names.
     void enterTestLevel(LevelFrameDef def, std::function<void(TestLevel&)> build = {}) {
@@ -76,6 +77,19 @@ LevelFrameDef timedFrame(bool multitouch = true) {
     return {.level = 6,
             .switchesMultitouchOn = multitouch,
             .countdown = CountdownDef{.timeMs = 14000, .slideMs = 1500, .retryFadeMs = 2000}};
+}
+
+// A browser's page has no program to end: the level's menu keeps its other buttons.
+TEST(AdventureLevelMenu, InABrowserPageHasNoExitButton) {
+    engine::DeviceInfo info = gametest::device();
+    info.canEnd = false;
+    FrameGame game(info);
+    game.enterLevel(1);
+    game.driver.tap("menuButton");
+    game.driver.wait(100);
+    EXPECT_TRUE(game.isVisible("buttonMainMenu"));
+    EXPECT_TRUE(game.isVisible("buttonSound"));
+    EXPECT_FALSE(game.isVisible("buttonExit"));
 }
 
 TEST(AdventureLevelMenu, OpensOverTheLevelWithTheButtonsOfTheDevice) {

@@ -8,7 +8,7 @@ namespace {
 // A game past start-up with stand-ins for the logo and the main menu; the stand-in menu
 // does what the real one does to the back-to-menu signal.
 struct BackKeyGame : TestGame {
-    BackKeyGame() {
+    explicit BackKeyGame(engine::DeviceInfo info = device()) : TestGame(std::move(info)) {
         logo = &stub(game::kLogoScene);
         menu = &stub(game::kMainMenuScene);
         app.start();
@@ -41,6 +41,18 @@ TEST(BackKey, InTheMainMenuEndsTheGame) {
     EXPECT_TRUE(game.engine().exitRequested());
     EXPECT_EQ(game.engine().scenes().lastRequested(), "screens.logo");  // no change asked for
     EXPECT_EQ(game.menu->created, 0);
+}
+
+TEST(BackKey, InTheMainMenuOfABrowserPageTheGameStays) {
+    engine::DeviceInfo page = device();
+    page.canEnd = false;
+    BackKeyGame game(page);
+    game.state().currentScene = "mainMenu";
+    EXPECT_TRUE(game::backKeyRule(game.context(), {"back", false}));
+    game.driver.frames(2);
+    EXPECT_FALSE(game.engine().exitRequested());
+    EXPECT_EQ(game.state().currentScene, "mainMenu");
+    EXPECT_EQ(game.engine().scenes().lastRequested(), "screens.logo");
 }
 
 TEST(BackKey, OtherKeysAndTheDownPhaseChangeNothing) {

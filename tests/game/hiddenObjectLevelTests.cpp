@@ -537,6 +537,26 @@ TEST(HiddenObjectScene, TheMenusSoundSwitchSavesTheSettingAndSetsTheMusic) {
     EXPECT_FLOAT_EQ(audio.volume(game::toolkitState(game.context()).musicChannel), 0);
 }
 
+// A browser's page has no program to end: the menu keeps its other buttons.
+TEST(HiddenObjectScene, TheMenuOfABrowserPageHasNoExitButton) {
+    struct Case {
+        const char* label;
+        bool canEnd;
+    };
+    for (const Case& c : {Case{"desktop", true}, Case{"browser page", false}}) {
+        SCOPED_TRACE(c.label);
+        engine::DeviceInfo info = device();
+        info.canEnd = c.canEnd;
+        HiddenGame game(info);
+        game.load(HiddenObjectKind::chapterLevel, 9);
+        game.driver.tap("menuButton");
+        game.driver.wait(100);
+        EXPECT_TRUE(game.driver.find("buttonMainMenu"));
+        EXPECT_TRUE(game.driver.find("buttonSound"));
+        EXPECT_EQ(game.driver.find("buttonExit") != nullptr, c.canEnd);
+    }
+}
+
 TEST(LostLevelScene, TenMissesLeaveAtMostNinePendingTimers) {
     HiddenGame game;
     game.load(HiddenObjectKind::lostLevel, 1);

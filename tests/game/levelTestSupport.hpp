@@ -33,7 +33,8 @@ inline constexpr const char* kStrings = R"({
 struct LevelGame : gametest::TestGame {
     // `strings`: the English table, for a level whose texts a case reads.
     explicit LevelGame(const std::string& model = "Desktop", const std::string& strings = kStrings)
-        : TestGame(gametest::device(model)) {
+        : LevelGame(gametest::device(model), strings) {}
+    explicit LevelGame(engine::DeviceInfo info, const std::string& strings = kStrings) : TestGame(std::move(info)) {
         content("translations/english.txt", strings);
         menu = &stub(game::kMainMenuScene);
         loader = &stub(game::kLoadAdventureLevelScene);

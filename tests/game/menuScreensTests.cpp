@@ -385,6 +385,25 @@ TEST(MainMenu, DeviceClassDecidesBetweenExitAndGameCenter) {
     }
 }
 
+// A browser's page has no program to end: the signpost stands as on the desktop, without its
+// exit board.
+TEST(MainMenu, InABrowserPageHasNoExitAndKeepsTheOtherBoardsInPlace) {
+    MenuGame desktop;
+    desktop.startIn(game::kMainMenuScene);
+    engine::DeviceInfo info = device();
+    info.canEnd = false;
+    MenuGame page(info);
+    page.startIn(game::kMainMenuScene);
+    EXPECT_TRUE(desktop.find("exit"));
+    EXPECT_FALSE(page.find("exit"));
+    for (const char* name : {"pole", "play", "howToPlay", "credits", "walkthrough", "soundButton"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(page.find(name));
+        EXPECT_FLOAT_EQ(page.find(name)->x, desktop.find(name)->x);
+        EXPECT_FLOAT_EQ(page.find(name)->y, desktop.find(name)->y);
+    }
+}
+
 // Where the controls stand, worked out by hand from the layout rules: 1280 by 800 at scale 1,
 // and 960 by 640 at 0.75 with the signpost's foot 150 units past the bottom edge.
 TEST(MainMenu, LaysTheSignpostAndTheCornersForEachDeviceClass) {

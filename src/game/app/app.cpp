@@ -137,7 +137,8 @@ engine::ScenarioHooks App::scenarioHooks() {
 bool backKeyRule(GameContext& context, const engine::KeyEvent& event) {
     if (event.key != kBackKey || event.down) return false;
     if (context.state.currentScene == kBackToMenuSignal) {
-        context.engine.requestExit();
+        // In a browser's page there is nothing to end: the main menu stays.
+        if (context.engine.device().canEnd) context.engine.requestExit();
         return true;
     }
     context.state.currentScene = kBackToMenuSignal;

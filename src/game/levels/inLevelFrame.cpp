@@ -79,8 +79,8 @@ void InLevelFrame::addMenuButtons(engine::Group& parent, const std::vector<std::
     const float height = float(content::kInactiveButton.height) * im;
     float y = e.contentHeight() / 2 - height;
     for (const std::string& id : ids) {
-        // The small devices offer no way to end the game from inside it.
-        if (id == "buttonExit" && im < 1) continue;
+        // The small devices and the browser offer no way to end the game from inside it.
+        if (id == "buttonExit" && !showsExitButton(state, e.device().canEnd)) continue;
         const auto row = std::find_if(std::begin(kMenuButtonRows), std::end(kMenuButtonRows),
                                       [&](const MenuButtonRow& r) { return id == r.id; });
         if (row == std::end(kMenuButtonRows)) continue;

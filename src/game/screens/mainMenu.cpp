@@ -58,7 +58,7 @@ struct SignpostButton {
     float dropScaled;  // times imageMultiplier
     float dropUnscaled;
     bool scaled;        // by imageMultiplier
-    bool onlyFullSize;  // shown only when imageMultiplier is 1 or more
+    bool onlyFullSize;  // shown only where the exit button is (showsExitButton)
     Handler onRelease;
 };
 
@@ -128,7 +128,7 @@ private:
         float above = pole->y - pole->height / 2;  // the top of the signpost, then the lower edge of the last button
         bool first = true;
         for (const SignpostButton& b : kButtons) {
-            if (b.onlyFullSize && m() < 1) continue;
+            if (b.onlyFullSize && !showsExitButton(m_context.state, engine().device().canEnd)) continue;
             const float scale = b.scaled ? m() : 1;
             const float height = float(b.picture.height);
             MenuButtonDef def{.id = b.id,

@@ -58,13 +58,21 @@ engine::CommandLineEnvironment environment(const char* argv0) {
 }
 
 // Fixed 60 Hz logic steps that follow the real clock, every step that is due before a frame
-// is drawn, and no frame without a new step (the renderer's present waits for the display);
-// an exit event reaches the game as SystemEvent::exit before the loop ends.
+// is drawn, and no frame without a new step (the renderer's present waits for the display),
+// nor one that would show the last frame again. While nothing moves the loop sleeps until
+// input or the next step that has something to do, and the steps between are passed, not
+// run. An exit event reaches the game as SystemEvent::exit before the loop ends.
 void runWindow(engine::Engine& engine, engine::FramePacer& pacer, platform::StartupTimer& startup) {
     engine::Platform& p = engine.platform();
     while (!engine.exitRequested()) {
+        // Judged before the input that ends a rest: the steps before it did nothing.
+        const uint64_t resting = engine.restingSteps();
+        const std::vector<engine::InputEvent> events = resting > 0 ? p.events.wait(pacer.msUntilStep(resting))
+                                                                   : p.events.poll();
+        const engine::DueSteps due = pacer.takeDueSteps(resting);
+        engine.passRestingSteps(due.resting);
         bool leaving = false;
-        for (const engine::InputEvent& event : p.events.poll()) {
+        for (const engine::InputEvent& event : events) {
             engine.post(event);
             leaving = leaving || event.type == engine::InputEvent::Type::exit;
         }
@@ -72,15 +80,14 @@ void runWindow(engine::Engine& engine, engine::FramePacer& pacer, platform::Star
             engine.step();  // the game hears of the exit before the loop ends
             break;
         }
-        const int steps = pacer.takeDueSteps();
-        if (steps == 0) {
+        if (due.run == 0) {
             // Drawing now would show the last frame again: wait for the step instead.
-            restUntilNextStep(pacer);
+            if (resting == 0) restUntilNextStep(pacer);
             continue;
         }
-        for (int i = 0; i < steps; ++i) engine.step();
+        for (int i = 0; i < due.run; ++i) engine.step();
         startup.frameReady();
-        engine.render();
+        engine.renderIfChanged();
         startup.frameShown(engine.log());
     }
 }

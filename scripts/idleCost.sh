@@ -28,7 +28,8 @@ if [ "${IDLE_COST_INSIDE:-}" != 1 ]; then
   printf 'true' > "$work/probeDocuments/isDemoPassed.txt"
   printf 'wait 6520\ntap play\nwait 1000\ntap continue\n' > "$work/probe/taps.txt"
   SDL_VIDEODRIVER=dummy $game --headless --script "$work/probe/taps.txt" --documents "$work/probeDocuments" \
-    --record "$work/probe/recorded.txt" > /dev/null 2>&1
+    --record "$work/probe/recorded.txt" > "$work/probe/out.txt" 2>&1 \
+    || { echo "idle cost: the menu does not lead to level $level by play and continue:"; cat "$work/probe/out.txt"; exit 1; }
   mapfile -t taps < <(awk '$1 == "touch" && $2 == "began" { print $4, $5 }' "$work/probe/recorded.txt")
   [ ${#taps[@]} -eq 2 ] || { echo "idle cost: the menu's buttons were not found"; exit 1; }
   for driver in chosen software; do

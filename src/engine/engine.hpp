@@ -7,9 +7,9 @@
 // nothing would happen: the engine judges each frame against the last one drawn and tells how
 // many of the coming steps may be left out, up to the next timer. Steps left out still move
 // the logic time on, so that the game's clock and timers keep to the wall clock. Frame
-// listeners do not keep the engine awake: the game's only watch state that input, timers,
-// tweens, sprites, particles, sounds and scene changes set, and each of those is given a
-// step after it to react in before the engine rests.
+// listeners do not keep the engine awake: the game's listeners only watch state that input,
+// timers, tweens, sprites, particles, sounds and scene changes set, and each of those is
+// given a step after it, to be answered in, before the engine rests.
 #pragma once
 
 #include <cstdint>

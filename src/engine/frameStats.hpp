@@ -7,7 +7,8 @@
 // under the scene that is current then; this class only keeps and sums up. A frame the engine
 // left out in a window, since it would have shown the last one again, counts for the engine's
 // work alone. Each scene's longest engine work is told with where it fell: which visit of the
-// scene and which frame of that visit (the first frames of scenes are where building lands).
+// scene and which frame of that visit, so that a scene's first frame, or the one in which its
+// fade ends and it is entered, shows as what it is.
 #pragma once
 
 #include <cstddef>

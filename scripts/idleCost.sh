@@ -7,7 +7,7 @@
 # (play, continue) and measured once its loader has handed it over and it has settled.
 # The taps are the mouse's, sent with xdotool at the places where a headless recording of the
 # same taps touched. Needs build/wyldmere and its content (scripts/figures.sh builds both).
-#   scripts/idleCost.sh [LEVEL]   # the room: a level saved as reached (default 2)
+#   scripts/idleCost.sh [LEVEL]   # the room: an adventure level, saved as reached (default 2)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 level=${1:-2}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/framePacer.hpp"
 #include "fakePlatform.hpp"
 
 using namespace engine;
@@ -212,6 +213,42 @@ TEST(Rest, APausedTimerIsNotDueAndARepeatingOneIsDueOnItsBeat) {
         EXPECT_EQ(beats, beat);
         r.frame();
     }
+}
+
+// A window's loop on a clock moved by hand: it sleeps until the step the engine asks for, passes
+// the steps before it, runs the due one and judges the frame. Through a timer's three seconds it
+// runs a few steps only, the timer fires when its time has come on the wall clock, and the
+// game's time stays with the wall clock.
+TEST(Rest, ALoopRestsThroughATimersWaitAndWakesOnTime) {
+    Room r;
+    enginetest::FakeClock& clock = r.t.fake.clock;
+    FramePacer pacer(clock);
+    int stepsRun = 0;
+    r.t.engine.runtime().addFrameListener(kRunOwner, [&] { ++stepsRun; });
+    const auto turn = [&] {
+        const uint64_t resting = r.t.engine.restingSteps();
+        ASSERT_NE(resting, Engine::kRestsForever);  // only input would end such a rest
+        clock.now += std::max(0.0, resting > 0 ? pacer.msUntilStep(resting) : pacer.msUntilNextStep());
+        const DueSteps due = pacer.takeDueSteps(resting);
+        r.t.engine.passRestingSteps(due.resting);
+        for (int i = 0; i < due.run; ++i) r.t.engine.step();
+        r.t.engine.renderIfChanged();
+    };
+    // Something moves for a while, then the room settles.
+    r.t.engine.runtime().tweenTo(kRunOwner, r.picture, {.time = 100, .x = 10});
+    while (r.t.engine.restingSteps() != Engine::kRestsForever) turn();
+    const double gameAheadOfWall = r.t.engine.timeMs() - clock.now;
+
+    const double armedAt = clock.now;
+    double firedAt = -1;
+    r.t.engine.runtime().performWithDelay(kRunOwner, 3000, [&](const TimerEvent&) { firedAt = clock.now; });
+    stepsRun = 0;
+    while (firedAt < 0) turn();
+    EXPECT_LE(stepsRun, 3);
+    EXPECT_GE(firedAt - armedAt, 3000 - Engine::kFrameMs);
+    EXPECT_LE(firedAt - armedAt, 3000 + Engine::kFrameMs);
+    EXPECT_NEAR(r.t.engine.timeMs() - clock.now, gameAheadOfWall, 1e-6);
+    EXPECT_EQ(pacer.droppedMs(), 0);
 }
 
 // Steps passed at rest move the logic time, the frame count, the wall clock of a headless run and

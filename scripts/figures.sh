@@ -2,9 +2,10 @@
 # Builds the game and the benchmarks in the normal build folder (build) and prints every
 # figure of the game in one run: the benchmarks' summary lines (drawing, engine frame work,
 # tweens, particles, loaders' longest frames, resident memory drift), the start-up time to
-# the first frame headless and in a window, the headless speed of the whole game, and per
-# scene frame times of the whole game headless and in a window on both renderers. Window runs
-# need xvfb-run (a virtual display) and are left out without it.
+# the first frame headless and in a window, the headless speed of the whole game, per scene
+# frame times of the whole game headless and in a window on both renderers, and the share of
+# a core that a still screen costs in a window. Window runs need xvfb-run (a virtual display)
+# and are left out without it; the still screens also need xdotool.
 #   scripts/figures.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,7 +39,9 @@ options_for() {
   if [ -f "tests/scenarios/$1.options" ]; then cat "tests/scenarios/$1.options"; fi
 }
 
-# Per scene of a --stats file: frames, whole frame median / p95 / longest, frames a second.
+# Per scene of a --stats file: frames, whole frame median / p95 / longest, frames a second,
+# the engine's work at the 95th percentile and its longest with the frame of the scene's visit
+# it fell in (1: the visit's first), repeats, most steps before a frame and slow frames.
 summarise_stats() {
   python3 - "$1" "$2" <<'EOF'
 import json, sys
@@ -46,11 +49,15 @@ stats = json.load(open(sys.argv[1]))
 run = stats["run"]
 print(f"frame times, {sys.argv[2]} ({run['renderer']}, {run['outputPixels'][0]}x{run['outputPixels'][1]}, "
       f"game {run['gameMs'] / 1000:.1f} s in {run['wallMs'] / 1000:.1f} s, {run['droppedMs']:.0f} ms dropped):")
-print(f"  {'scene':40} {'frames':>7} {'median':>8} {'p95':>8} {'longest':>8} {'fps':>6} {'work p95':>9} {'repeats':>8} {'most steps':>10} {'slow':>5}")
+print(f"  {'scene':40} {'frames':>7} {'median':>8} {'p95':>8} {'longest':>8} {'fps':>6} {'work p95':>9} "
+      f"{'work longest':>12} {'at':>9} {'repeats':>8} {'most steps':>10} {'slow':>5}")
 for s in stats["scenes"]:
     w = s["wholeFrame"]
+    e = s["engineWork"]
+    at = f"{e['longestAt']['visit']}:{e['longestAt']['frame']}"
     print(f"  {s['scene']:40} {s['frames']:7} {w['medianMs']:8.2f} {w['p95Ms']:8.2f} {w['longestMs']:8.2f} "
-          f"{s['framesPerSecond']:6.1f} {s['engineWork']['p95Ms']:9.3f} {s['repeatedFrames']:8} {s['mostSteps']:10} {s['slowFrames']:5}")
+          f"{s['framesPerSecond']:6.1f} {e['p95Ms']:9.3f} {e['longestMs']:12.3f} {at:>9} {s['repeatedFrames']:8} "
+          f"{s['mostSteps']:10} {s['slowFrames']:5}")
 EOF
 }
 
@@ -122,5 +129,11 @@ if $has_display; then
       --stats "$work/window-$driver.json" 2> /dev/null > /dev/null
     summarise_stats "$work/window-$driver.json" "whole game in a window under Xvfb"
   done
+fi
+echo "== at rest"
+if $has_display && command -v xdotool > /dev/null; then
+  scripts/idleCost.sh
+else
+  echo "(the still screens need xvfb-run and xdotool)"
 fi
 echo "(figures of $(git -C "$root" rev-parse --short HEAD), $(nproc) cores)"

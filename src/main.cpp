@@ -61,12 +61,23 @@ engine::CommandLineEnvironment environment(const char* argv0) {
 
 // One frame of the window, called by the desktop's loop and by the browser's animation frame:
 // fixed 60 Hz logic steps that follow the real clock, every step that is due before a frame is
-// drawn, and no frame without a new step; an exit event reaches the game as
-// SystemEvent::exit before the run ends.
-platform::FrameOutcome windowFrame(engine::Engine& engine, engine::FramePacer& pacer, platform::StartupTimer& startup) {
+// drawn, and no frame without a new step, nor one that would show the last frame again. While
+// nothing moves, the steps in which nothing would happen are passed, not run; with `mayWait`
+// (the desktop; a browser's frame must not block) the frame sleeps until input or the next step
+// that has something to do. An exit event reaches the game as SystemEvent::exit before the run
+// ends.
+platform::FrameOutcome windowFrame(engine::Engine& engine, engine::FramePacer& pacer, platform::StartupTimer& startup,
+                                   bool mayWait) {
     if (engine.exitRequested()) return platform::FrameOutcome::ended;
+    engine::Platform& p = engine.platform();
+    // Judged before the input that ends a rest: the steps before it did nothing.
+    const uint64_t resting = engine.restingSteps();
+    const std::vector<engine::InputEvent> events =
+        mayWait && resting > 0 ? p.events.wait(pacer.msUntilStep(resting)) : p.events.poll();
+    const engine::DueSteps due = pacer.takeDueSteps(resting);
+    engine.passRestingSteps(due.resting);
     bool leaving = false;
-    for (const engine::InputEvent& event : engine.platform().events.poll()) {
+    for (const engine::InputEvent& event : events) {
         engine.post(event);
         leaving = leaving || event.type == engine::InputEvent::Type::exit;
     }
@@ -74,14 +85,13 @@ platform::FrameOutcome windowFrame(engine::Engine& engine, engine::FramePacer& p
         engine.step();  // the game hears of the exit before the run ends
         return platform::FrameOutcome::ended;
     }
-    const int steps = pacer.takeDueSteps();
     // Drawing now would show the last frame again: wait for the step instead.
-    if (steps == 0) return platform::FrameOutcome::waiting;
-    for (int i = 0; i < steps; ++i) engine.step();
+    if (due.run == 0) return resting > 0 ? platform::FrameOutcome::rested : platform::FrameOutcome::waiting;
+    for (int i = 0; i < due.run; ++i) engine.step();
     startup.frameReady();
-    engine.render();
+    const bool drawn = engine.renderIfChanged();
     startup.frameShown(engine.log());
-    return platform::FrameOutcome::drawn;
+    return drawn ? platform::FrameOutcome::drawn : platform::FrameOutcome::rested;
 }
 
 #ifndef __EMSCRIPTEN__
@@ -89,7 +99,7 @@ platform::FrameOutcome windowFrame(engine::Engine& engine, engine::FramePacer& p
 // due sleeps until the next one.
 void runWindow(engine::Engine& engine, engine::FramePacer& pacer, platform::StartupTimer& startup) {
     for (;;) {
-        const platform::FrameOutcome outcome = windowFrame(engine, pacer, startup);
+        const platform::FrameOutcome outcome = windowFrame(engine, pacer, startup, true);
         if (outcome == platform::FrameOutcome::ended) return;
         if (outcome == platform::FrameOutcome::waiting) restUntilNextStep(pacer);
     }
@@ -318,7 +328,7 @@ int main(int argc, char** argv) {
         engine::TestDriver driver(engine);
         engine::ScenarioRunner runner(driver, {}, app.scenarioHooks());
         platform::runBrowserFrames({
-            .frame = [&] { return windowFrame(engine, pacer, startup); },
+            .frame = [&] { return windowFrame(engine, pacer, startup, false); },
             .scene = [&] { return engine.scenes().currentKey(); },
             .dump = [&] { return runner.dump().dump(); },
         });

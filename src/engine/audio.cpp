@@ -160,6 +160,14 @@ bool Audio::isPlaying(int channel) const {
     return isChannel(channel) && m_channels[channel].playing && !m_channels[channel].paused;
 }
 
+bool Audio::awaitsCompletion() const {
+    for (int ch = 1; ch <= kChannels; ++ch) {
+        const Channel& c = m_channels[ch];
+        if (c.playing && !c.paused && c.onComplete) return true;
+    }
+    return m_device.isStartingSounds();
+}
+
 bool Audio::isPaused(int channel) const {
     return isChannel(channel) && m_channels[channel].playing && m_channels[channel].paused;
 }

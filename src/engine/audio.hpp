@@ -59,6 +59,9 @@ public:
     float volume(std::optional<int> channel = std::nullopt) const;
     bool isPlaying(int channel) const;  // playing and not paused
     bool isPaused(int channel) const;
+    // Whether a coming frame may call a completion callback or start a sound: a channel
+    // playing unpaused with a callback, or the device waiting to start one.
+    bool awaitsCompletion() const;
     // Drops the completion callbacks of one owner (a scene that is left).
     void releaseOwner(OwnerId owner);
 

@@ -370,6 +370,13 @@ void Animator::add(const std::shared_ptr<Sprite>& sprite) {
     m_sprites.push_back(sprite);
 }
 
+bool Animator::isMoving() const {
+    return std::any_of(m_sprites.begin(), m_sprites.end(), [](const std::weak_ptr<Sprite>& w) {
+        auto s = w.lock();
+        return s && s->isPlaying();
+    });
+}
+
 void Animator::update(double dtMs) {
     // Sprites started during this update begin moving on the next frame.
     auto now = m_sprites;

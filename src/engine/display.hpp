@@ -271,6 +271,7 @@ public:
     void add(const std::shared_ptr<Sprite>& sprite);
     void update(double dtMs);
     size_t playingCount() const { return m_sprites.size(); }
+    bool isMoving() const;  // some sprite plays
 
 private:
     std::vector<std::weak_ptr<Sprite>> m_sprites;

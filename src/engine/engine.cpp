@@ -72,6 +72,7 @@ void Engine::tellObserver(DeliveredInput input) {
 }
 
 void Engine::deliverTouch(TouchEvent::Phase phase, int id, Vec2 contentPosition) {
+    m_stirred = true;
     tellObserver({.kind = DeliveredInput::Kind::touch, .phase = phase, .touchId = id, .position = contentPosition});
     std::vector<Group*> roots{m_overlay.get()};
     // While scenes change hands, touches reach only the overlay.
@@ -80,11 +81,13 @@ void Engine::deliverTouch(TouchEvent::Phase phase, int id, Vec2 contentPosition)
 }
 
 void Engine::deliverKey(const std::string& key, bool down) {
+    m_stirred = true;
     tellObserver({.kind = DeliveredInput::Kind::key, .key = key, .down = down});
     m_runtime.dispatchKey({key, down});
 }
 
 void Engine::deliverSystem(SystemEvent event) {
+    m_stirred = true;
     tellObserver({.kind = DeliveredInput::Kind::system, .system = event});
     m_runtime.dispatchSystem(event);
     if (event == SystemEvent::exit) requestExit();
@@ -104,7 +107,9 @@ void Engine::deliver(const InputEvent& e) {
         case T::suspend: deliverSystem(SystemEvent::suspend); break;
         case T::resume: deliverSystem(SystemEvent::resume); break;
         case T::exit: deliverSystem(SystemEvent::exit); break;
-        case T::resize: break;  // the letterbox follows the output size at every use
+        // The letterbox follows the output size at every use; the window's picture is drawn anew.
+        case T::resize:
+        case T::exposed: m_drawAgain = true; break;
     }
 }
 
@@ -117,6 +122,8 @@ void Engine::setFrameStats(FrameStats* stats) {
 void Engine::step() {
     // Real time, not logic time: this is the cost of the step, for the frame statistics.
     const double begin = m_stats ? m_platform.clock.nowMs() : 0;
+    m_stirred = m_stirred || isBusy();
+    const uint64_t timersFired = m_runtime.timersFired();
     ++m_frames;
     const double now = double(m_frames) * kFrameMs;
     m_runtime.setTime(now);
@@ -127,6 +134,7 @@ void Engine::step() {
     m_deliveringQueue = false;
     m_runtime.runFrameListeners();
     m_runtime.updateTimers(now);
+    if (m_runtime.timersFired() != timersFired) m_stirred = true;
     m_runtime.updateTweens(now);
     m_animator.update(kFrameMs);
     m_particles->update(kFrameMs, letterbox().visibleContentRect());
@@ -289,16 +297,68 @@ void Engine::buildDrawList(std::vector<DrawQuad>& out) {
 void Engine::render() {
     Clock& clock = m_platform.clock;
     const double begin = m_stats ? clock.nowMs() : 0;
+    m_platform.renderer.setContentScale(letterbox().scale());
+    m_drawn.clear();
+    buildDrawList(m_drawn);
+    m_settled = false;
+    drawFrame(begin, m_stats ? clock.nowMs() : 0);
+}
+
+bool Engine::renderIfChanged() {
+    Clock& clock = m_platform.clock;
+    const double begin = m_stats ? clock.nowMs() : 0;
+    m_platform.renderer.setContentScale(letterbox().scale());
+    m_judged.clear();
+    buildDrawList(m_judged);
+    const bool changed = m_drawAgain || m_judged != m_drawn || m_platform.renderer.isPreparingPictures();
+    m_settled = !changed && !m_stirred;
+    m_stirred = false;
+    if (changed) {
+        std::swap(m_judged, m_drawn);
+        drawFrame(begin, m_stats ? clock.nowMs() : 0);
+        return true;
+    }
+    if (m_stats) {
+        m_stats->addLeftOut(m_scenes->currentKey(), m_workSinceDrawMs + (clock.nowMs() - begin));
+        m_workSinceDrawMs = 0;
+        m_stepsSinceDraw = 0;
+    }
+    return false;
+}
+
+bool Engine::isBusy() const {
+    return !m_queue.empty() || m_drawAgain || m_runtime.hasTweens() || m_animator.isMoving() || m_particles->isMoving()
+           || m_scenes->isChanging() || m_scenes->isChangeAskedFor() || m_audio->awaitsCompletion()
+           || m_platform.renderer.isPreparingPictures();
+}
+
+uint64_t Engine::restingSteps() const {
+    if (!m_settled || isBusy()) return 0;
+    const std::optional<double> due = m_runtime.nextTimerDueMs();
+    if (!due) return kRestsForever;
+    // A step a little before the timer's, then the first that fires it by the timers' own rule.
+    const double before = std::floor(*due / kFrameMs) - 1;
+    if (!(before < 1e15)) return kRestsForever;  // as good as never, and no count overflows
+    uint64_t firing = std::max(m_frames + 1, uint64_t(std::max(0.0, before)));
+    while (!Runtime::isDue(*due, double(firing) * kFrameMs)) ++firing;
+    return firing - m_frames - 1;
+}
+
+void Engine::passRestingSteps(uint64_t steps) {
+    if (steps == 0) return;
+    m_frames += steps;
+    m_runtime.setTime(double(m_frames) * kFrameMs);
+    // The sounds that play on without a callback end on their own time meanwhile.
+    m_audio->update(double(steps) * kFrameMs);
+}
+
+void Engine::drawFrame(double begin, double built) {
+    Clock& clock = m_platform.clock;
     Renderer& r = m_platform.renderer;
-    r.setContentScale(letterbox().scale());
-    std::vector<DrawQuad> quads;
-    quads.reserve(m_lastDrawCount + 16);
-    buildDrawList(quads);
-    m_lastDrawCount = quads.size();
-    const double built = m_stats ? clock.nowMs() : 0;
     r.beginFrame({0, 0, 0, 1});
-    r.draw(quads.data(), quads.size());
+    r.draw(m_drawn.data(), m_drawn.size());
     r.endFrame();
+    m_drawAgain = false;
     if (!m_stats) return;
     const double end = clock.nowMs();
     m_stats->add(m_scenes->currentKey(), {.workMs = m_workSinceDrawMs + (built - begin),

@@ -2,6 +2,14 @@
 // and draws the display tree through the platform's renderer. The display tree has three
 // roots, drawn in this order: the scenes, the black of scene fades, and the overlay of
 // engine-drawn popups and banners.
+//
+// A window need not draw a frame that shows what the last one showed, nor run steps in which
+// nothing would happen: the engine judges each frame against the last one drawn and tells how
+// many of the coming steps may be left out, up to the next timer. Steps left out still move
+// the logic time on, so that the game's clock and timers keep to the wall clock. Frame
+// listeners do not keep the engine awake: the game's listeners only watch state that input,
+// timers, tweens, sprites, particles, sounds and scene changes set, and each of those is
+// given a step after it, to be answered in, before the engine rests.
 #pragma once
 
 #include <cstdint>
@@ -112,6 +120,19 @@ public:
     // Appends the draw list of the current frame in window pixels.
     void buildDrawList(std::vector<DrawQuad>& out);
     void render();
+    // Draws and presents the frame unless it would show just what the last one drawn shows
+    // and nothing asked for it to be drawn again (a window uncovered or resized); true when
+    // it drew. Each call also judges whether the engine may rest (see restingSteps()).
+    bool renderIfChanged();
+    // How many of the coming logic steps would do nothing and may be left out: none while
+    // input waits, a tween, a playing sprite, particles, a scene change, a sound's completion
+    // callback or pictures being made ready are under way, nor while the frame judged last
+    // differed from the one drawn before it or came after input or a timer; otherwise the
+    // steps before the next timer fires, and kRestsForever when no timer runs.
+    uint64_t restingSteps() const;
+    static constexpr uint64_t kRestsForever = UINT64_MAX;
+    // Moves the logic time on by `steps` steps left out at rest (at most restingSteps()).
+    void passRestingSteps(uint64_t steps);
     // From now on, every render() adds its frame's times to stats (null: stop measuring).
     void setFrameStats(FrameStats* stats);
     // Draws the frame and writes it to pngPath before it returns.
@@ -128,6 +149,10 @@ public:
 private:
     void deliver(const InputEvent& event);
     void tellObserver(DeliveredInput input);
+    // Something moves or waits to happen in the coming steps.
+    bool isBusy() const;
+    // Draws m_drawn; begin and built are the clock's times before and after its draw list.
+    void drawFrame(double begin, double built);
     void collect(DisplayObject& object, const Affine& parentToContent, float parentAlpha, const Letterbox& box,
                  std::vector<DrawQuad>& out);
 
@@ -150,7 +175,11 @@ private:
     std::vector<InputEvent> m_queue;
     InputObserver m_inputObserver;
     bool m_deliveringQueue = false;  // inside step(), handing on what post() queued
-    size_t m_lastDrawCount = 0;
+    std::vector<DrawQuad> m_drawn;   // the draw list of the last frame drawn
+    std::vector<DrawQuad> m_judged;  // the frame renderIfChanged() holds against it
+    bool m_drawAgain = true;         // nothing drawn yet, or the window lost its picture
+    bool m_stirred = true;           // since the last frame judged: input, a timer, movement
+    bool m_settled = false;          // the last frame judged was the last drawn, with nothing stirred
     FrameStats* m_stats = nullptr;
     double m_workSinceDrawMs = 0;  // of the logic steps since the last drawn frame, while measuring
     int m_stepsSinceDraw = 0;      // logic steps since the last drawn frame, while measuring

@@ -28,11 +28,31 @@ nlohmann::json summaryJson(const std::vector<double>& samples) {
 
 }  // namespace
 
-void FrameStats::add(const std::string& scene, const DrawnFrame& frame) {
+FrameStats::SceneFrames& FrameStats::frameOf(const std::string& scene, double workMs) {
     // Scenes come and go in runs, so the last one is nearly always the one asked for.
     auto it = std::find_if(m_scenes.rbegin(), m_scenes.rend(), [&](const SceneFrames& s) { return s.scene == scene; });
     SceneFrames& frames = it != m_scenes.rend() ? *it : m_scenes.emplace_back(SceneFrames{scene});
-    frames.workMs.push_back(frame.workMs);
+    if (frames.visits == 0 || scene != m_lastScene) {
+        ++frames.visits;
+        m_frameOfVisit = 0;
+        m_lastScene = scene;
+    }
+    ++m_frameOfVisit;
+    if (workMs > frames.longestWorkMs) {
+        frames.longestWorkMs = workMs;
+        frames.longestWorkAt = {frames.visits, m_frameOfVisit};
+    }
+    frames.workMs.push_back(workMs);
+    return frames;
+}
+
+void FrameStats::addLeftOut(const std::string& scene, double workMs) {
+    ++frameOf(scene, workMs).leftOutFrames;
+    m_lastPresentMs = -1;
+}
+
+void FrameStats::add(const std::string& scene, const DrawnFrame& frame) {
+    SceneFrames& frames = frameOf(scene, frame.workMs);
     frames.frameMs.push_back(frame.frameMs);
     ++frames.stepsPerFrame[frame.steps];
     if (m_lastPresentMs >= 0) {
@@ -56,14 +76,17 @@ nlohmann::json FrameStats::toJson(const nlohmann::json& run) const {
         const auto repeated = s.stepsPerFrame.find(0);
         const double perSecond = s.intervalsMs > 0 ? double(s.intervals) * 1000 / s.intervalsMs : 0;
         const auto slow = std::count_if(s.frameMs.begin(), s.frameMs.end(), [](double ms) { return ms > kRefreshMs; });
+        nlohmann::json work = summaryJson(s.workMs);
+        work["longestAt"] = {{"visit", s.longestWorkAt.visit}, {"frame", s.longestWorkAt.frame}};
         scenes.push_back({{"scene", s.scene},
-                          {"frames", s.workMs.size()},
+                          {"frames", s.frameMs.size()},
+                          {"leftOutFrames", s.leftOutFrames},
                           {"repeatedFrames", repeated == s.stepsPerFrame.end() ? 0 : repeated->second},
                           {"mostSteps", s.stepsPerFrame.empty() ? 0 : s.stepsPerFrame.rbegin()->first},
                           {"stepsPerFrame", std::move(steps)},
                           {"framesPerSecond", std::round(perSecond * 10) / 10},
                           {"slowFrames", slow},
-                          {"engineWork", summaryJson(s.workMs)},
+                          {"engineWork", std::move(work)},
                           {"wholeFrame", summaryJson(s.frameMs)}});
     }
     return {{"run", run}, {"scenes", std::move(scenes)}};

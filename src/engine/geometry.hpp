@@ -24,6 +24,8 @@ struct Rect {
     bool isEmpty() const { return width <= 0 || height <= 0; }
     // Smallest rectangle holding both; an empty side is ignored.
     Rect united(const Rect& other) const;
+
+    bool operator==(const Rect&) const = default;
 };
 
 struct Color {
@@ -31,6 +33,8 @@ struct Color {
     float g = 1;
     float b = 1;
     float a = 1;
+
+    bool operator==(const Color&) const = default;
 };
 
 // Column-major 2x3 affine transform: (x, y) -> (a*x + c*y + tx, b*x + d*y + ty).

@@ -395,6 +395,13 @@ size_t ParticleSystem::emitterCount() const {
         std::count_if(m_emitters.begin(), m_emitters.end(), [](const Entry& e) { return !e.emitter.expired(); }));
 }
 
+bool ParticleSystem::isMoving() const {
+    return std::any_of(m_emitters.begin(), m_emitters.end(), [](const Entry& entry) {
+        auto emitter = entry.emitter.lock();
+        return emitter && (emitter->isRunning() || emitter->particleCount() > 0);
+    });
+}
+
 size_t ParticleSystem::particleCount() const {
     size_t n = 0;
     for (auto& entry : m_emitters)

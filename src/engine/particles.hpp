@@ -200,6 +200,7 @@ public:
 
     size_t emitterCount() const;   // alive and known
     size_t particleCount() const;  // of all of them
+    bool isMoving() const;         // some emitter sends out particles or has some out
 
 private:
     struct Entry {

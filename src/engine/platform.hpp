@@ -47,6 +47,8 @@ struct DrawQuad {
     bool flipY = false;
     Color tint;  // multiplies the texture's colour; tint.a is the opacity
     BlendMode blend = BlendMode::normal;
+
+    bool operator==(const DrawQuad&) const = default;
 };
 
 // A frame's write to a PNG file that may end after the call that started it.
@@ -74,6 +76,9 @@ public:
     virtual TextureInfo texture(const std::string& path) = 0;
     // Tells that the picture at `path` will be drawn soon, so it may be read ahead.
     virtual void prefetch(const std::string& /*path*/) {}
+    // Whether pictures asked for ahead are still being made ready, which goes on at the start
+    // of each frame drawn: until they are, frames must go on being drawn.
+    virtual bool isPreparingPictures() const { return false; }
     // A plain white 1x1 texture, tinted to draw rectangles.
     virtual TextureId whiteTexture() = 0;
     // Size in pixels that a text takes at the given style.
@@ -116,9 +121,11 @@ public:
     virtual void setVolume(int channel, float volume) = 0;  // 0..1
     virtual void setMasterVolume(float volume) = 0;         // 0..1
     virtual int channelCount() = 0;
-    // Advances by one logic frame; returns the channels that finished playing since the
-    // last call (not those stopped by stop()).
+    // Advances by dtMs of logic time (a frame, or the frames passed at rest); returns the
+    // channels that finished playing since the last call (not those stopped by stop()).
     virtual std::vector<int> update(double dtMs) = 0;
+    // Whether a play waits for its sound to be ready, to be started by a coming update().
+    virtual bool isStartingSounds() const { return false; }
 };
 
 // Input as the platform sees it, in window pixels.
@@ -133,7 +140,8 @@ struct InputEvent {
         suspend,
         resume,
         exit,
-        resize
+        resize,
+        exposed  // the window's picture was lost or uncovered: it must be drawn again
     };
     Type type = Type::touchBegan;
     int touchId = 0;  // the mouse is 0, fingers have their own ids
@@ -145,6 +153,9 @@ class EventSource {
 public:
     virtual ~EventSource() = default;
     virtual std::vector<InputEvent> poll() = 0;
+    // Waits until something comes or timeoutMs has passed (infinity: until something comes),
+    // then returns what came, as poll() does; a source that cannot wait returns at once.
+    virtual std::vector<InputEvent> wait(double /*timeoutMs*/) { return poll(); }
 };
 
 // The largest file a reader takes unless it names its own bound: files come from disks that

@@ -118,13 +118,23 @@ void Runtime::resume(TimerHandle handle) {
     it->second.due = m_now + it->second.remainingWhenPaused;
 }
 
+std::optional<double> Runtime::nextTimerDueMs() const {
+    std::optional<double> next;
+    for (const auto& [id, t] : m_timers)
+        if (!t.paused && (!next || t.due < *next)) next = t.due;
+    return next;
+}
+
+bool Runtime::isDue(double dueMs, double nowMs) { return dueMs <= nowMs + kEpsilonMs; }
+
 void Runtime::updateTimers(double nowMs) {
     m_now = nowMs;
     for (uint64_t id : keysOf(m_timers)) {
         auto it = m_timers.find(id);
-        if (it == m_timers.end() || it->second.paused || it->second.due > m_now + kEpsilonMs) continue;
+        if (it == m_timers.end() || it->second.paused || !isDue(it->second.due, m_now)) continue;
         Timer& t = it->second;
         ++t.count;
+        ++m_timersFired;
         TimerEvent event{{id}, t.count};
         std::function<void(const TimerEvent&)> fn;
         if (t.iterations > 0 && t.count >= t.iterations) {

@@ -74,12 +74,19 @@ public:
     void cancel(TimerHandle handle);
     void pause(TimerHandle handle);
     void resume(TimerHandle handle);
+    // The earliest time a running (unpaused) timer is due at; nullopt when none runs.
+    std::optional<double> nextTimerDueMs() const;
+    // Whether a timer due at dueMs fires in a frame at nowMs.
+    static bool isDue(double dueMs, double nowMs);
+    // How many times timers have fired so far.
+    uint64_t timersFired() const { return m_timersFired; }
 
     // Moves the object's properties to the targets; a removed object ends the tween silently.
     TweenHandle tweenTo(OwnerId owner, const Ref<DisplayObject>& target, TweenDef def);
     void cancel(TweenHandle handle);
     bool isRunning(TweenHandle handle) const;
     void cancelTweensOf(const DisplayObject& target);
+    bool hasTweens() const { return !m_tweens.empty(); }  // running or waiting out their delay
 
     ListenerHandle addFrameListener(OwnerId owner, std::function<void()> fn);
     // A key listener returns true when it handled the key; the newest listener goes first.
@@ -128,6 +135,7 @@ private:
     Log& m_log;
     double m_now = 0;
     uint64_t m_nextId = 1;
+    uint64_t m_timersFired = 0;
     OwnerId m_nextOwner = 1;
     std::map<OwnerId, std::string> m_owners;
     std::vector<std::function<void(OwnerId)>> m_releaseObservers;

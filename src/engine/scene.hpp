@@ -62,6 +62,8 @@ public:
     Scene* current() { return m_current.get(); }
     bool isChanging() const { return m_phase != Phase::idle; }
     double fadeLevel() const;  // opacity of the black between the scenes, 0 to 1
+    // A change was asked for, to be applied at the next update.
+    bool isChangeAskedFor() const { return m_pending != nullptr; }
 
     // Applies a pending change and moves a running fade on; called once a logic frame.
     void update(double nowMs);

@@ -13,6 +13,7 @@ namespace platform {
 enum class FrameOutcome {
     drawn,    // logic steps ran and the frame was drawn
     waiting,  // no logic step was due yet: nothing drawn
+    rested,   // nothing moved: steps passed or run, and no frame drawn
     ended,    // the run is over
 };
 

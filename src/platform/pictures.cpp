@@ -125,7 +125,9 @@ engine::TextureInfo PictureCache::load(const std::string& path, bool preferDoubl
         return placeholder();
     }
     std::optional<DecodedPicture> ahead = m_decoder ? m_decoder->take(file) : std::nullopt;
-    if (ahead) m_ahead.erase(file);
+    // Whether it was decoded ahead or taken back before its turn, it is made now: the file is
+    // no longer on its way.
+    m_ahead.erase(file);
     return made(path, file, ahead ? std::move(*ahead) : decode(file));
 }
 

@@ -53,6 +53,8 @@ public:
     void prefetch(const std::string& path);
     // Makes textures of pictures decoded ahead, oldest first, for about `budgetMs`.
     void makeDecoded(double budgetMs);
+    // Whether pictures asked for ahead are still being decoded or wait to be made.
+    bool isDecodingAhead() const { return !m_ahead.empty(); }
 
     // The copy of a loaded picture with its colours multiplied by its alpha, made on first use;
     // the picture itself for a texture that is no loaded picture or cannot be read again.

@@ -203,6 +203,10 @@ void SdlAudioDevice::startPendingPlays(std::vector<int>& finished) {
     }
 }
 
+bool SdlAudioDevice::isStartingSounds() const {
+    return std::any_of(m_pending.begin(), m_pending.end(), [](const PendingPlay& play) { return play.sound != 0; });
+}
+
 std::vector<int> SdlAudioDevice::update(double dtMs) {
     std::vector<int> finished;
     startPendingPlays(finished);

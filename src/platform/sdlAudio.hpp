@@ -55,6 +55,7 @@ public:
     // Channels that we started and that the mixer no longer plays have ended by themselves:
     // stop() and release() forget a channel before the mixer halts it.
     std::vector<int> update(double dtMs) override;
+    bool isStartingSounds() const override;
 
 private:
     struct Sound {

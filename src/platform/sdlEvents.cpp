@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/wheelPinch.hpp"
@@ -39,6 +41,19 @@ std::vector<engine::InputEvent> SdlEventSource::poll() {
     std::vector<engine::InputEvent> out;
     if (!m_video.window()) return out;
     SDL_Event event;
+    while (SDL_PollEvent(&event)) translate(event, out);
+    return out;
+}
+
+std::vector<engine::InputEvent> SdlEventSource::wait(double timeoutMs) {
+    if (!m_video.window()) return {};
+    SDL_Event event;
+    // Whole milliseconds, rounded up: waking a little early would only wait again.
+    const bool came = timeoutMs >= double(std::numeric_limits<int>::max())
+                          ? SDL_WaitEvent(&event) != 0
+                          : SDL_WaitEventTimeout(&event, int(std::ceil(std::max(0.0, timeoutMs)))) != 0;
+    std::vector<engine::InputEvent> out;
+    if (came) translate(event, out);
     while (SDL_PollEvent(&event)) translate(event, out);
     return out;
 }
@@ -85,12 +100,21 @@ void SdlEventSource::translate(const SDL_Event& event, std::vector<engine::Input
 void SdlEventSource::translateWindow(const SDL_Event& event, std::vector<engine::InputEvent>& out) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: system(Type::suspend, out); return;
-        case SDL_WINDOWEVENT_RESTORED: system(Type::resume, out); return;
+        case SDL_WINDOWEVENT_RESTORED:
+            system(Type::resume, out);
+            out.push_back({.type = Type::exposed});
+            return;
 #ifdef __EMSCRIPTEN__
         // A page whose tab is hidden is a suspended game.
         case SDL_WINDOWEVENT_HIDDEN: system(Type::suspend, out); return;
-        case SDL_WINDOWEVENT_SHOWN: system(Type::resume, out); return;
+        case SDL_WINDOWEVENT_SHOWN:
+            system(Type::resume, out);
+            out.push_back({.type = Type::exposed});
+            return;
+#else
+        case SDL_WINDOWEVENT_SHOWN:
 #endif
+        case SDL_WINDOWEVENT_EXPOSED: out.push_back({.type = Type::exposed}); return;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             engine::InputEvent e;
             e.type = Type::resize;

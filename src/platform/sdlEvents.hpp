@@ -3,7 +3,8 @@
 // number); Ctrl + wheel is a pinch (see wheelPinch.hpp). Escape and the Android back key
 // are "back", other keys their SDL name in lower case. F11 toggles fullscreen and is not
 // passed on. Minimising or going to the background suspends, coming back resumes. A
-// resize carries the new drawable size in pixels as its position.
+// resize carries the new drawable size in pixels as its position; a window shown, restored
+// or uncovered asks for its picture to be drawn again.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@ class SdlEventSource final : public engine::EventSource {
 public:
     explicit SdlEventSource(SdlVideo& video);
     std::vector<engine::InputEvent> poll() override;  // nothing when headless
+    std::vector<engine::InputEvent> wait(double timeoutMs) override;
 
 private:
     void translate(const SDL_Event& event, std::vector<engine::InputEvent>& out);

@@ -1,11 +1,27 @@
 // Window and renderer creation. Batching is asked for explicitly because SDL turns it off
-// whenever a render driver is named by a hint.
+// whenever a render driver is named by a hint. SDL's software renderer draws into the
+// window's surface, which SDL would otherwise show through a texture of a graphics
+// renderer of its own: a second renderer, and a copy of every frame, for a picture that the
+// system's own plain present shows as well.
 #include "platform/sdlVideo.hpp"
 
 #include <SDL.h>
 #include <cmath>
 
 namespace platform {
+
+namespace {
+
+// The window's surface goes to the screen without a graphics renderer in between. SDL reads
+// this when it first makes a window's surface, so it is set before that.
+void presentSoftwarePlainly() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
+bool isSoftwareAskedFor() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+}  // namespace
 
 SdlVideo::SdlVideo(const VideoDef& def, engine::Log& log) : m_log(log) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -36,6 +52,7 @@ bool SdlVideo::openOffscreen(const VideoDef& def) {
 bool SdlVideo::openWindow(const VideoDef& def) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     m_videoStarted = true;
+    if (isSoftwareAskedFor()) presentSoftwarePlainly();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     m_window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
@@ -44,6 +61,7 @@ bool SdlVideo::openWindow(const VideoDef& def) {
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m_renderer) {
         m_log.line(std::string("video: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        presentSoftwarePlainly();
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     }
     return m_renderer != nullptr;

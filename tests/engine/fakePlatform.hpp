@@ -27,6 +27,8 @@ public:
     std::vector<engine::DrawQuad> lastFrame;
     std::map<std::string, engine::TextureInfo> textures;
     float contentScale = 1;
+    bool preparing = false;  // pictures asked for ahead are being made ready
+    int framesDrawn = 0;
 
     engine::Vec2 outputSize() override { return output; }
     void setContentScale(float s) override { contentScale = s; }
@@ -35,6 +37,7 @@ public:
         if (it != textures.end()) return it->second;
         return textures[path] = {engine::TextureId(textures.size() + 2), 256, 256};
     }
+    bool isPreparingPictures() const override { return preparing; }
     engine::TextureId whiteTexture() override { return 1; }
     engine::Vec2 measureText(const std::string& text, const engine::TextStyle& style) override {
         return {float(text.size()) * 10 * style.size / 20, style.size * 1.2f};
@@ -45,7 +48,7 @@ public:
     }
     void beginFrame(engine::Color) override { lastFrame.clear(); }
     void draw(const engine::DrawQuad* quads, size_t count) override { lastFrame.assign(quads, quads + count); }
-    void endFrame() override {}
+    void endFrame() override { ++framesDrawn; }
     bool saveFrame(const std::string&) override { return true; }
 };
 
@@ -62,6 +65,7 @@ public:
     std::map<int, Voice> voices;
     std::map<int, float> volumes;
     float master = 1;
+    bool starting = false;  // a play waits for its sound
 
     int load(const std::string& path, bool) override {
         if (path.find("missing") != std::string::npos) return 0;
@@ -88,6 +92,7 @@ public:
     void setVolume(int channel, float v) override { volumes[channel] = v; }
     void setMasterVolume(float v) override { master = v; }
     int channelCount() override { return 32; }
+    bool isStartingSounds() const override { return starting; }
     std::vector<int> update(double dt) override {
         std::vector<int> finished;
         for (auto it = voices.begin(); it != voices.end();) {

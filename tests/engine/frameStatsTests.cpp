@@ -1,7 +1,8 @@
 // Frame statistics: the summary of a scene's frame times, and what the engine measures into
 // them: the logic steps since the last drawn frame and the draw list as its work, the whole
 // frame with drawing and presenting, how many steps each frame shows (none: a repeat), each
-// frame under the scene that is current when drawn.
+// frame under the scene that is current when drawn; frames left out for showing the last one
+// again, and where each scene's longest work fell.
 #include "engine/frameStats.hpp"
 
 #include <gtest/gtest.h>
@@ -61,13 +62,35 @@ TEST(FrameStats, FramesOfAScenePoolOverItsVisitsInTheOrderScenesFirstCame) {
     EXPECT_EQ(written["scenes"][0]["framesPerSecond"], 100.0);  // three frames 10 ms after a present
     EXPECT_EQ(written["scenes"][1]["framesPerSecond"], 25.0);
     EXPECT_EQ(written["scenes"][0]["engineWork"],
-              (nlohmann::json{{"medianMs", 5.0}, {"p95Ms", 9.0}, {"longestMs", 9.0}}));
+              (nlohmann::json{
+                  {"medianMs", 5.0}, {"p95Ms", 9.0}, {"longestMs", 9.0}, {"longestAt", {{"visit", 2}, {"frame", 2}}}}));
+    EXPECT_EQ(written["scenes"][1]["engineWork"]["longestAt"], (nlohmann::json{{"visit", 1}, {"frame", 1}}));
+    EXPECT_EQ(written["scenes"][0]["leftOutFrames"], 0);
     EXPECT_EQ(written["scenes"][0]["wholeFrame"]["longestMs"], 30.0);
     EXPECT_EQ(written["scenes"][0]["slowFrames"], 2);
     EXPECT_EQ(written["scenes"][1]["slowFrames"], 1);
     EXPECT_EQ(written["scenes"][1]["scene"], "menu");
     EXPECT_EQ(written["scenes"][1]["frames"], 1);
     EXPECT_EQ(written["scenes"][1]["repeatedFrames"], 0);
+}
+
+// A frame left out adds its work, not a frame; the present after it follows no frame, so the
+// time between does not count against the frames a second.
+TEST(FrameStats, AFrameLeftOutCountsItsWorkAndNoFrame) {
+    FrameStats stats;
+    stats.add("menu", {1, 3, 1, 100});
+    stats.add("menu", {1, 3, 1, 110});
+    stats.addLeftOut("menu", 0.5);
+    stats.addLeftOut("menu", 4);
+    stats.add("menu", {2, 4, 1, 5000});
+    nlohmann::json menu = stats.toJson({})["scenes"][0];
+    EXPECT_EQ(menu["frames"], 3);
+    EXPECT_EQ(menu["leftOutFrames"], 2);
+    EXPECT_EQ(menu["framesPerSecond"], 100.0);
+    EXPECT_EQ(menu["engineWork"]["longestMs"], 4.0);
+    EXPECT_EQ(menu["engineWork"]["longestAt"], (nlohmann::json{{"visit", 1}, {"frame", 4}}));
+    EXPECT_EQ(menu["wholeFrame"]["longestMs"], 4.0);
+    EXPECT_EQ(menu["stepsPerFrame"], (nlohmann::json{{"1", 3}}));
 }
 
 // Every logic step takes 2 ms of the clock and presenting takes 5; building the draw list
@@ -131,6 +154,24 @@ TEST(FrameStats, EngineMeasuresItsWorkAndTheWholeFrameOfEveryDrawnFrame) {
     EXPECT_EQ(scenes[1].frameMs, (std::vector<double>{7.5, 5.5}));
     EXPECT_EQ(scenes[0].stepsPerFrame, (std::map<int, size_t>{{3, 1}}));
     EXPECT_EQ(scenes[1].stepsPerFrame, (std::map<int, size_t>{{0, 1}, {1, 1}}));
+}
+
+TEST(FrameStats, AFrameTheEngineLeavesOutCountsTheWorkOfItsStepsAndItsJudging) {
+    TimedEngine t;
+    t.engine.setFrameStats(&t.stats);
+    t.steps(1);
+    EXPECT_TRUE(t.engine.renderIfChanged());  // the first frame is drawn
+    t.steps(2);
+    EXPECT_FALSE(t.engine.renderIfChanged());  // the same picture again
+    t.steps(1);
+    EXPECT_FALSE(t.engine.renderIfChanged());
+
+    const auto& scenes = t.stats.scenes();
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0].workMs, (std::vector<double>{2.5, 4.5, 2.5}));
+    EXPECT_EQ(scenes[0].frameMs, (std::vector<double>{7.5}));
+    EXPECT_EQ(scenes[0].leftOutFrames, 2u);
+    EXPECT_EQ(scenes[0].stepsPerFrame, (std::map<int, size_t>{{1, 1}}));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // before its turn is never decoded, one in hand is waited for, and nothing decoded is lost
 // or freed twice when the decoder goes. Then the picture cache decoding ahead gives the
 // same textures and the same console lines as without, for good, @2x, missing and broken
-// pictures, whether the texture is asked for at once or after the frame made it.
+// pictures, whether the texture is asked for at once, while the worker is busy with another,
+// or after the frame made it; and afterwards nothing is left on its way.
 #include "platform/pictureDecoder.hpp"
 
 #include <atomic>
@@ -128,6 +129,8 @@ protected:
         writePng(dir.path("content/images/sharp.png"), 4, 4, SDL_Color{255, 0, 0, 255});
         writePng(dir.path("content/images/sharp@2x.png"), 8, 8, SDL_Color{0, 255, 0, 255});
         writeBytes(dir.path("content/images/broken.png"), "these bytes are no picture");
+        // Long enough to decode that what is asked for after it has not started when it is drawn.
+        writePng(dir.path("content/images/large.png"), 2048, 2048, SDL_Color{0, 0, 255, 255});
         target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
         renderer = SDL_CreateSoftwareRenderer(target);
     }
@@ -155,8 +158,8 @@ TEST_F(PictureCacheAheadTest, GivesTheSameTexturesAndLinesAsDecodingOnFirstDraw)
         {"images/gone.png", false, 64, "renderer: missing picture: images/gone.png"},
         {"images/broken.png", false, 64, "renderer: cannot decode picture"},
     };
-    enum class Ask { atFirstDraw, aheadAtOnce, aheadAfterAFrame };
-    for (Ask ask : {Ask::atFirstDraw, Ask::aheadAtOnce, Ask::aheadAfterAFrame}) {
+    enum class Ask { atFirstDraw, aheadAtOnce, aheadBehindAnother, aheadAfterAFrame };
+    for (Ask ask : {Ask::atFirstDraw, Ask::aheadAtOnce, Ask::aheadBehindAnother, Ask::aheadAfterAFrame}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.path) + (c.preferDouble ? " @2x" : "") + " ask " + std::to_string(int(ask)));
             engine::Log log;
@@ -165,6 +168,7 @@ TEST_F(PictureCacheAheadTest, GivesTheSameTexturesAndLinesAsDecodingOnFirstDraw)
             platform::PictureCache pictures(renderer, textures, nullptr, dir.path("content"), log,
                                             ask != Ask::atFirstDraw);
             pictures.setPreferDouble(c.preferDouble);
+            if (ask == Ask::aheadBehindAnother) pictures.prefetch("images/large.png");
             pictures.prefetch(c.path);
             pictures.prefetch(c.path);
             if (ask == Ask::aheadAfterAFrame) {
@@ -175,6 +179,12 @@ TEST_F(PictureCacheAheadTest, GivesTheSameTexturesAndLinesAsDecodingOnFirstDraw)
             EXPECT_NE(info.id, 0u);
             EXPECT_EQ(info.width, c.width);
             EXPECT_EQ(pictures.texture(c.path).id, info.id);
+            // The large picture is made by the frames once decoded; then nothing is on its way.
+            for (int frame = 0; frame < 30000 && pictures.isDecodingAhead(); ++frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                pictures.makeDecoded(1000);
+            }
+            EXPECT_FALSE(pictures.isDecodingAhead());
             if (c.line) {
                 ASSERT_EQ(log.recorded().size(), 1u);
                 EXPECT_EQ(log.recorded()[0].rfind(c.line, 0), 0u) << log.recorded()[0];

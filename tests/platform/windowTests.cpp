@@ -161,10 +161,28 @@ TEST_F(WindowTest, KeysAreNamedAndEscapeIsBack) {
 
 TEST_F(WindowTest, SuspendAndResumeArePassedOnOnlyWhenTheyChangeSomething) {
     ASSERT_TRUE(sdl->isReady());
+    // A restored window is drawn again either way.
     EXPECT_EQ(after({window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_MINIMIZED),
                      plain(SDL_APP_WILLENTERBACKGROUND), window(SDL_WINDOWEVENT_RESTORED),
                      plain(SDL_APP_DIDENTERFOREGROUND), plain(SDL_QUIT)}),
-              (std::vector<Seen>{{Type::suspend}, {Type::resume}, {Type::exit}}));
+              (std::vector<Seen>{{Type::exposed}, {Type::suspend}, {Type::resume}, {Type::exposed}, {Type::exit}}));
+}
+
+// A window at rest draws nothing until told that its picture was lost.
+TEST_F(WindowTest, AWindowShownOrUncoveredAsksToBeDrawnAgain) {
+    ASSERT_TRUE(sdl->isReady());
+    EXPECT_EQ(after({window(SDL_WINDOWEVENT_SHOWN), window(SDL_WINDOWEVENT_EXPOSED)}),
+              (std::vector<Seen>{{Type::exposed}, {Type::exposed}}));
+}
+
+// Waiting hands on what came at once, the event it woke for first; with nothing to come it
+// returns nothing once the time is up.
+TEST_F(WindowTest, WaitingHandsOnWhatCameAsPollingDoes) {
+    ASSERT_TRUE(sdl->isReady());
+    for (SDL_Event e : {key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYUP, SDLK_a)}) SDL_PushEvent(&e);
+    EXPECT_EQ(seen(sdl->platform().events.wait(20)),
+              (std::vector<Seen>{{Type::keyDown, 0, 0, 0, "a"}, {Type::keyUp, 0, 0, 0, "a"}}));
+    EXPECT_TRUE(sdl->platform().events.wait(1).empty());
 }
 
 TEST_F(WindowTest, CtrlWheelIsAPinchAroundThePointer) {

@@ -19,7 +19,22 @@ namespace engine {
 
 namespace {
 
-enum class Arg { name, number, fraction, duration, count, frameCount, phase, text, optionalName, optionalKeyDirection };
+// outputFile names a file of the screenshot folder, documentsFile one of the documents
+// folder: a script is outside input (a player's recording), so neither may lead out of it.
+enum class Arg {
+    name,
+    number,
+    fraction,
+    duration,
+    count,
+    frameCount,
+    phase,
+    text,
+    optionalKeyDirection,
+    outputFile,
+    optionalOutputFile,
+    documentsFile,
+};
 
 // Bounds that keep every value a command takes meaningful once it is converted: a wait of
 // more frames than an int holds would wait none, a coordinate past a float's range is no
@@ -60,12 +75,12 @@ const std::vector<CommandForm>& commandForms() {
         {"expect alpha", {Arg::name, Arg::number}, "expect alpha NAME VALUE"},
         {"expect text", {Arg::name, Arg::text}, "expect text NAME TEXT"},
         {"expect state", {Arg::name, Arg::text}, "expect state FIELD VALUE"},
-        {"expect file", {Arg::name, Arg::text}, "expect file NAME TEXT|absent"},
+        {"expect file", {Arg::documentsFile, Arg::text}, "expect file NAME TEXT|absent"},
         {"expect played", {Arg::text}, "expect played PATH"},
         {"expect achievement", {Arg::name, Arg::count}, "expect achievement NAME N"},
         {"expect inventory", {Arg::text}, "expect inventory ID,ID,..."},
-        {"screenshot", {Arg::name}, "screenshot FILE.png"},
-        {"dump", {Arg::optionalName}, "dump [FILE.json]"},
+        {"screenshot", {Arg::outputFile}, "screenshot FILE.png"},
+        {"dump", {Arg::optionalOutputFile}, "dump [FILE.json]"},
         {"include", {Arg::text}, "include FILE"},
     };
     return forms;
@@ -177,6 +192,13 @@ std::optional<TouchEvent::Phase> parsePhase(const std::string& text) {
     return std::nullopt;
 }
 
+// A relative path that no ".." leads out of the folder it is taken in.
+bool staysInsideItsFolder(const std::string& name) {
+    if (name.empty() || name.front() == '/') return false;
+    const std::filesystem::path path(name);
+    return std::none_of(path.begin(), path.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+
 // Parses one non-blank line; returns an error message without the line number.
 std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed, ScenarioCommand& command) {
     std::vector<Token> tokens = lexed.tokens;
@@ -222,7 +244,7 @@ std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed
             continue;
         }
         if (next >= tokens.size()) {
-            if (arg == Arg::optionalName || arg == Arg::optionalKeyDirection) continue;
+            if (arg == Arg::optionalOutputFile || arg == Arg::optionalKeyDirection) continue;
             return usage;
         }
         const std::string& value = tokens[next].value;
@@ -262,6 +284,15 @@ std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed
             case Arg::optionalKeyDirection:
                 if (value != "down" && value != "up")
                     return command.verb + ": \"" + value + "\" is neither down nor up (" + usage + ")";
+                break;
+            case Arg::outputFile:
+            case Arg::optionalOutputFile:
+                if (!staysInsideItsFolder(value))
+                    return command.verb + ": \"" + value + "\" is not a file of the screenshot folder (" + usage + ")";
+                break;
+            case Arg::documentsFile:
+                if (!staysInsideItsFolder(value))
+                    return command.verb + ": \"" + value + "\" is not a file of the documents folder (" + usage + ")";
                 break;
             default: break;
         }

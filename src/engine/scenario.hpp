@@ -21,7 +21,10 @@
 // it matched, so consecutive checks name sounds in the order they started and each start
 // counts once; "expect file NAME absent" asks for no file, while "absent" in quotes is text.
 // "quit" sends the exit notification and the script goes on, so that it can check what
-// the game saved.
+// the game saved. A script may be a player's recording, so it stays in its folders: the
+// files of "screenshot" and "dump" are relative paths inside the screenshot folder, and
+// "expect file" names a file of the documents folder; an absolute path or a ".." is a
+// malformed line.
 //
 // "key NAME" presses and releases a key with a frame between; "key NAME down" and "key NAME
 // up" deliver one half at once, for a recording that holds a key as long as the player did.

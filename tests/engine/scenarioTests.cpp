@@ -123,6 +123,8 @@ TEST(ScenarioParse, LinesBecomeCommandsWithTheirArguments) {
         {"expect requested \"\"", "expect requested", {""}},
         {"dump", "dump", {}},
         {"dump state.json", "dump", {"state.json"}},
+        {"screenshot level1/start.png", "screenshot", {"level1/start.png"}},
+        {"expect file ./continueFromLevel.txt 2", "expect file", {"./continueFromLevel.txt", "2"}},
         {"wait 16.5", "wait", {"16.5"}},
     };
     for (const auto& c : cases) {
@@ -260,6 +262,23 @@ TEST(ScenarioRun, MalformedScriptFailsBeforeAnythingRuns) {
          "line 1: touch: 1000001 is out of range (0 to 1000000) (usage: touch began|moved|ended|cancelled ID X Y)"},
         {"expect achievement finder 4294967297",
          "line 1: expect achievement: 4294967297 is out of range (0 to 1000000) (usage: expect achievement NAME N)"},
+        // A script may be a player's recording: what it writes stays in the screenshot folder,
+        // and what it reads back is a saved file of the game.
+        {"dump /tmp/state.json",
+         "line 1: dump: \"/tmp/state.json\" is not a file of the screenshot folder (usage: dump [FILE.json])"},
+        {"screenshot ../x.png",
+         "line 1: screenshot: \"../x.png\" is not a file of the screenshot folder (usage: screenshot FILE.png)"},
+        {"screenshot shots/../../x.png",
+         "line 1: screenshot: \"shots/../../x.png\" is not a file of the screenshot folder (usage: screenshot "
+         "FILE.png)"},
+        {"screenshot \"\"",
+         "line 1: screenshot: \"\" is not a file of the screenshot folder (usage: screenshot FILE.png)"},
+        {"expect file /etc/hostname x",
+         "line 1: expect file: \"/etc/hostname\" is not a file of the documents folder (usage: expect file NAME "
+         "TEXT|absent)"},
+        {"expect file ../../.ssh/id_rsa absent",
+         "line 1: expect file: \"../../.ssh/id_rsa\" is not a file of the documents folder (usage: expect file "
+         "NAME TEXT|absent)"},
     };
     for (const auto& [script, message] : cases) {
         Room room;

@@ -232,12 +232,6 @@ int main(int argc, char** argv) {
         std::cout << engine::commandLineUsage();
         return 0;
     }
-    std::error_code sameFile;
-    if (!options.recordFile.empty() && !options.scriptFile.empty()
-        && std::filesystem::equivalent(options.scriptFile, options.recordFile, sameFile)) {
-        std::cerr << "wyldmere: --record " << options.recordFile << " would write over the scenario it plays\n";
-        return 2;
-    }
     std::optional<std::string> script;
     if (!options.scriptFile.empty()) {
         // A folder, a device or an endless file is a bad script, not an empty one.
@@ -265,6 +259,12 @@ int main(int argc, char** argv) {
     platformDef.title = "Wyldmere";
     platform::SdlPlatform sdl(platformDef, log);
     if (!sdl.isReady()) return 1;
+    const std::string documentsDir = sdl.platform().files.documentsPath("");
+    if (std::string problem = engine::outputFilesProblem(options, documentsDir, platform::inspectPath);
+        !problem.empty()) {
+        std::cerr << "wyldmere: " << problem << "\n";
+        return 2;
+    }
     engine::FrameStats stats;  // outlives the engine, which adds to it
     // A recorded window run seeds from the clock, and its recording passes the seed on.
     if (!options.recordFile.empty() && !options.seed && !options.headless)

@@ -160,6 +160,14 @@ struct FileRead {
     bool ok() const { return status == Status::read; }
 };
 
+// What the machine says of a path that the command line names.
+struct PathFacts {
+    enum class Kind { missing, regularFile, other };  // other: a folder, a device, a pipe, a link
+    Kind kind = Kind::missing;
+    std::string resolved;  // absolute, links and dots resolved as far as the path exists
+    std::optional<std::pair<uint64_t, uint64_t>> identity;  // device and inode of what exists
+};
+
 // Why a read failed, as the end of a console line ("is a folder or a device, not a file").
 inline std::string fileReadProblem(const FileRead& read, size_t maxBytes) {
     switch (read.status) {

@@ -100,6 +100,18 @@ engine::FileRead readWholeFile(const std::string& path, size_t maxBytes) {
     return result;
 }
 
+engine::PathFacts inspectPath(const std::string& path) {
+    using Kind = engine::PathFacts::Kind;
+    engine::PathFacts facts;
+    std::error_code error;
+    facts.resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error).string();
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return facts;
+    facts.kind = S_ISREG(info.st_mode) ? Kind::regularFile : Kind::other;
+    facts.identity = std::pair<uint64_t, uint64_t>{uint64_t(info.st_dev), uint64_t(info.st_ino)};
+    return facts;
+}
+
 PosixFileSystem::PosixFileSystem(std::string contentDir, std::string documentsDir, engine::Log& log)
     : m_contentDir(std::move(contentDir)), m_documentsDir(std::move(documentsDir)) {
     if (m_documentsDir.empty()) return;

@@ -19,6 +19,10 @@ std::string joinPath(const std::string& dir, const std::string& relative);
 // is no file, and a file that grows past the bound while it is read is too large.
 engine::FileRead readWholeFile(const std::string& path, size_t maxBytes);
 
+// What the file system holds at a path, without following a link there: for the options
+// that name files the run will write.
+engine::PathFacts inspectPath(const std::string& path);
+
 class PosixFileSystem final : public engine::FileSystem {
 public:
     // Creates the documents folder (and its parents) when it is missing, and removes the

@@ -88,6 +88,10 @@ void InputRecorder::add(const DeliveredInput& input) {
             m_body += std::string("touch ") + phaseName(input.phase) + " " + std::to_string(input.touchId) + " "
                       + formatCoordinate(input.position.x) + " " + formatCoordinate(input.position.y) + "\n";
             break;
+        case DeliveredInput::Kind::zoom:
+            m_body += "zoom " + formatCoordinate(input.position.x) + " " + formatCoordinate(input.position.y) + " "
+                      + formatCoordinate(input.factor) + "\n";
+            break;
         case DeliveredInput::Kind::key: m_body += "key " + word(input.key) + (input.down ? " down\n" : " up\n"); break;
         case DeliveredInput::Kind::system:
             m_body += std::string(systemLine(input.system)) + "\n";

@@ -1,10 +1,10 @@
-// Play written down as a scenario: every touch, key and system event the engine delivers,
+// Play written down as a scenario: every touch, zoom, key and system event the engine delivers,
 // with the logic frames run between them, in the scenario language, so that a session a
 // player had (in a window or headless) replays headless through --script and ends in the
 // same state. The recorder only builds text; whoever owns it writes the file.
 //
-// Input the test driver delivers between two frames is written as it is (`touch`, `key NAME
-// down|up`, `suspend`, `resume`, `quit`); input a window queues arrives as a frame begins,
+// Input the test driver delivers between two frames is written as it is (`touch`, `zoom`,
+// `key NAME down|up`, `suspend`, `resume`, `quit`); input a window queues arrives as a frame begins,
 // with that frame's time, and is written after a `framestart`, which replays it the same way.
 // Coordinates are written with as many digits as it takes for them to read back as the very
 // same floats.

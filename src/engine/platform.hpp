@@ -133,12 +133,14 @@ struct InputEvent {
         suspend,
         resume,
         exit,
-        resize
+        resize,
+        zoom  // a pinch that comes as one step (Ctrl + wheel), with no fingers to touch anything
     };
     Type type = Type::touchBegan;
     int touchId = 0;  // the mouse is 0, fingers have their own ids
     Vec2 position;
-    std::string key;  // "back" for Escape and the Android back key
+    std::string key;       // "back" for Escape and the Android back key
+    float zoomFactor = 1;  // zoom: how much the picture under `position` grows
 };
 
 class EventSource {

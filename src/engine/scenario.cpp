@@ -30,6 +30,7 @@ enum class Arg {
     frameCount,
     phase,
     text,
+    zoomFactor,
     optionalKeyDirection,
     outputFile,
     optionalOutputFile,
@@ -62,6 +63,7 @@ const std::vector<CommandForm>& commandForms() {
         {"dragxy", {Arg::name, Arg::number, Arg::number}, "dragxy NAME X Y"},
         {"touch", {Arg::phase, Arg::count, Arg::number, Arg::number}, "touch began|moved|ended|cancelled ID X Y"},
         {"pinch", {Arg::number, Arg::number, Arg::number, Arg::number}, "pinch X Y FROM TO"},
+        {"zoom", {Arg::number, Arg::number, Arg::zoomFactor}, "zoom X Y FACTOR"},
         {"key", {Arg::name, Arg::optionalKeyDirection}, "key NAME [down|up]"},
         {"framestart", {}, "framestart"},
         {"find", {Arg::name}, "find SLOT"},
@@ -259,6 +261,13 @@ std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed
                 if (!parseNumber(value)) return command.verb + ": \"" + value + "\" is not a number (" + usage + ")";
                 if (*parseNumber(value) < 0 || *parseNumber(value) > 1)
                     return command.verb + ": " + value + " is out of range (0 to 1) (" + usage + ")";
+                break;
+            case Arg::zoomFactor:
+                if (!parseNumber(value) || !(*parseNumber(value) > 0))
+                    return command.verb + ": \"" + value + "\" is not a factor above 0 (" + usage + ")";
+                if (*parseNumber(value) > kMaxMagnitude)
+                    return command.verb + ": " + value + " is out of range (above 0 to " + bound(kMaxMagnitude) + ") ("
+                           + usage + ")";
                 break;
             case Arg::duration:
                 if (!parseNumber(value) || *parseNumber(value) < 0)
@@ -648,6 +657,8 @@ std::optional<std::string> ScenarioRunner::execute(const ScenarioCommand& c) {
         m_driver.touch(*parsePhase(a[0]), std::stoi(a[1]), {number(2), number(3)});
     } else if (verb == "pinch") {
         m_driver.pinch({number(0), number(1)}, number(2), number(3));
+    } else if (verb == "zoom") {
+        m_driver.zoom({number(0), number(1)}, number(2));
     } else if (verb == "key") {
         if (a.size() == 1)
             m_driver.key(a[0]);

@@ -26,6 +26,9 @@
 // "expect file" names a file of the documents folder; an absolute path or a ".." is a
 // malformed line.
 //
+// "zoom X Y FACTOR" is a pinch that comes as one step, as Ctrl + wheel gives it: what is
+// under the point grows by FACTOR (above 0) and nothing is touched.
+//
 // "key NAME" presses and releases a key with a frame between; "key NAME down" and "key NAME
 // up" deliver one half at once, for a recording that holds a key as long as the player did.
 // "framestart" moves the clock on to the next frame's time, so that the input after it, up

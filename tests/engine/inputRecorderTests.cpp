@@ -137,6 +137,7 @@ TEST(InputRecorder, ACopyIsDueEverySoOftenAndAfterASuspend) {
 // touch that begins, so that a touch a frame late or at another clock time shows.
 struct Listening : TestEngine {
     std::vector<std::string> heard;
+    std::shared_ptr<Rectangle> zoomable;
 
     Listening() {
         fake.renderer.output = {1000, 700};  // letterboxed: window pixels are not content units
@@ -160,6 +161,15 @@ struct Listening : TestEngine {
         });
         r.addSystemListener(kRunOwner, [this](SystemEvent e) { note("system " + std::to_string(int(e))); });
         r.addFrameListener(kRunOwner, [this] { note("frame"); });
+        // A picture that takes zooms and lets every touch through to the run's listener.
+        zoomable = engine.display().newRect(&engine.sceneRoot(), {500, 350, 2000, 2000, {}, "picture"});
+        zoomable->setZoomListener([this](const ZoomEvent& e) {
+            char line[160];
+            std::snprintf(line, sizeof line, "zoom %.9g %.9g %.9g", double(e.position.x), double(e.position.y),
+                          double(e.factor));
+            note(line);
+            return true;
+        });
     }
     // The clock's time and the order among the frames' own listeners place each input; the
     // frame count is left out, as a replayed window input reads the last frame's.
@@ -181,6 +191,7 @@ TEST(InputRecorder, AReplayDeliversTheSameInputAtTheSameFrameAndTime) {
          [](Listening&, TestDriver& d) {
              d.frames(3);
              d.tapAt({101.3f, 202.7f});
+             d.zoom({321.7f, 123.45f}, 1.1f);
              d.frames(2);
              d.touch(P::began, 1, {300.1f, 400});
              d.touch(P::began, 2, {500, 400.9f});
@@ -207,6 +218,9 @@ TEST(InputRecorder, AReplayDeliversTheSameInputAtTheSameFrameAndTime) {
              d.frames(1);
              post(T::touchMoved, 0, {350.7f, 230.1f});
              post(T::touchBegan, 4, {10, 690});  // in the bar below the content
+             InputEvent wheel{T::zoom, 0, {400.3f, 300.6f}};
+             wheel.zoomFactor = 1 / 1.1f;
+             run.engine.post(wheel);
              d.frames(2);
              post(T::touchEnded, 0, {351, 231});
              post(T::touchCancelled, 4, {10, 690});

@@ -126,6 +126,7 @@ TEST(ScenarioParse, LinesBecomeCommandsWithTheirArguments) {
         {"screenshot level1/start.png", "screenshot", {"level1/start.png"}},
         {"expect file ./continueFromLevel.txt 2", "expect file", {"./continueFromLevel.txt", "2"}},
         {"wait 16.5", "wait", {"16.5"}},
+        {"zoom 640 400 1.1", "zoom", {"640", "400", "1.1"}},
     };
     for (const auto& c : cases) {
         ParsedScenario parsed = parseScenario(c.line);
@@ -262,6 +263,9 @@ TEST(ScenarioRun, MalformedScriptFailsBeforeAnythingRuns) {
          "line 1: touch: 1000001 is out of range (0 to 1000000) (usage: touch began|moved|ended|cancelled ID X Y)"},
         {"expect achievement finder 4294967297",
          "line 1: expect achievement: 4294967297 is out of range (0 to 1000000) (usage: expect achievement NAME N)"},
+        {"zoom 640 400 0", "line 1: zoom: \"0\" is not a factor above 0 (usage: zoom X Y FACTOR)"},
+        {"zoom 640 400 -2", "line 1: zoom: \"-2\" is not a factor above 0 (usage: zoom X Y FACTOR)"},
+        {"zoom 640 400 2e6", "line 1: zoom: 2e6 is out of range (above 0 to 1000000) (usage: zoom X Y FACTOR)"},
         // A script may be a player's recording: what it writes stays in the screenshot folder,
         // and what it reads back is a saved file of the game.
         {"dump /tmp/state.json",

@@ -10,6 +10,7 @@
 #include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -510,7 +511,9 @@ int ScenarioResult::exitCode() const {
 
 ParsedScenario parseScenario(const std::string& text) {
     ParsedScenario parsed;
-    std::stringstream in(text);
+    // A byte-order mark, as some editors save a file, is no part of its first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::stringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

@@ -114,7 +114,8 @@ inline constexpr size_t kMaxScenarioBytes = size_t(4) << 20;
 // A text in double quotes, as a script's line reads it back whole (\" \\ \n \t escaped).
 std::string quoteScenarioText(const std::string& text);
 
-// Reads a whole script; stops at the first malformed line. A number out of its command's
+// Reads a whole script (after a byte-order mark, if it starts with one); stops at the first
+// malformed line. A number out of its command's
 // range (a wait beyond an hour, a coordinate beyond a million) is a malformed line. Includes
 // stay commands of their own.
 ParsedScenario parseScenario(const std::string& text);

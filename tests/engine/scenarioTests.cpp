@@ -146,6 +146,29 @@ TEST(ScenarioParse, CommentsAndBlankLinesAreSkippedButCounted) {
     EXPECT_EQ(parsed.commands[1].verb, "suspend");
 }
 
+TEST(ScenarioParse, AByteOrderMarkBeforeTheFirstLineIsNoPartOfIt) {
+    // As an editor on another system saves a file; only at the start is it taken away.
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xEF\xBB\xBF"
+         "frames 2\nsuspend\n",
+         ""},
+        {"\xEF\xBB\xBF"
+         "# recorded\nframes 2\nsuspend\n",
+         ""},
+        {"frames 2\n\xEF\xBB\xBF"
+         "suspend\n",
+         "line 2: unknown command \"\xEF\xBB\xBF"
+         "suspend\""},
+    };
+    for (const auto& [text, error] : cases) {
+        ParsedScenario parsed = parseScenario(text);
+        EXPECT_EQ(parsed.error, error) << text;
+        if (!error.empty()) continue;
+        ASSERT_EQ(parsed.commands.size(), 2u) << text;
+        EXPECT_EQ(parsed.commands[0].verb, "frames") << text;
+    }
+}
+
 TEST(ScenarioRun, PassingScriptDrivesTheRoomAndChecksIt) {
     Room room;
     ScenarioResult result = room.run(R"(# the room, start to end

@@ -200,6 +200,14 @@ engine::RecordingDef recordingFor(const engine::CommandLineOptions& options, con
     return {std::move(about), std::move(dumpFile)};
 }
 
+// Where the run ended, for its replay to check: the scene, and the level reached.
+engine::RecordingEnd recordingEnd(game::App& app) {
+    engine::RecordingEnd end{app.engine().scenes().currentKey(), {}};
+    if (std::optional<std::string> level = app.scenarioHooks().state("currentLevel"))
+        end.state.emplace_back("currentLevel", *level);
+    return end;
+}
+
 // Writes a first copy of the recording (false when it cannot), then lets the recorder hear
 // the engine's input, with a copy every few seconds of play and at each suspend, so that a
 // crash loses little.
@@ -208,6 +216,9 @@ bool startRecording(engine::InputRecorder& recorder, engine::Engine& engine, con
     if (!files.writeFileAtomic(file, recorder.text(0))) return false;
     engine.setInputObserver([&recorder](const engine::DeliveredInput& input) { recorder.add(input); });
     engine.runtime().addFrameListener(engine::kRunOwner, [&recorder, &engine, &files, file, warned = false]() mutable {
+        if (recorder.takePastReplayBound())
+            std::cerr << "wyldmere: the recording " << file << " now holds more than a replay reads ("
+                      << (engine::kMaxScenarioBytes >> 20) << " MiB); play from here on cannot be replayed\n";
         if (!recorder.isWriteDue(engine.frameCount())) return;
         if (!files.writeFileAtomic(file, recorder.text(engine.frameCount())) && !warned) {
             std::cerr << "wyldmere: cannot write the recording to " << file << " now; trying on\n";
@@ -304,7 +315,9 @@ int main(int argc, char** argv) {
         std::cerr << "wyldmere: cannot write the frame times to " << options.statsFile << "\n";
         if (exitCode == 0) exitCode = 1;
     }
-    if (recorder && !sdl.platform().files.writeFileAtomic(options.recordFile, recorder->text(engine.frameCount()))) {
+    if (recorder
+        && !sdl.platform().files.writeFileAtomic(options.recordFile,
+                                                 recorder->text(engine.frameCount(), recordingEnd(app)))) {
         std::cerr << "wyldmere: cannot write the recording to " << options.recordFile << "\n";
         if (exitCode == 0) exitCode = 1;
     }

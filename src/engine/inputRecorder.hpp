@@ -11,7 +11,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -24,6 +26,12 @@ struct RecordingDef {
     uint64_t writeEveryFrames = 300;          // a copy is due after this much play (5 s)
 };
 
+// Where a run ended, which its replay must reach too.
+struct RecordingEnd {
+    std::string scene;                                       // the current scene's key
+    std::vector<std::pair<std::string, std::string>> state;  // game state fields and their values
+};
+
 class InputRecorder {
 public:
     explicit InputRecorder(RecordingDef def = {});
@@ -31,8 +39,12 @@ public:
     // Appends the lines of one delivered input (the frames before it first).
     void add(const DeliveredInput& input);
     // The whole scenario once framesNow frames have run: the opening comments, the input so
-    // far, the frames since the last of it and a closing dump.
-    std::string text(uint64_t framesNow) const;
+    // far, the frames since the last of it and a closing dump; after the dump, for the run's
+    // last copy, the checks that the replay ended where the run did.
+    std::string text(uint64_t framesNow, const std::optional<RecordingEnd>& end = std::nullopt) const;
+    // True once, when the input written has just grown past what a replay reads
+    // (kMaxScenarioBytes), so that the player is told while recording.
+    bool takePastReplayBound();
     // Whether a copy of the file is due: after writeEveryFrames frames since the last, or a suspend.
     bool isWriteDue(uint64_t framesNow) const;
     // A copy of text(framesNow) was written.
@@ -43,13 +55,16 @@ public:
 
 private:
     void advanceTo(uint64_t frames, std::string& out) const;
+    std::string opening() const;  // the comments that open the file
 
     RecordingDef m_def;
+    size_t m_openingBytes = 0;
     std::string m_body;            // the input's lines so far
     uint64_t m_framesWritten = 0;  // frames the body runs
     bool m_frameStarted = false;   // the body's last line is framestart's input for frame m_framesWritten + 1
     uint64_t m_lastWrite = 0;      // the frame at which the file was last written
     bool m_suspendedSinceWrite = false;
+    bool m_toldPastBound = false;
 };
 
 }  // namespace engine

@@ -93,6 +93,45 @@ TEST(InputRecorder, WritesEachInputAfterTheFramesBeforeIt) {
     EXPECT_TRUE(parseScenario(recorder.text(216'103)).error.empty());
 }
 
+TEST(InputRecorder, TheLastCopyChecksThatTheReplayEndsWhereTheRunDid) {
+    InputRecorder recorder({{}, "end.json"});
+    recorder.add(touchAt(2, TouchEvent::Phase::began, 0, 5, 6));
+    const std::string ending = recorder.text(4, RecordingEnd{"hall", {{"currentLevel", "3"}}});
+    EXPECT_TRUE(
+        ending.ends_with("frames 2  # frame 4\n"
+                         "dump end.json\n"
+                         "expect scene hall\n"
+                         "expect state currentLevel 3\n"))
+        << ending;
+    // A replay that goes elsewhere (here: no scene at all) fails after leaving its dump.
+    TestEngine replay;
+    TestDriver driver(replay.engine);
+    ScenarioRunner runner(driver, {"shots"});
+    ScenarioResult result = runner.run(ending);
+    EXPECT_EQ(result.status, ScenarioResult::Status::failed);
+    EXPECT_EQ(result.message, "line 5: expected scene hall, got no scene");
+    EXPECT_TRUE(replay.fake.files.files.count("shots/end.json"));
+}
+
+TEST(InputRecorder, PlayPastWhatAReplayReadsIsToldOnce) {
+    InputRecorder recorder({{std::string(3000, 'c'), "how it was recorded"}, "end.json"});
+    uint64_t frame = 0;
+    bool told = false;
+    while (!told && frame < kMaxScenarioBytes) {
+        recorder.add(touchAt(++frame, TouchEvent::Phase::moved, 0, 123.25f, 456.5f));
+        told = recorder.takePastReplayBound();
+    }
+    ASSERT_TRUE(told);
+    // Told as the file grew past the bound by its last lines, not long after.
+    const size_t size = recorder.text(frame).size();
+    EXPECT_GT(size, kMaxScenarioBytes);
+    EXPECT_LT(size, kMaxScenarioBytes + 200);
+    for (int more = 0; more < 1000; ++more) {
+        recorder.add(touchAt(++frame, TouchEvent::Phase::moved, 0, 1, 2));
+        EXPECT_FALSE(recorder.takePastReplayBound());
+    }
+}
+
 TEST(InputRecorder, CoordinatesReadBackAsTheSameFloats) {
     std::vector<float> values = {0.0f,  -0.0f,       0.1f,       1.0f / 3.0f, 639.99994f,
                                  1e-7f, -123456.79f, 999999.94f, 524288.03f};

@@ -144,6 +144,8 @@ bool PosixFileSystem::lockDocuments() {
     // Alone, it holds the folder exclusively while it cleans up. (A copy that starts as
     // this lock turns shared finds nothing of this one's yet to take for a leftover.)
     if (::flock(m_documentsLock, LOCK_EX | LOCK_NB) == 0) return true;
+    // A file system without locks cannot tell of other copies: it is taken as this one's alone.
+    if (errno != EWOULDBLOCK) return true;
     // Another copy holds the folder; it holds it exclusively only while it cleans up.
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
         if (::flock(m_documentsLock, LOCK_SH | LOCK_NB) == 0) return false;

@@ -221,6 +221,14 @@ engine::RecordingDef recordingFor(const engine::CommandLineOptions& options, con
     return {std::move(about), std::move(dumpFile)};
 }
 
+// Where the run ended, for its replay to check: the scene, and the level reached.
+engine::RecordingEnd recordingEnd(game::App& app) {
+    engine::RecordingEnd end{app.engine().scenes().currentKey(), {}};
+    if (std::optional<std::string> level = app.scenarioHooks().state("currentLevel"))
+        end.state.emplace_back("currentLevel", *level);
+    return end;
+}
+
 // Writes a first copy of the recording (false when it cannot), then lets the recorder hear
 // the engine's input, with a copy every few seconds of play and at each suspend, so that a
 // crash loses little.
@@ -229,6 +237,9 @@ bool startRecording(engine::InputRecorder& recorder, engine::Engine& engine, con
     if (!files.writeFileAtomic(file, recorder.text(0))) return false;
     engine.setInputObserver([&recorder](const engine::DeliveredInput& input) { recorder.add(input); });
     engine.runtime().addFrameListener(engine::kRunOwner, [&recorder, &engine, &files, file, warned = false]() mutable {
+        if (recorder.takePastReplayBound())
+            std::cerr << "wyldmere: the recording " << file << " now holds more than a replay reads ("
+                      << (engine::kMaxScenarioBytes >> 20) << " MiB); play from here on cannot be replayed\n";
         if (!recorder.isWriteDue(engine.frameCount())) return;
         if (!files.writeFileAtomic(file, recorder.text(engine.frameCount())) && !warned) {
             std::cerr << "wyldmere: cannot write the recording to " << file << " now; trying on\n";
@@ -254,12 +265,6 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << engine::commandLineUsage();
         return 0;
-    }
-    std::error_code sameFile;
-    if (!options.recordFile.empty() && !options.scriptFile.empty()
-        && std::filesystem::equivalent(options.scriptFile, options.recordFile, sameFile)) {
-        std::cerr << "wyldmere: --record " << options.recordFile << " would write over the scenario it plays\n";
-        return 2;
     }
     std::optional<std::string> script;
     if (!options.scriptFile.empty()) {
@@ -288,6 +293,12 @@ int main(int argc, char** argv) {
     platformDef.title = "Wyldmere";
     platform::SdlPlatform sdl(platformDef, log);
     if (!sdl.isReady()) return 1;
+    const std::string documentsDir = sdl.platform().files.documentsPath("");
+    if (std::string problem = engine::outputFilesProblem(options, documentsDir, platform::inspectPath);
+        !problem.empty()) {
+        std::cerr << "wyldmere: " << problem << "\n";
+        return 2;
+    }
     engine::FrameStats stats;  // outlives the engine, which adds to it
     // A recorded window run seeds from the clock, and its recording passes the seed on.
     if (!options.recordFile.empty() && !options.seed && !options.headless)
@@ -342,7 +353,9 @@ int main(int argc, char** argv) {
         std::cerr << "wyldmere: cannot write the frame times to " << options.statsFile << "\n";
         if (exitCode == 0) exitCode = 1;
     }
-    if (recorder && !sdl.platform().files.writeFileAtomic(options.recordFile, recorder->text(engine.frameCount()))) {
+    if (recorder
+        && !sdl.platform().files.writeFileAtomic(options.recordFile,
+                                                 recorder->text(engine.frameCount(), recordingEnd(app)))) {
         std::cerr << "wyldmere: cannot write the recording to " << options.recordFile << "\n";
         if (exitCode == 0) exitCode = 1;
     }

@@ -137,6 +137,37 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const C
     return result;
 }
 
+std::string outputFilesProblem(const CommandLineOptions& options, const std::string& documentsDir,
+                               const PathInspector& inspect) {
+    struct Named {
+        const char* option;
+        const std::string& path;
+    };
+    const Named outputs[] = {{"--record", options.recordFile}, {"--stats", options.statsFile}};
+    const std::string documents = documentsDir.empty() ? "" : inspect(documentsDir).resolved;
+    auto same = [](const PathFacts& a, const PathFacts& b) {
+        return a.identity && b.identity ? *a.identity == *b.identity : a.resolved == b.resolved;
+    };
+    std::optional<PathFacts> script;
+    if (!options.scriptFile.empty()) script = inspect(options.scriptFile);
+    std::vector<std::pair<const Named*, PathFacts>> seen;
+    for (const Named& output : outputs) {
+        if (output.path.empty()) continue;
+        const std::string named = std::string(output.option) + " " + output.path;
+        const PathFacts facts = inspect(output.path);
+        if (facts.kind == PathFacts::Kind::other)
+            return named + " is a folder, a device, a pipe or a link, not a file to write";
+        if (!documents.empty() && facts.resolved.rfind(documents + "/", 0) == 0)
+            return named + " is inside the documents folder, whose saved files it would replace";
+        if (script && same(facts, *script)) return named + " would write over the scenario it plays";
+        for (const auto& [earlier, earlierFacts] : seen)
+            if (same(facts, earlierFacts))
+                return named + " is the file of " + earlier->option + " too; each needs a file of its own";
+        seen.emplace_back(&output, facts);
+    }
+    return "";
+}
+
 CommandLineResult parseCommandLine(int argc, const char* const* argv, const CommandLineEnvironment& environment) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,12 +48,19 @@ struct CommandLineResult {
     bool ok() const { return error.empty(); }
 };
 
+using PathInspector = std::function<PathFacts(const std::string& path)>;
+
 // Parses the arguments after the program name.
 CommandLineResult parseCommandLine(const std::vector<std::string>& args, const CommandLineEnvironment& environment);
 // The same over main()'s argc and argv (argv[0] is skipped).
 CommandLineResult parseCommandLine(int argc, const char* const* argv, const CommandLineEnvironment& environment);
 // The interface language a LANG value names: its first two letters, else "en".
 std::string languageFromLang(const std::string& lang);
+// Why --record or --stats cannot have the file it names, as the console line says it, or
+// empty when both can: each names a regular file or a new one, outside the documents folder,
+// neither the scenario nor the other one, since both are written over.
+std::string outputFilesProblem(const CommandLineOptions& options, const std::string& documentsDir,
+                               const PathInspector& inspect);
 // The help text printed by --help.
 std::string commandLineUsage();
 // The engine's definition for these options; screenHeightPx comes from the platform unless

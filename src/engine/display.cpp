@@ -102,6 +102,13 @@ bool DisplayObject::dispatchTouch(TouchEvent event) {
     return false;
 }
 
+bool DisplayObject::dispatchZoom(const ZoomEvent& event) {
+    // The listener may remove its own object.
+    auto self = shared_from_this();
+    auto listener = m_zoomListener;
+    return listener && listener(event);
+}
+
 // ---- Group ---------------------------------------------------------------------------
 
 Group::~Group() {

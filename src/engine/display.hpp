@@ -40,6 +40,15 @@ inline bool ends(const TouchEvent& event) {
 // Returns true when the touch is handled, which stops it from going further down.
 using TouchListener = std::function<bool(const TouchEvent&)>;
 
+// A pinch that comes as one step rather than as two fingers (Ctrl + wheel on a desktop):
+// what is under `position` grows by `factor` (shrinks below 1).
+struct ZoomEvent {
+    Vec2 position;  // content coordinates
+    float factor = 1;
+};
+// Returns true when the zoom is taken, which stops it from going further down.
+using ZoomListener = std::function<bool(const ZoomEvent&)>;
+
 enum class ObjectKind { group, rectangle, image, text, sprite, emitter };
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
@@ -90,12 +99,18 @@ public:
     bool hasTouchListeners() const { return !m_touchListeners.empty(); }
     // Calls the listeners in the order they were added until one handles the touch.
     bool dispatchTouch(TouchEvent event);
+    // The one listener of zooms over this object; an empty one lets zooms pass.
+    void setZoomListener(ZoomListener listener) { m_zoomListener = std::move(listener); }
+    bool hasZoomListener() const { return bool(m_zoomListener); }
+    // Calls the zoom listener; true when it took the zoom.
+    bool dispatchZoom(const ZoomEvent& event);
 
 private:
     friend class Group;
     ObjectKind m_kind;
     Group* m_parent = nullptr;
     std::vector<TouchListener> m_touchListeners;
+    ZoomListener m_zoomListener;
 };
 
 class Group : public DisplayObject {

@@ -71,6 +71,8 @@ bool TestDriver::drag(const std::string& name, const std::string& target) {
     return true;
 }
 
+void TestDriver::zoom(Vec2 position, float factor) { m_engine.deliverZoom(position, factor); }
+
 void TestDriver::pinch(Vec2 centre, float from, float to) {
     auto place = [&](TouchEvent::Phase phase, float distance) {
         touch(phase, kPinchIds[0], {centre.x - distance / 2, centre.y});

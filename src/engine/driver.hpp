@@ -46,6 +46,8 @@ public:
     void touch(TouchEvent::Phase phase, int id, Vec2 position);
     // Two fingers on a horizontal line through the centre, from distance `from` apart to `to`.
     void pinch(Vec2 centre, float from, float to);
+    // A zoom by `factor` about content coordinates, as Ctrl + wheel gives it; no frame passes.
+    void zoom(Vec2 position, float factor);
     // Key down, a frame, key up ("back" is the device's back key).
     void key(const std::string& name);
     // One key event, delivered at once.

@@ -80,6 +80,14 @@ void Engine::deliverTouch(TouchEvent::Phase phase, int id, Vec2 contentPosition)
     m_touch.route(phase, id, contentPosition, roots);
 }
 
+void Engine::deliverZoom(Vec2 contentPosition, float factor) {
+    m_stirred = true;
+    tellObserver({.kind = DeliveredInput::Kind::zoom, .position = contentPosition, .factor = factor});
+    std::vector<Group*> roots{m_overlay.get()};
+    if (!m_scenes->isChanging()) roots.push_back(m_sceneRoot.get());
+    m_touch.routeZoom({contentPosition, factor}, roots);
+}
+
 void Engine::deliverKey(const std::string& key, bool down) {
     m_stirred = true;
     tellObserver({.kind = DeliveredInput::Kind::key, .key = key, .down = down});
@@ -107,6 +115,7 @@ void Engine::deliver(const InputEvent& e) {
         case T::suspend: deliverSystem(SystemEvent::suspend); break;
         case T::resume: deliverSystem(SystemEvent::resume); break;
         case T::exit: deliverSystem(SystemEvent::exit); break;
+        case T::zoom: deliverZoom(content(), e.zoomFactor); break;
         // The letterbox follows the output size at every use; the window's picture is drawn anew.
         case T::resize:
         case T::exposed: m_drawAgain = true; break;

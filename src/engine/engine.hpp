@@ -57,11 +57,12 @@ struct EngineDef {
 
 // One input as the engine hands it on, told to an input observer (a recorder of play).
 struct DeliveredInput {
-    enum class Kind { touch, key, system };
+    enum class Kind { touch, key, system, zoom };
     Kind kind = Kind::touch;
     TouchEvent::Phase phase = TouchEvent::Phase::began;  // touch
     int touchId = 0;                                     // touch
-    Vec2 position;                                       // touch, in content coordinates
+    Vec2 position;                                       // touch and zoom, in content coordinates
+    float factor = 1;                                    // zoom
     std::string key;                                     // key
     bool down = false;                                   // key
     SystemEvent system = SystemEvent::suspend;           // system
@@ -111,9 +112,11 @@ public:
     void post(const InputEvent& event);
     // Delivers a touch at content coordinates at once (test driver and overlays).
     void deliverTouch(TouchEvent::Phase phase, int id, Vec2 contentPosition);
+    // Delivers a zoom of `factor` about content coordinates at once.
+    void deliverZoom(Vec2 contentPosition, float factor);
     void deliverKey(const std::string& key, bool down);
     void deliverSystem(SystemEvent event);
-    // Told of every touch, key and system event delivered from now on (empty: no one).
+    // Told of every touch, zoom, key and system event delivered from now on (empty: no one).
     void setInputObserver(InputObserver observer) { m_inputObserver = std::move(observer); }
 
     void step();  // one logic frame

@@ -51,7 +51,18 @@ float readBack(const std::string& text) {
 
 }  // namespace
 
-InputRecorder::InputRecorder(RecordingDef def) : m_def(std::move(def)) {}
+InputRecorder::InputRecorder(RecordingDef def) : m_def(std::move(def)), m_openingBytes(opening().size()) {}
+
+std::string InputRecorder::opening() const {
+    std::string out;
+    for (std::string line : m_def.about) {
+        // A path with a line break in it must not end the comment and start a command.
+        std::replace_if(
+            line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        out += line.empty() ? "#\n" : "# " + line + "\n";
+    }
+    return out;
+}
 
 std::string InputRecorder::formatCoordinate(float value) {
     char buffer[64];
@@ -88,6 +99,10 @@ void InputRecorder::add(const DeliveredInput& input) {
             m_body += std::string("touch ") + phaseName(input.phase) + " " + std::to_string(input.touchId) + " "
                       + formatCoordinate(input.position.x) + " " + formatCoordinate(input.position.y) + "\n";
             break;
+        case DeliveredInput::Kind::zoom:
+            m_body += "zoom " + formatCoordinate(input.position.x) + " " + formatCoordinate(input.position.y) + " "
+                      + formatCoordinate(input.factor) + "\n";
+            break;
         case DeliveredInput::Kind::key: m_body += "key " + word(input.key) + (input.down ? " down\n" : " up\n"); break;
         case DeliveredInput::Kind::system:
             m_body += std::string(systemLine(input.system)) + "\n";
@@ -96,18 +111,22 @@ void InputRecorder::add(const DeliveredInput& input) {
     }
 }
 
-std::string InputRecorder::text(uint64_t framesNow) const {
-    std::string out;
-    for (std::string line : m_def.about) {
-        // A path with a line break in it must not end the comment and start a command.
-        std::replace_if(
-            line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-        out += line.empty() ? "#\n" : "# " + line + "\n";
-    }
+std::string InputRecorder::text(uint64_t framesNow, const std::optional<RecordingEnd>& end) const {
+    std::string out = opening();
     out += m_body;
     advanceTo(framesNow, out);
     out += "dump " + word(m_def.dumpFile) + "\n";
+    if (end) {
+        out += "expect scene " + word(end->scene) + "\n";
+        for (const auto& [field, value] : end->state) out += "expect state " + word(field) + " " + word(value) + "\n";
+    }
     return out;
+}
+
+bool InputRecorder::takePastReplayBound() {
+    if (m_toldPastBound || m_openingBytes + m_body.size() <= kMaxScenarioBytes) return false;
+    m_toldPastBound = true;
+    return true;
 }
 
 bool InputRecorder::isWriteDue(uint64_t framesNow) const {

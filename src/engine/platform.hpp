@@ -141,12 +141,14 @@ struct InputEvent {
         resume,
         exit,
         resize,
-        exposed  // the window's picture was lost or uncovered: it must be drawn again
+        exposed,  // the window's picture was lost or uncovered: it must be drawn again
+        zoom  // a pinch that comes as one step (Ctrl + wheel), with no fingers to touch anything
     };
     Type type = Type::touchBegan;
     int touchId = 0;  // the mouse is 0, fingers have their own ids
     Vec2 position;
-    std::string key;  // "back" for Escape and the Android back key
+    std::string key;       // "back" for Escape and the Android back key
+    float zoomFactor = 1;  // zoom: how much the picture under `position` grows
 };
 
 class EventSource {
@@ -169,6 +171,14 @@ struct FileRead {
     std::string text;  // the whole content when read
 
     bool ok() const { return status == Status::read; }
+};
+
+// What the machine says of a path that the command line names.
+struct PathFacts {
+    enum class Kind { missing, regularFile, other };  // other: a folder, a device, a pipe, a link
+    Kind kind = Kind::missing;
+    std::string resolved;  // absolute, links and dots resolved as far as the path exists
+    std::optional<std::pair<uint64_t, uint64_t>> identity;  // device and inode of what exists
 };
 
 // Why a read failed, as the end of a console line ("is a folder or a device, not a file").

@@ -10,6 +10,7 @@
 #include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +20,23 @@ namespace engine {
 
 namespace {
 
-enum class Arg { name, number, fraction, duration, count, frameCount, phase, text, optionalName, optionalKeyDirection };
+// outputFile names a file of the screenshot folder, documentsFile one of the documents
+// folder: a script is outside input (a player's recording), so neither may lead out of it.
+enum class Arg {
+    name,
+    number,
+    fraction,
+    duration,
+    count,
+    frameCount,
+    phase,
+    text,
+    zoomFactor,
+    optionalKeyDirection,
+    outputFile,
+    optionalOutputFile,
+    documentsFile,
+};
 
 // Bounds that keep every value a command takes meaningful once it is converted: a wait of
 // more frames than an int holds would wait none, a coordinate past a float's range is no
@@ -47,6 +64,7 @@ const std::vector<CommandForm>& commandForms() {
         {"dragxy", {Arg::name, Arg::number, Arg::number}, "dragxy NAME X Y"},
         {"touch", {Arg::phase, Arg::count, Arg::number, Arg::number}, "touch began|moved|ended|cancelled ID X Y"},
         {"pinch", {Arg::number, Arg::number, Arg::number, Arg::number}, "pinch X Y FROM TO"},
+        {"zoom", {Arg::number, Arg::number, Arg::zoomFactor}, "zoom X Y FACTOR"},
         {"key", {Arg::name, Arg::optionalKeyDirection}, "key NAME [down|up]"},
         {"framestart", {}, "framestart"},
         {"find", {Arg::name}, "find SLOT"},
@@ -60,12 +78,12 @@ const std::vector<CommandForm>& commandForms() {
         {"expect alpha", {Arg::name, Arg::number}, "expect alpha NAME VALUE"},
         {"expect text", {Arg::name, Arg::text}, "expect text NAME TEXT"},
         {"expect state", {Arg::name, Arg::text}, "expect state FIELD VALUE"},
-        {"expect file", {Arg::name, Arg::text}, "expect file NAME TEXT|absent"},
+        {"expect file", {Arg::documentsFile, Arg::text}, "expect file NAME TEXT|absent"},
         {"expect played", {Arg::text}, "expect played PATH"},
         {"expect achievement", {Arg::name, Arg::count}, "expect achievement NAME N"},
         {"expect inventory", {Arg::text}, "expect inventory ID,ID,..."},
-        {"screenshot", {Arg::name}, "screenshot FILE.png"},
-        {"dump", {Arg::optionalName}, "dump [FILE.json]"},
+        {"screenshot", {Arg::outputFile}, "screenshot FILE.png"},
+        {"dump", {Arg::optionalOutputFile}, "dump [FILE.json]"},
         {"include", {Arg::text}, "include FILE"},
     };
     return forms;
@@ -177,6 +195,13 @@ std::optional<TouchEvent::Phase> parsePhase(const std::string& text) {
     return std::nullopt;
 }
 
+// A relative path that no ".." leads out of the folder it is taken in.
+bool staysInsideItsFolder(const std::string& name) {
+    if (name.empty() || name.front() == '/') return false;
+    const std::filesystem::path path(name);
+    return std::none_of(path.begin(), path.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+
 // Parses one non-blank line; returns an error message without the line number.
 std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed, ScenarioCommand& command) {
     std::vector<Token> tokens = lexed.tokens;
@@ -222,7 +247,7 @@ std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed
             continue;
         }
         if (next >= tokens.size()) {
-            if (arg == Arg::optionalName || arg == Arg::optionalKeyDirection) continue;
+            if (arg == Arg::optionalOutputFile || arg == Arg::optionalKeyDirection) continue;
             return usage;
         }
         const std::string& value = tokens[next].value;
@@ -237,6 +262,13 @@ std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed
                 if (!parseNumber(value)) return command.verb + ": \"" + value + "\" is not a number (" + usage + ")";
                 if (*parseNumber(value) < 0 || *parseNumber(value) > 1)
                     return command.verb + ": " + value + " is out of range (0 to 1) (" + usage + ")";
+                break;
+            case Arg::zoomFactor:
+                if (!parseNumber(value) || !(*parseNumber(value) > 0))
+                    return command.verb + ": \"" + value + "\" is not a factor above 0 (" + usage + ")";
+                if (*parseNumber(value) > kMaxMagnitude)
+                    return command.verb + ": " + value + " is out of range (above 0 to " + bound(kMaxMagnitude) + ") ("
+                           + usage + ")";
                 break;
             case Arg::duration:
                 if (!parseNumber(value) || *parseNumber(value) < 0)
@@ -262,6 +294,15 @@ std::optional<std::string> parseLine(const std::string& line, const Lexed& lexed
             case Arg::optionalKeyDirection:
                 if (value != "down" && value != "up")
                     return command.verb + ": \"" + value + "\" is neither down nor up (" + usage + ")";
+                break;
+            case Arg::outputFile:
+            case Arg::optionalOutputFile:
+                if (!staysInsideItsFolder(value))
+                    return command.verb + ": \"" + value + "\" is not a file of the screenshot folder (" + usage + ")";
+                break;
+            case Arg::documentsFile:
+                if (!staysInsideItsFolder(value))
+                    return command.verb + ": \"" + value + "\" is not a file of the documents folder (" + usage + ")";
                 break;
             default: break;
         }
@@ -470,7 +511,9 @@ int ScenarioResult::exitCode() const {
 
 ParsedScenario parseScenario(const std::string& text) {
     ParsedScenario parsed;
-    std::stringstream in(text);
+    // A byte-order mark, as some editors save a file, is no part of its first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::stringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -617,6 +660,8 @@ std::optional<std::string> ScenarioRunner::execute(const ScenarioCommand& c) {
         m_driver.touch(*parsePhase(a[0]), std::stoi(a[1]), {number(2), number(3)});
     } else if (verb == "pinch") {
         m_driver.pinch({number(0), number(1)}, number(2), number(3));
+    } else if (verb == "zoom") {
+        m_driver.zoom({number(0), number(1)}, number(2));
     } else if (verb == "key") {
         if (a.size() == 1)
             m_driver.key(a[0]);

@@ -21,7 +21,13 @@
 // it matched, so consecutive checks name sounds in the order they started and each start
 // counts once; "expect file NAME absent" asks for no file, while "absent" in quotes is text.
 // "quit" sends the exit notification and the script goes on, so that it can check what
-// the game saved.
+// the game saved. A script may be a player's recording, so it stays in its folders: the
+// files of "screenshot" and "dump" are relative paths inside the screenshot folder, and
+// "expect file" names a file of the documents folder; an absolute path or a ".." is a
+// malformed line.
+//
+// "zoom X Y FACTOR" is a pinch that comes as one step, as Ctrl + wheel gives it: what is
+// under the point grows by FACTOR (above 0) and nothing is touched.
 //
 // "key NAME" presses and releases a key with a frame between; "key NAME down" and "key NAME
 // up" deliver one half at once, for a recording that holds a key as long as the player did.
@@ -108,7 +114,8 @@ inline constexpr size_t kMaxScenarioBytes = size_t(4) << 20;
 // A text in double quotes, as a script's line reads it back whole (\" \\ \n \t escaped).
 std::string quoteScenarioText(const std::string& text);
 
-// Reads a whole script; stops at the first malformed line. A number out of its command's
+// Reads a whole script (after a byte-order mark, if it starts with one); stops at the first
+// malformed line. A number out of its command's
 // range (a wait beyond an hour, a coordinate beyond a million) is a malformed line. Includes
 // stay commands of their own.
 ParsedScenario parseScenario(const std::string& text);

@@ -72,6 +72,20 @@ void TouchRouter::route(TouchEvent::Phase phase, int id, Vec2 position, const st
     finishTouch();
 }
 
+void TouchRouter::routeZoom(const ZoomEvent& event, const std::vector<Group*>& roots) {
+    for (Group* root : roots) {
+        if (!root) continue;
+        for (auto& hit : hitList(*root, event.position)) {
+            bool listens = false;
+            for (DisplayObject* o = hit.get(); o; o = o->parent()) {
+                if (o->hasZoomListener() && o->dispatchZoom(event)) return;
+                listens = listens || o->hasTouchListeners();
+            }
+            if (listens) return;
+        }
+    }
+}
+
 void TouchRouter::setFocus(const Ref<DisplayObject>& object, int touchId) {
     auto it = m_active.find(touchId);
     if (it == m_active.end()) return;

@@ -20,6 +20,12 @@ public:
 
     // Routes one touch event through the trees of `roots`, topmost root first.
     void route(TouchEvent::Phase phase, int id, Vec2 contentPosition, const std::vector<Group*>& roots);
+    // Offers a zoom to the objects under its point in a touch's order, topmost root first: the
+    // first object under it that listens to touches or zooms (itself or a group that holds it)
+    // decides, and the zoom goes to a zoom listener of that chain, or nowhere (a menu or a
+    // close-up over a room keeps the room still). It touches nothing, so no touch listener
+    // hears of it and no touch in progress changes.
+    void routeZoom(const ZoomEvent& event, const std::vector<Group*>& roots);
 
     void setFocus(const Ref<DisplayObject>& object, int touchId);
     void clearFocus(int touchId);

@@ -6,8 +6,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browserPage.hpp"
@@ -48,16 +52,13 @@ bool syncFolder(const std::string& folder) {
     return ok;
 }
 
-// The temporary file of a replace, created afresh: O_EXCL refuses any name that is taken,
-// a symbolic link included, so the data never goes where a link points. A name taken by a
-// leftover of a killed write is freed once; a folder there is not removed.
-int createTemporary(const std::string& temporary) {
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(temporary.c_str(), kFlags, 0644);
-    if (fd >= 0 || errno != EEXIST) return fd;
-    if (::unlink(temporary.c_str()) != 0) return -1;
-    return ::open(temporary.c_str(), kFlags, 0644);
-}
+// Names tried for one temporary file before the write gives up: a name is taken only by a
+// file someone put there on purpose, or by a copy of the game with the same process number
+// in another system's view of the folder.
+constexpr int kTemporaryAttempts = 16;
+// How long a start-up waits for another copy's clean-up of the folder to finish.
+constexpr int kLockAttempts = 50;
+constexpr auto kLockRetry = std::chrono::milliseconds(2);
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -104,6 +105,18 @@ engine::FileRead readWholeFile(const std::string& path, size_t maxBytes) {
     return result;
 }
 
+engine::PathFacts inspectPath(const std::string& path) {
+    using Kind = engine::PathFacts::Kind;
+    engine::PathFacts facts;
+    std::error_code error;
+    facts.resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error).string();
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return facts;
+    facts.kind = S_ISREG(info.st_mode) ? Kind::regularFile : Kind::other;
+    facts.identity = std::pair<uint64_t, uint64_t>{uint64_t(info.st_dev), uint64_t(info.st_ino)};
+    return facts;
+}
+
 PosixFileSystem::PosixFileSystem(std::string contentDir, std::string documentsDir, engine::Log& log)
     : m_contentDir(std::move(contentDir)), m_documentsDir(std::move(documentsDir)) {
     if (m_documentsDir.empty()) return;
@@ -114,7 +127,35 @@ PosixFileSystem::PosixFileSystem(std::string contentDir, std::string documentsDi
                  + (error ? error.message() : std::string("a file has its name")) + "; nothing will be saved");
         return;
     }
-    removeLeftoverTemporaries(log);
+    if (lockDocuments()) {
+        removeLeftoverTemporaries(log);
+        // Shared from now on, with any copy that starts later.
+        if (m_documentsLock >= 0) ::flock(m_documentsLock, LOCK_SH | LOCK_NB);
+    } else {
+        log.line("files: another copy of the game is using the documents folder " + m_documentsDir
+                 + "; the last of the two to save a file keeps it, and unfinished saves there are left alone");
+    }
+}
+
+PosixFileSystem::~PosixFileSystem() {
+    if (m_documentsLock >= 0) ::close(m_documentsLock);
+}
+
+bool PosixFileSystem::lockDocuments() {
+    m_documentsLock = ::open(m_documentsDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that cannot be locked has no other copy to tell of.
+    if (m_documentsLock < 0) return true;
+    // Alone, it holds the folder exclusively while it cleans up. (A copy that starts as
+    // this lock turns shared finds nothing of this one's yet to take for a leftover.)
+    if (::flock(m_documentsLock, LOCK_EX | LOCK_NB) == 0) return true;
+    // A file system without locks cannot tell of other copies: it is taken as this one's alone.
+    if (errno != EWOULDBLOCK) return true;
+    // Another copy holds the folder; it holds it exclusively only while it cleans up.
+    for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+        if (::flock(m_documentsLock, LOCK_SH | LOCK_NB) == 0) return false;
+        std::this_thread::sleep_for(kLockRetry);
+    }
+    return false;
 }
 
 void PosixFileSystem::removeLeftoverTemporaries(engine::Log& log) {
@@ -132,6 +173,19 @@ void PosixFileSystem::removeLeftoverTemporaries(engine::Log& log) {
     ::closedir(folder);
 }
 
+// O_EXCL refuses any name that is taken, a symbolic link included, so the data never goes
+// where a link points and never into another writer's file; a taken name is passed over.
+int PosixFileSystem::createTemporary(const std::string& path, std::string& temporary) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const std::string stem = path + "." + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        temporary = stem + std::to_string(m_writes++) + kTemporarySuffix;
+        const int fd = ::open(temporary.c_str(), kFlags, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 std::string PosixFileSystem::contentPath(const std::string& relative) { return joinPath(m_contentDir, relative); }
 
 std::string PosixFileSystem::documentsPath(const std::string& relative) { return joinPath(m_documentsDir, relative); }
@@ -146,8 +200,8 @@ engine::FileRead PosixFileSystem::read(const std::string& path, size_t maxBytes)
 }
 
 bool PosixFileSystem::writeFileAtomic(const std::string& path, const std::string& data) {
-    const std::string temporary = path + kTemporarySuffix;
-    int fd = createTemporary(temporary);
+    std::string temporary;
+    int fd = createTemporary(path, temporary);
     if (fd < 0) return false;
     bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;

@@ -1,10 +1,16 @@
 // The content and documents folders on a POSIX file system. Saved files are replaced
 // atomically (temporary file, fsync, rename, fsync of the folder), so that a crash at any
-// moment leaves either the old or the new content on disk; the temporary file is created
-// exclusively beside its target (NAME.wyldmere-tmp), and one left by a killed write is removed at the
-// next start. Reads take regular files only, up to a bound.
+// moment leaves either the old or the new content on disk; each write's temporary file is
+// created exclusively beside its target under a name of its own (NAME.PID-N.wyldmere-tmp), so
+// that two copies of the game on one documents folder never write into each other's. Every
+// copy holds a shared lock on the folder while it runs; one that starts alone (it can take
+// the lock exclusively) removes the temporaries that killed writes left, and one that starts
+// beside another says so and leaves them, since they may be the other's writes in progress.
+// Reads take regular files only, up to a bound.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,12 +25,19 @@ std::string joinPath(const std::string& dir, const std::string& relative);
 // is no file, and a file that grows past the bound while it is read is too large.
 engine::FileRead readWholeFile(const std::string& path, size_t maxBytes);
 
+// What the file system holds at a path, without following a link there: for the options
+// that name files the run will write.
+engine::PathFacts inspectPath(const std::string& path);
+
 class PosixFileSystem final : public engine::FileSystem {
 public:
     // Creates the documents folder (and its parents) when it is missing, and removes the
     // temporary files that killed writes left in it; a folder that cannot be made is one
     // console line.
     PosixFileSystem(std::string contentDir, std::string documentsDir, engine::Log& log);
+    ~PosixFileSystem() override;
+    PosixFileSystem(const PosixFileSystem&) = delete;
+    PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
     std::string contentPath(const std::string& relative) override;
     std::string documentsPath(const std::string& relative) override;
@@ -36,10 +49,16 @@ public:
     bool removeFile(const std::string& path) override;
 
 private:
+    // Takes the folder's lock; true when no other copy holds it, so that leftovers are no one's.
+    bool lockDocuments();
     void removeLeftoverTemporaries(engine::Log& log);
+    // A fresh temporary file beside `path`, opened for writing; -1 when none can be made.
+    int createTemporary(const std::string& path, std::string& temporary);
 
     std::string m_contentDir;
     std::string m_documentsDir;
+    int m_documentsLock = -1;           // the folder, open while the run holds its lock
+    std::atomic<uint64_t> m_writes{0};  // numbers the temporaries: screenshots write from threads
 };
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 #include "platform/fonts.hpp"
 
 #include <SDL_ttf.h>
-#include <unistd.h>
 
 #include "engine/boundedJson.hpp"
 #include "platform/files.hpp"
@@ -39,7 +38,8 @@ std::unordered_map<std::string, std::string> parseFontMap(const std::string& tex
     return files;
 }
 
-FontLibrary::FontLibrary(std::string contentDir, engine::Log& log) : m_contentDir(std::move(contentDir)), m_log(log) {
+FontLibrary::FontLibrary(std::string contentDir, engine::Log& log, std::string systemFallback)
+    : m_contentDir(std::move(contentDir)), m_log(log), m_systemFallback(std::move(systemFallback)) {
     const std::string mapPath = joinPath(m_contentDir, kMapFile);
     engine::FileRead read = readWholeFile(mapPath, kMaxMapBytes);
     if (!read.ok()) {
@@ -50,6 +50,7 @@ FontLibrary::FontLibrary(std::string contentDir, engine::Log& log) : m_contentDi
 }
 
 FontLibrary::~FontLibrary() {
+    // Before the bytes they read go.
     for (auto& [key, font] : m_open)
         if (font) TTF_CloseFont(font);
 }
@@ -65,22 +66,39 @@ TTF_Font* FontLibrary::font(const std::string& name, int pixelSize) {
                        ? "fonts: no font for " + name + ", using DejaVu Sans"
                        : "fonts: cannot open " + mapped->second + " for " + name + ", using DejaVu Sans");
     }
-    return open(fallbackFile(), pixelSize);
+    return openFallback(pixelSize);
+}
+
+TTF_Font* FontLibrary::openFallback(int pixelSize) {
+    // A damaged copy in the content is passed over for the system's.
+    for (const std::string& file : {joinPath(m_contentDir, kBundledFallback), m_systemFallback})
+        if (TTF_Font* f = open(file, pixelSize)) return f;
+    return nullptr;
+}
+
+const std::string* FontLibrary::bytes(const std::string& file) {
+    auto found = m_bytes.find(file);
+    if (found != m_bytes.end()) return found->second.get();
+    engine::FileRead read = readWholeFile(file, kMaxFontBytes);
+    if (!read.ok() && read.status != engine::FileRead::Status::missing)
+        m_log.line("fonts: cannot read " + file + ": it " + engine::fileReadProblem(read, kMaxFontBytes));
+    auto& kept = m_bytes[file];
+    if (read.ok()) kept = std::make_unique<const std::string>(std::move(read.text));
+    return kept.get();
 }
 
 TTF_Font* FontLibrary::open(const std::string& file, int pixelSize) {
     auto key = std::make_pair(file, pixelSize);
     auto found = m_open.find(key);
     if (found != m_open.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font) m_log.line("fonts: cannot open " + file + ": " + TTF_GetError());
+    TTF_Font* font = nullptr;
+    if (const std::string* data = bytes(file)) {
+        // The font closes the stream when it is closed; the bytes stay until the library goes.
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(data->data(), int(data->size())), 1, pixelSize);
+        if (!font) m_log.line("fonts: cannot open " + file + ": " + TTF_GetError());
+    }
     m_open.emplace(std::move(key), font);
     return font;
-}
-
-std::string FontLibrary::fallbackFile() const {
-    std::string bundled = joinPath(m_contentDir, "fonts/DejaVuSans.ttf");
-    return ::access(bundled.c_str(), R_OK) == 0 ? bundled : kSystemFallback;
 }
 
 }  // namespace platform

@@ -1,10 +1,14 @@
 // The game's font names resolved to font files through "fontmap.json" in the content
 // folder ({"name": "fonts/file.ttf", ...}, paths relative to the content folder). A name
-// that is not in the map, or whose file does not open, falls back to DejaVu Sans with one
-// console line per name. Open fonts are cached per file and pixel size.
+// that is not in the map, or whose file does not open, falls back to DejaVu Sans (the
+// content's copy, else the system's: the first of them that opens) with one console line per
+// name. A font file is read like every other file, whole and bounded, from a regular file
+// only (a pipe or a device in its place would stall the font library's own reads), and the
+// font library reads it from memory. Open fonts are cached per file and pixel size.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -26,10 +30,13 @@ std::unordered_map<std::string, std::string> parseFontMap(const std::string& tex
 class FontLibrary {
 public:
     static constexpr const char* kMapFile = "fontmap.json";
-    static constexpr size_t kMaxMapBytes = size_t(1) << 20;  // it names two fonts
+    static constexpr size_t kMaxMapBytes = size_t(1) << 20;                  // it names two fonts
+    static constexpr size_t kMaxFontBytes = size_t(32) << 20;                // a font of every script is some 20 MiB
+    static constexpr const char* kBundledFallback = "fonts/DejaVuSans.ttf";  // in the content folder
     static constexpr const char* kSystemFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-    FontLibrary(std::string contentDir, engine::Log& log);
+    // Reads the font map; systemFallback is the system's DejaVu Sans.
+    FontLibrary(std::string contentDir, engine::Log& log, std::string systemFallback = kSystemFallback);
     ~FontLibrary();  // closes every font
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -40,12 +47,17 @@ public:
 
 private:
     TTF_Font* open(const std::string& file, int pixelSize);
-    std::string fallbackFile() const;
+    // The file's bytes, read once; null (told once) when it cannot be read.
+    const std::string* bytes(const std::string& file);
+    TTF_Font* openFallback(int pixelSize);
 
     std::string m_contentDir;
     engine::Log& m_log;
-    std::unordered_map<std::string, std::string> m_files;     // font name to full file path
-    std::map<std::pair<std::string, int>, TTF_Font*> m_open;  // (file, size); null: failed
+    std::string m_systemFallback;
+    std::unordered_map<std::string, std::string> m_files;  // font name to full file path
+    // Every font read from one file reads these bytes for as long as it is open.
+    std::map<std::string, std::unique_ptr<const std::string>> m_bytes;  // null: unreadable
+    std::map<std::pair<std::string, int>, TTF_Font*> m_open;            // (file, size); null: failed
     std::set<std::string> m_reported;
 };
 

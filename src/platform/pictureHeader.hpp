@@ -23,7 +23,9 @@ struct PictureHeader {
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes);
 
 // Why the picture of these bytes may not be decoded, as the end of a console line naming it
-// ("is not a PNG or JPEG picture"); empty when it may, neither side exceeding maxSide.
+// ("is not a PNG or JPEG picture"); empty when it may: neither side exceeds maxSide, and a
+// PNG's image data inflates to no more than its declared pixels hold (a small picture whose
+// data inflates to gigabytes would keep the decoder busy for as long).
 std::optional<std::string> pictureRefusal(std::string_view bytes, uint32_t maxSide);
 
 }  // namespace platform

@@ -40,7 +40,10 @@ uint32_t largestPictureSide(SDL_Renderer* renderer) {
 // bytes of a regular file within the bound whose header declares a size within the bound, so
 // that a huge file, a folder, a device or a picture that would decode to gigabytes is
 // refused before anything is allocated for it.
-SDL_Surface* decodeBounded(const std::string& file, uint32_t maxSide, std::string& why) {
+// With `held`, the picture's pixels are added to it first, unless they would take it past
+// maxHeld; they are given back when the decode fails.
+SDL_Surface* decodeBounded(const std::string& file, uint32_t maxSide, std::string& why,
+                           std::atomic<uint64_t>* held = nullptr, uint64_t maxHeld = 0) {
     engine::FileRead read = readWholeFile(file, kMaxPictureBytes);
     if (!read.ok()) {
         why = engine::fileReadProblem(read, kMaxPictureBytes);
@@ -50,9 +53,24 @@ SDL_Surface* decodeBounded(const std::string& file, uint32_t maxSide, std::strin
         why = *refusal;
         return nullptr;
     }
+    const std::optional<PictureHeader> header = readPictureHeader(read.text);
+    const uint64_t pixels = header ? uint64_t(header->width) * header->height : 0;
+    if (held) {
+        uint64_t now = held->load();
+        do {
+            if (now + pixels > maxHeld) {
+                why = "its " + std::to_string(pixels) + " pixels would take the pictures past the "
+                      + std::to_string(maxHeld) + " decoded pixels they may hold together";
+                return nullptr;
+            }
+        } while (!held->compare_exchange_weak(now, now + pixels));
+    }
     SDL_RWops* bytes = SDL_RWFromConstMem(read.text.data(), int(read.text.size()));
     SDL_Surface* surface = bytes ? IMG_Load_RW(bytes, 1) : nullptr;
-    if (!surface) why = IMG_GetError();
+    if (!surface) {
+        why = IMG_GetError();
+        if (held) held->fetch_sub(pixels);
+    }
     return surface;
 }
 
@@ -91,13 +109,14 @@ std::string doubleResolutionPath(const std::string& path) {
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, TextureTable& textures, Atlas* atlas, std::string contentDir,
-                           engine::Log& log, bool decodeAhead)
+                           engine::Log& log, bool decodeAhead, uint64_t maxHeldPixels)
     : m_renderer(renderer),
       m_textures(textures),
       m_atlas(atlas),
       m_contentDir(std::move(contentDir)),
       m_log(log),
-      m_largestSide(largestPictureSide(renderer)) {
+      m_largestSide(largestPictureSide(renderer)),
+      m_maxHeldPixels(maxHeldPixels) {
     if (decodeAhead)
         m_decoder = std::make_unique<PictureDecoder>([this](const std::string& file) { return decode(file); },
                                                      SDL_FreeSurface);
@@ -114,7 +133,7 @@ std::string PictureCache::fileFor(const std::string& path, bool preferDouble) co
 
 DecodedPicture PictureCache::decode(const std::string& file) const {
     DecodedPicture decoded;
-    decoded.surface = decodeBounded(file, m_largestSide, decoded.why);
+    decoded.surface = decodeBounded(file, m_largestSide, decoded.why, &m_heldPixels, m_maxHeldPixels);
     return decoded;
 }
 
@@ -162,8 +181,13 @@ void PictureCache::makeDecoded(double budgetMs) {
             if (!info) info = made(path, file, std::exchange(decoded, {}));
             cache.emplace(path, *info);
         }
-        if (decoded.surface) SDL_FreeSurface(decoded.surface);
+        if (decoded.surface) drop(decoded.surface);
     }
+}
+
+void PictureCache::drop(SDL_Surface* surface) {
+    m_heldPixels.fetch_sub(uint64_t(surface->w) * uint64_t(surface->h));
+    SDL_FreeSurface(surface);
 }
 
 engine::TextureInfo PictureCache::made(const std::string& path, const std::string& file, DecodedPicture decoded) {
@@ -173,7 +197,11 @@ engine::TextureInfo PictureCache::made(const std::string& path, const std::strin
         return placeholder();
     }
     engine::TextureInfo info{upload(surface), surface->w, surface->h};
-    SDL_FreeSurface(surface);
+    // The texture holds the pixels from now on, for as long as the cache.
+    if (info.id)
+        SDL_FreeSurface(surface);
+    else
+        drop(surface);
     if (!info.id) {
         reportOnce(path, std::string("cannot make a texture of picture (") + SDL_GetError() + ")");
         return placeholder();

@@ -15,8 +15,15 @@
 //
 // SDL's software renderer fills the light of soft particles itself: for it a small picture's
 // pixels are kept on the CPU too, read again from its file on first use.
+//
+// The pictures of a run hold at most maxHeldPixels decoded pixels together: a picture that
+// would take them past it is refused before it is decoded (its header tells its size) and is
+// the placeholder, so that pictures that are each within their bound cannot together take
+// the machine's memory, on the decoder's thread or in textures.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,7 +46,7 @@ public:
     // Without an atlas (null) every picture is a texture of its own; without `decodeAhead`
     // prefetch() does nothing.
     PictureCache(SDL_Renderer* renderer, TextureTable& textures, Atlas* atlas, std::string contentDir, engine::Log& log,
-                 bool decodeAhead = false);
+                 bool decodeAhead = false, uint64_t maxHeldPixels = kMaxHeldPixels);
 
     void setPreferDouble(bool preferDouble) { m_preferDouble = preferDouble; }
     // The picture at `path` (content-relative or absolute) for the current @2x choice.
@@ -69,6 +76,8 @@ public:
 
     // Particles are far smaller; a background kept so would cost megabytes for nothing.
     static constexpr int kMaxKeptPixels = 512 * 512;
+    // Some twenty times what the whole game's pictures hold, and 512 MiB once decoded.
+    static constexpr uint64_t kMaxHeldPixels = uint64_t(128) << 20;
 
 private:
     engine::TextureInfo load(const std::string& path, bool preferDouble);
@@ -81,6 +90,8 @@ private:
     // The texture of a decoded picture, whose surface it frees; the stand-in if there is none.
     engine::TextureInfo made(const std::string& path, const std::string& file, DecodedPicture decoded);
     engine::TextureId upload(SDL_Surface* surface);  // onto a page, else a texture of its own; 0 on failure
+    // Frees a decoded picture that became no texture, and gives its pixels back.
+    void drop(SDL_Surface* surface);
     engine::TextureInfo placeholder();
     void reportOnce(const std::string& path, const std::string& what);
 
@@ -99,6 +110,9 @@ private:
     std::unordered_map<engine::TextureId, std::unique_ptr<RgbaPicture>> m_pixels;  // null: none kept
     engine::TextureInfo m_placeholder;
     uint32_t m_largestSide;
+    uint64_t m_maxHeldPixels;
+    // Pixels of the pictures decoded or being decoded, textures included; the decoder's thread adds to it.
+    mutable std::atomic<uint64_t> m_heldPixels{0};
     // Files being decoded ahead, and the paths, with their @2x choice, that wait for each.
     std::unordered_map<std::string, std::vector<std::pair<std::string, bool>>> m_ahead;
     std::unique_ptr<PictureDecoder> m_decoder;  // last: its thread stops before the rest goes

@@ -89,8 +89,7 @@ void SdlEventSource::translate(const SDL_Event& event, std::vector<engine::Input
             float notches = event.wheel.preciseY;
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
             if (notches == 0) return;
-            auto pinch = wheelPinch(m_video.toPixels(float(event.wheel.mouseX), float(event.wheel.mouseY)), notches);
-            out.insert(out.end(), pinch.begin(), pinch.end());
+            out.push_back(wheelPinch(m_video.toPixels(float(event.wheel.mouseX), float(event.wheel.mouseY)), notches));
             return;
         }
         default: return;

@@ -1,6 +1,6 @@
 // SDL's input and window events as the engine's InputEvents, in renderer pixels. The left
 // mouse button is touch 0; touch-screen fingers are touches 1, 2, ... (the lowest free
-// number); Ctrl + wheel is a pinch (see wheelPinch.hpp). Escape and the Android back key
+// number); Ctrl + wheel is a zoom about the pointer (see wheelPinch.hpp). Escape and the Android back key
 // are "back", other keys their SDL name in lower case. F11 toggles fullscreen and is not
 // passed on. Minimising or going to the background suspends, coming back resumes. A
 // resize carries the new drawable size in pixels as its position; a window shown, restored

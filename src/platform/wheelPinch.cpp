@@ -1,24 +1,16 @@
-// The six events of one mouse-wheel pinch: both fingers begin, both move, both end.
+// One mouse-wheel pinch: a zoom about the pointer.
 #include "platform/wheelPinch.hpp"
 
 #include <cmath>
 
 namespace platform {
 
-std::vector<engine::InputEvent> wheelPinch(engine::Vec2 pointer, float notches) {
-    using Type = engine::InputEvent::Type;
-    const float endSpan = kPinchHalfSpanPx * std::pow(kPinchStepFactor, notches);
-    auto finger = [&](Type type, int index, float halfSpan) {
-        float side = index == 0 ? -1.0f : 1.0f;
-        engine::InputEvent e;
-        e.type = type;
-        e.touchId = kPinchFirstTouchId + index;
-        e.position = {pointer.x + side * halfSpan, pointer.y};
-        return e;
-    };
-    return {finger(Type::touchBegan, 0, kPinchHalfSpanPx), finger(Type::touchBegan, 1, kPinchHalfSpanPx),
-            finger(Type::touchMoved, 0, endSpan),          finger(Type::touchMoved, 1, endSpan),
-            finger(Type::touchEnded, 0, endSpan),          finger(Type::touchEnded, 1, endSpan)};
+engine::InputEvent wheelPinch(engine::Vec2 pointer, float notches) {
+    engine::InputEvent e;
+    e.type = engine::InputEvent::Type::zoom;
+    e.position = pointer;
+    e.zoomFactor = std::pow(kPinchStepFactor, notches);
+    return e;
 }
 
 }  // namespace platform

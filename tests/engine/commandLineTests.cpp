@@ -126,6 +126,62 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
     }
 }
 
+// A small machine: the documents folder, a scenario reached through a link in its folder, a
+// hard link to it elsewhere, a device, a pipe and a link where files are written.
+PathFacts onTheMachine(const std::string& path) {
+    using Kind = PathFacts::Kind;
+    struct Entry {
+        const char* path;
+        PathFacts facts;
+    };
+    const std::pair<uint64_t, uint64_t> scenario{1, 10};
+    const Entry machine[] = {
+        {"/home/ada/docs/preferences.json", {Kind::regularFile, "/home/ada/docs/preferences.json", {{1, 3}}}},
+        {"docs/new.txt", {Kind::missing, "/home/ada/docs/new.txt", {}}},
+        {"play.txt", {Kind::regularFile, "/home/ada/play.txt", scenario}},
+        {"./shortcut/../play.txt", {Kind::regularFile, "/home/ada/play.txt", scenario}},
+        {"/backup/same-inode.txt", {Kind::regularFile, "/backup/same-inode.txt", scenario}},
+        {"old-stats.json", {Kind::regularFile, "/home/ada/old-stats.json", {{1, 11}}}},
+        {"/dev/null", {Kind::other, "/dev/null", {{5, 1}}}},
+        {"fifo", {Kind::other, "/home/ada/fifo", {{1, 12}}}},
+        {"link.txt", {Kind::other, "/etc/passwd", {{1, 13}}}},
+        {"docs", {Kind::other, "/home/ada/docs", {{1, 2}}}},
+    };
+    for (const Entry& entry : machine)
+        if (path == entry.path) return entry.facts;
+    return {Kind::missing, "/home/ada/" + path, {}};
+}
+
+TEST(CommandLine, RecordAndStatsWriteOnlyFilesOfTheirOwn) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {{"--record", "new.txt", "--stats", "old-stats.json", "--script", "play.txt"}, ""},
+        {{"--stats", "docs-like-name.json"}, ""},
+        {{"--stats", "play.txt", "--script", "play.txt"}, "--stats play.txt would write over the scenario it plays"},
+        {{"--script", "./shortcut/../play.txt", "--record", "/backup/same-inode.txt"},
+         "--record /backup/same-inode.txt would write over the scenario it plays"},
+        {{"--record", "out.txt", "--stats", "out.txt"},
+         "--stats out.txt is the file of --record too; each needs a file of its own"},
+        {{"--record", "/dev/null"}, "--record /dev/null is a folder, a device, a pipe or a link, not a file to write"},
+        {{"--stats", "fifo"}, "--stats fifo is a folder, a device, a pipe or a link, not a file to write"},
+        {{"--record", "link.txt"}, "--record link.txt is a folder, a device, a pipe or a link, not a file to write"},
+        {{"--stats", "docs"}, "--stats docs is a folder, a device, a pipe or a link, not a file to write"},
+        {{"--record", "/home/ada/docs/preferences.json"},
+         "--record /home/ada/docs/preferences.json is inside the documents folder, whose saved files it would "
+         "replace"},
+        {{"--stats", "docs/new.txt"},
+         "--stats docs/new.txt is inside the documents folder, whose saved files it would replace"},
+    };
+    for (const auto& c : cases) {
+        CommandLineResult parsed = parseCommandLine(c.args, kEnvironment);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        EXPECT_EQ(outputFilesProblem(parsed.options, "docs", onTheMachine), c.problem) << c.args[1];
+    }
+}
+
 TEST(CommandLine, ArgcArgvSkipsTheProgramName) {
     const char* argv[] = {"wyldmere", "--headless", "--seed", "7"};
     CommandLineResult result = parseCommandLine(4, argv, kEnvironment);

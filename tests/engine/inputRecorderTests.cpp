@@ -93,6 +93,45 @@ TEST(InputRecorder, WritesEachInputAfterTheFramesBeforeIt) {
     EXPECT_TRUE(parseScenario(recorder.text(216'103)).error.empty());
 }
 
+TEST(InputRecorder, TheLastCopyChecksThatTheReplayEndsWhereTheRunDid) {
+    InputRecorder recorder({{}, "end.json"});
+    recorder.add(touchAt(2, TouchEvent::Phase::began, 0, 5, 6));
+    const std::string ending = recorder.text(4, RecordingEnd{"hall", {{"currentLevel", "3"}}});
+    EXPECT_TRUE(
+        ending.ends_with("frames 2  # frame 4\n"
+                         "dump end.json\n"
+                         "expect scene hall\n"
+                         "expect state currentLevel 3\n"))
+        << ending;
+    // A replay that goes elsewhere (here: no scene at all) fails after leaving its dump.
+    TestEngine replay;
+    TestDriver driver(replay.engine);
+    ScenarioRunner runner(driver, {"shots"});
+    ScenarioResult result = runner.run(ending);
+    EXPECT_EQ(result.status, ScenarioResult::Status::failed);
+    EXPECT_EQ(result.message, "line 5: expected scene hall, got no scene");
+    EXPECT_TRUE(replay.fake.files.files.count("shots/end.json"));
+}
+
+TEST(InputRecorder, PlayPastWhatAReplayReadsIsToldOnce) {
+    InputRecorder recorder({{std::string(3000, 'c'), "how it was recorded"}, "end.json"});
+    uint64_t frame = 0;
+    bool told = false;
+    while (!told && frame < kMaxScenarioBytes) {
+        recorder.add(touchAt(++frame, TouchEvent::Phase::moved, 0, 123.25f, 456.5f));
+        told = recorder.takePastReplayBound();
+    }
+    ASSERT_TRUE(told);
+    // Told as the file grew past the bound by its last lines, not long after.
+    const size_t size = recorder.text(frame).size();
+    EXPECT_GT(size, kMaxScenarioBytes);
+    EXPECT_LT(size, kMaxScenarioBytes + 200);
+    for (int more = 0; more < 1000; ++more) {
+        recorder.add(touchAt(++frame, TouchEvent::Phase::moved, 0, 1, 2));
+        EXPECT_FALSE(recorder.takePastReplayBound());
+    }
+}
+
 TEST(InputRecorder, CoordinatesReadBackAsTheSameFloats) {
     std::vector<float> values = {0.0f,  -0.0f,       0.1f,       1.0f / 3.0f, 639.99994f,
                                  1e-7f, -123456.79f, 999999.94f, 524288.03f};
@@ -137,6 +176,7 @@ TEST(InputRecorder, ACopyIsDueEverySoOftenAndAfterASuspend) {
 // touch that begins, so that a touch a frame late or at another clock time shows.
 struct Listening : TestEngine {
     std::vector<std::string> heard;
+    std::shared_ptr<Rectangle> zoomable;
 
     Listening() {
         fake.renderer.output = {1000, 700};  // letterboxed: window pixels are not content units
@@ -160,6 +200,15 @@ struct Listening : TestEngine {
         });
         r.addSystemListener(kRunOwner, [this](SystemEvent e) { note("system " + std::to_string(int(e))); });
         r.addFrameListener(kRunOwner, [this] { note("frame"); });
+        // A picture that takes zooms and lets every touch through to the run's listener.
+        zoomable = engine.display().newRect(&engine.sceneRoot(), {500, 350, 2000, 2000, {}, "picture"});
+        zoomable->setZoomListener([this](const ZoomEvent& e) {
+            char line[160];
+            std::snprintf(line, sizeof line, "zoom %.9g %.9g %.9g", double(e.position.x), double(e.position.y),
+                          double(e.factor));
+            note(line);
+            return true;
+        });
     }
     // The clock's time and the order among the frames' own listeners place each input; the
     // frame count is left out, as a replayed window input reads the last frame's.
@@ -181,6 +230,7 @@ TEST(InputRecorder, AReplayDeliversTheSameInputAtTheSameFrameAndTime) {
          [](Listening&, TestDriver& d) {
              d.frames(3);
              d.tapAt({101.3f, 202.7f});
+             d.zoom({321.7f, 123.45f}, 1.1f);
              d.frames(2);
              d.touch(P::began, 1, {300.1f, 400});
              d.touch(P::began, 2, {500, 400.9f});
@@ -207,6 +257,9 @@ TEST(InputRecorder, AReplayDeliversTheSameInputAtTheSameFrameAndTime) {
              d.frames(1);
              post(T::touchMoved, 0, {350.7f, 230.1f});
              post(T::touchBegan, 4, {10, 690});  // in the bar below the content
+             InputEvent wheel{T::zoom, 0, {400.3f, 300.6f}};
+             wheel.zoomFactor = 1 / 1.1f;
+             run.engine.post(wheel);
              d.frames(2);
              post(T::touchEnded, 0, {351, 231});
              post(T::touchCancelled, 4, {10, 690});

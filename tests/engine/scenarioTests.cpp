@@ -123,7 +123,10 @@ TEST(ScenarioParse, LinesBecomeCommandsWithTheirArguments) {
         {"expect requested \"\"", "expect requested", {""}},
         {"dump", "dump", {}},
         {"dump state.json", "dump", {"state.json"}},
+        {"screenshot level1/start.png", "screenshot", {"level1/start.png"}},
+        {"expect file ./continueFromLevel.txt 2", "expect file", {"./continueFromLevel.txt", "2"}},
         {"wait 16.5", "wait", {"16.5"}},
+        {"zoom 640 400 1.1", "zoom", {"640", "400", "1.1"}},
     };
     for (const auto& c : cases) {
         ParsedScenario parsed = parseScenario(c.line);
@@ -141,6 +144,29 @@ TEST(ScenarioParse, CommentsAndBlankLinesAreSkippedButCounted) {
     EXPECT_EQ(parsed.commands[0].line, 5);
     EXPECT_EQ(parsed.commands[1].line, 7);
     EXPECT_EQ(parsed.commands[1].verb, "suspend");
+}
+
+TEST(ScenarioParse, AByteOrderMarkBeforeTheFirstLineIsNoPartOfIt) {
+    // As an editor on another system saves a file; only at the start is it taken away.
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xEF\xBB\xBF"
+         "frames 2\nsuspend\n",
+         ""},
+        {"\xEF\xBB\xBF"
+         "# recorded\nframes 2\nsuspend\n",
+         ""},
+        {"frames 2\n\xEF\xBB\xBF"
+         "suspend\n",
+         "line 2: unknown command \"\xEF\xBB\xBF"
+         "suspend\""},
+    };
+    for (const auto& [text, error] : cases) {
+        ParsedScenario parsed = parseScenario(text);
+        EXPECT_EQ(parsed.error, error) << text;
+        if (!error.empty()) continue;
+        ASSERT_EQ(parsed.commands.size(), 2u) << text;
+        EXPECT_EQ(parsed.commands[0].verb, "frames") << text;
+    }
 }
 
 TEST(ScenarioRun, PassingScriptDrivesTheRoomAndChecksIt) {
@@ -260,6 +286,26 @@ TEST(ScenarioRun, MalformedScriptFailsBeforeAnythingRuns) {
          "line 1: touch: 1000001 is out of range (0 to 1000000) (usage: touch began|moved|ended|cancelled ID X Y)"},
         {"expect achievement finder 4294967297",
          "line 1: expect achievement: 4294967297 is out of range (0 to 1000000) (usage: expect achievement NAME N)"},
+        {"zoom 640 400 0", "line 1: zoom: \"0\" is not a factor above 0 (usage: zoom X Y FACTOR)"},
+        {"zoom 640 400 -2", "line 1: zoom: \"-2\" is not a factor above 0 (usage: zoom X Y FACTOR)"},
+        {"zoom 640 400 2e6", "line 1: zoom: 2e6 is out of range (above 0 to 1000000) (usage: zoom X Y FACTOR)"},
+        // A script may be a player's recording: what it writes stays in the screenshot folder,
+        // and what it reads back is a saved file of the game.
+        {"dump /tmp/state.json",
+         "line 1: dump: \"/tmp/state.json\" is not a file of the screenshot folder (usage: dump [FILE.json])"},
+        {"screenshot ../x.png",
+         "line 1: screenshot: \"../x.png\" is not a file of the screenshot folder (usage: screenshot FILE.png)"},
+        {"screenshot shots/../../x.png",
+         "line 1: screenshot: \"shots/../../x.png\" is not a file of the screenshot folder (usage: screenshot "
+         "FILE.png)"},
+        {"screenshot \"\"",
+         "line 1: screenshot: \"\" is not a file of the screenshot folder (usage: screenshot FILE.png)"},
+        {"expect file /etc/hostname x",
+         "line 1: expect file: \"/etc/hostname\" is not a file of the documents folder (usage: expect file NAME "
+         "TEXT|absent)"},
+        {"expect file ../../.ssh/id_rsa absent",
+         "line 1: expect file: \"../../.ssh/id_rsa\" is not a file of the documents folder (usage: expect file "
+         "NAME TEXT|absent)"},
     };
     for (const auto& [script, message] : cases) {
         Room room;

@@ -277,6 +277,19 @@ TEST(HiddenObjectScene, MissesLeaveEverythingAsItWas) {
     }
 }
 
+TEST(HiddenObjectScene, CtrlWheelZoomsThePictureAndNeitherFindsNorMisses) {
+    HiddenGame game;
+    game.load(HiddenObjectKind::chapterLevel, 3);
+    const std::string named = *game.scene().objectNamedBy("slotLeft");
+    const engine::Vec2 over = engine::TestDriver::centreOf(*game.driver.find(named));
+    const int remaining = game.scene().remaining();
+    for (engine::Vec2 at : {over, engine::Vec2{640, 300}}) game.driver.zoom(at, 1.1f);
+    EXPECT_EQ(game.missMarks(), 0);
+    EXPECT_EQ(game.scene().remaining(), remaining);
+    EXPECT_EQ(*game.scene().objectNamedBy("slotLeft"), named);
+    EXPECT_FLOAT_EQ(game::toolkitState(game.context()).pinch.layer.lock()->xScale, 1.1f * 1.1f);
+}
+
 TEST(HiddenObjectScene, ThreeFindsWithinASecondRefillEachSlotAfterItsOwnFind) {
     HiddenGame game;
     game.load(HiddenObjectKind::chapterLevel, 9);

@@ -53,6 +53,18 @@ TEST(Level22Way, TheFirstTouchOnTheMechanismLeadsToLevel23) {
     }
 }
 
+TEST(Level22Way, CtrlWheelOverTheMechanismZoomsTheRoomAndLeadsNowhere) {
+    Level22Game game;
+    const engine::DisplayObject& room = *game.find("roomLayer");
+    const float scaleBefore = room.xScale;
+    for (float factor : {1.1f, 1.1f, 1 / 1.1f}) game.driver.zoom(game.centre("mechanismArea"), factor);
+    game.driver.wait(2100);
+    EXPECT_FLOAT_EQ(room.xScale, scaleBefore * 1.1f);
+    EXPECT_EQ(game.state().currentLevel, 22);
+    EXPECT_EQ(game.engine().scenes().currentKey(), kLevel22);
+    EXPECT_EQ(game.loader->entered, 0);
+}
+
 TEST(Level22Spots, TheCeilingTheLetterAndTheClockAnswerTheChestAndTheWardrobeDoNot) {
     struct Case {
         const char* spot;

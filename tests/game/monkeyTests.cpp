@@ -1,5 +1,5 @@
-// The monkey: seeded random taps (the letterbox bars included), drags, pinches, back keys,
-// suspends with their resumes and taps on the named objects of the scene at hand, played
+// The monkey: seeded random taps (the letterbox bars included), drags, pinches, wheel zooms,
+// back keys, suspends with their resumes and taps on the named objects of the scene at hand, played
 // over the whole game with the string tables and configuration it ships, from a starting
 // point before every scene. After each run the scene manager comes to rest on a registered
 // scene, no left scene holds work, and no scene, the last one included when the game ends,
@@ -49,12 +49,14 @@ constexpr int kMaxSuspendFrames = 60;
 constexpr int kMaxDragSteps = 15;
 constexpr float kMinPinch = 20;  // distance between the two fingers
 constexpr float kMaxPinch = 600;
+constexpr float kMinZoom = 0.5f;  // a wheel's zoom factor, some notches each way
+constexpr float kMaxZoom = 2;
 constexpr double kCancelledDragChance = 0.1;  // a drag that the system takes away
 constexpr const char* kLevel1Scene = "scripts.levels.level1";
 
 // The weights of the actions.
-enum class Action { tap, drag, pinch, namedTap, namedDrag, back, suspend };
-constexpr double kWeights[] = {30, 15, 10, 25, 10, 2, 8};
+enum class Action { tap, drag, pinch, namedTap, namedDrag, back, suspend, zoom };
+constexpr double kWeights[] = {30, 15, 10, 25, 10, 2, 8, 5};
 
 // How a start is reached in a fresh game.
 enum class Way {
@@ -258,6 +260,7 @@ bool monkeyFrame(MonkeyGame& game, std::mt19937_64& random) {
             drag(game, random, from, namedPoint(game, random));
             break;
         }
+        case Action::zoom: game.driver.zoom(anyPoint(game, random), between(random, kMinZoom, kMaxZoom)); break;
         case Action::back: game.driver.key("back"); break;
         case Action::suspend:
             game.driver.suspend();

@@ -312,6 +312,57 @@ TEST(PinchTaps, ATapWithoutATakerOnlyEndsTheGesture) {
     expectPlacement(*room.layer, {1, 0, -50}, "each gesture ended: the next finger pans");
 }
 
+// ---- Wheel zoom ---------------------------------------------------------------------
+
+TEST(PinchWheel, AZoomScalesAboutItsPointBetweenOneAndTwoAndTapsNothing) {
+    struct Case {
+        const char* name;
+        Placement from;
+        Vec2 at;
+        float factor;
+        Placement want;
+    };
+    const Case cases[] = {
+        {"a notch up about the centre", {1, 0, 0}, {640, 400}, 1.1f, {1.1f, -64, -40}},
+        {"far up stops at two", {1, 0, 0}, {640, 400}, 3, {2, -640, -400}},
+        {"down at scale one stays", {1, 0, 0}, {200, 300}, 0.5f, {1, 0, 0}},
+        {"down to one, then covered", {2, -640, -400}, {100, 300}, 0.5f, {1, 0, -50}},
+    };
+    for (const Case& c : cases) {
+        Room room;
+        // Under the pointer: an object that takes taps through the layer, and one that
+        // handles its own touches (a lever, a door), as the rooms have.
+        room.item("under", c.at.x, c.at.y);
+        int leverTouches = 0;
+        auto lever = room.t.engine.display().newRect(room.layer.get(), {c.at.x, c.at.y, 50, 50, {}, "lever"});
+        lever->addTouchListener([&](const engine::TouchEvent&) { return ++leverTouches > 0; });
+        room.place(c.from.scale, c.from.x, c.from.y);
+        room.t.engine.deliverZoom(c.at, c.factor);
+        expectPlacement(*room.layer, c.want, c.name);
+        EXPECT_FLOAT_EQ(room.hint->xScale, c.want.scale) << c.name;
+        EXPECT_FLOAT_EQ(room.hint->x, c.want.x) << c.name;
+        EXPECT_TRUE(room.taps.empty()) << c.name;
+        EXPECT_EQ(leverTouches, 0) << c.name;
+    }
+}
+
+TEST(PinchWheel, AZoomOverWhatClaimsTouchesAboveTheRoomLeavesTheRoomStill) {
+    Room room;
+    room.t.engine.deliverZoom({640, 50}, 2);  // over the interface bar
+    expectPlacement(*room.layer, {1, 0, 0}, "the bar keeps the room still");
+    EXPECT_EQ(room.barTouches, 0);
+}
+
+TEST(PinchWheel, AFingerPanningThroughAZoomGoesOnFromWhereItIs) {
+    Room room;
+    room.touch(Phase::began, 1, 640, 400);
+    room.t.engine.deliverZoom({640, 400}, 2);
+    expectPlacement(*room.layer, {2, -640, -400}, "zoomed about the finger");
+    room.touch(Phase::moved, 1, 640, 300);
+    expectPlacement(*room.layer, {2, -640, -500}, "the pan follows the finger without a jump");
+    room.touch(Phase::ended, 1, 640, 300);
+}
+
 // ---- Hint layer ---------------------------------------------------------------------
 
 TEST(PinchHint, TheHintLayerShowsTheLayersPlaceAfterEveryMove) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../engine/fakePlatform.hpp"
 
 namespace gametest {
@@ -110,6 +113,26 @@ TEST_F(StringTableTest, ListWithoutDefaultSaysSoAndLeavesNoLanguageUntilOneIsSel
     EXPECT_EQ(said("before a language was selected"), 1);
     EXPECT_TRUE(strings.selectLanguage("translations/english"));
     EXPECT_EQ(strings.lookUp("yes"), "Yes");
+}
+
+TEST_F(StringTableTest, ManyLookUpsWithoutALanguageAreToldFiveTimesAndThenCounted) {
+    content("language.txt", R"({"languages": ["translations/english"], "default": "translations/klingon"})");
+    content("translations/english.txt", R"({"yes": "Yes"})");
+    strings.loadAll(files);
+    const size_t linesBefore = log.recorded().size();
+    for (int i = 0; i < 20000; ++i) EXPECT_EQ(strings.lookUp("key" + std::to_string(i % 7)), "");
+    const std::vector<std::string> lines(log.recorded().begin() + long(linesBefore), log.recorded().end());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "strings: \"key0\" asked for before a language was selected",
+                         "strings: \"key1\" asked for before a language was selected",
+                         "strings: \"key2\" asked for before a language was selected",
+                         "strings: \"key3\" asked for before a language was selected",
+                         "strings: \"key4\" asked for before a language was selected",
+                         "strings: 10 texts asked for before a language was selected",
+                         "strings: 100 texts asked for before a language was selected",
+                         "strings: 1000 texts asked for before a language was selected",
+                         "strings: 10000 texts asked for before a language was selected",
+                     }));
 }
 
 TEST_F(StringTableTest, LookUpBeforeLoadingGivesNoText) {

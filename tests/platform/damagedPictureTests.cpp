@@ -5,6 +5,7 @@
 #include "platform/pictureHeader.hpp"
 
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <functional>
 
@@ -42,6 +43,28 @@ std::string pngHeader(uint32_t width, uint32_t height) {
     out += chunk;
     putBigEndian(out, crc32Of(chunk), 4);
     return out;
+}
+
+// A whole PNG: IHDR of that kind, one IDAT of `data` deflated, IEND.
+std::string pngOf(uint32_t width, uint32_t height, uint8_t depth, uint8_t colourType, bool interlaced,
+                  const std::string& data) {
+    auto chunk = [](const std::string& type, const std::string& body) {
+        std::string out;
+        putBigEndian(out, uint32_t(body.size()), 4);
+        out += type + body;
+        putBigEndian(out, crc32Of(type + body), 4);
+        return out;
+    };
+    std::string ihdr;
+    putBigEndian(ihdr, width, 4);
+    putBigEndian(ihdr, height, 4);
+    ihdr += std::string{char(depth), char(colourType), 0, 0, char(interlaced ? 1 : 0)};
+    uLongf deflatedSize = compressBound(uLong(data.size()));
+    std::string deflated(deflatedSize, '\0');
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &deflatedSize, reinterpret_cast<const Bytef*>(data.data()),
+              uLong(data.size()), Z_BEST_COMPRESSION);
+    deflated.resize(deflatedSize);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", deflated) + chunk("IEND", "");
 }
 
 // A JPEG segment: its marker, then its length (which counts itself) and body.
@@ -127,6 +150,40 @@ TEST(PictureHeader, RefusesWhatADecoderShouldNotBeGiven) {
     EXPECT_FALSE(platform::pictureRefusal(kJpegStart + segment(0xc0, frameBody(kMaxSide, 1)), kMaxSide));
 }
 
+TEST(PictureHeader, APngsDataInflatesToWhatItsPixelsHoldAndNoMore) {
+    struct Case {
+        const char* name;
+        uint32_t width, height;
+        uint8_t depth, colourType;
+        bool interlaced;
+        size_t imageBytes;  // rows of a filter byte and the packed samples, counted by hand
+    };
+    const Case cases[] = {
+        {"8-bit RGBA", 16, 16, 8, 6, false, 16 * (1 + 64)},
+        {"1-bit grey", 10, 3, 1, 0, false, 3 * (1 + 2)},
+        {"16-bit RGB", 5, 5, 16, 2, false, 5 * (1 + 30)},
+        {"4-bit palette", 7, 2, 4, 3, false, 2 * (1 + 4)},
+        {"8-bit grey and alpha", 3, 4, 8, 4, false, 4 * (1 + 6)},
+        // The seven passes of 9x9: 2x2, 1x2, 3x1, 2x3, 5x2, 4x5, 9x4 pixels.
+        {"8-bit grey, interlaced", 9, 9, 8, 0, true, 6 + 4 + 4 + 9 + 12 + 25 + 40},
+        {"8-bit palette, interlaced", 9, 9, 8, 3, true, 100},
+        {"one pixel, interlaced", 1, 1, 8, 6, true, 1 + 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string exact = pngOf(c.width, c.height, c.depth, c.colourType, c.interlaced,
+                                        std::string(c.imageBytes, '\0'));
+        EXPECT_FALSE(platform::pictureRefusal(exact, kMaxSide));
+        const std::string over = pngOf(c.width, c.height, c.depth, c.colourType, c.interlaced,
+                                       std::string(c.imageBytes + 1, '\0'));
+        std::optional<std::string> refusal = platform::pictureRefusal(over, kMaxSide);
+        ASSERT_TRUE(refusal);
+        EXPECT_NE(refusal->find("inflates to more than the " + std::to_string(c.imageBytes) + " bytes"),
+                  std::string::npos)
+            << *refusal;
+    }
+}
+
 class DamagedPictureTest : public testing::Test {
 protected:
     DamagedPictureTest() {
@@ -180,6 +237,9 @@ TEST_F(DamagedPictureTest, EachDamagedFileIsThePlaceholderAndOneLine) {
          "100000x100000"},
         {"a real PNG one pixel wider than the bound",
          [](const std::string& p) { writePng(p, kMaxSide + 1, 1, kGreen); }, "8193x1"},
+        {"a 64x64 PNG whose data inflates to 64 MiB",
+         [](const std::string& p) { writeBytes(p, pngOf(64, 64, 8, 6, false, std::string(size_t(64) << 20, '\0'))); },
+         "inflates to more than the 16448 bytes that its 64x64 pixels hold"},
         {"a file over 64 MiB",
          [](const std::string& p) {
              writeBytes(p, "");
@@ -202,9 +262,11 @@ TEST_F(DamagedPictureTest, EachDamagedFileIsThePlaceholderAndOneLine) {
     SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 10, 8, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_EQ(IMG_SaveJPG(photo, content("good.jpg").c_str(), 90), 0);
     SDL_FreeSurface(photo);
+    writeBytes(content("interlaced.png"), pngOf(9, 9, 8, 0, true, std::string(100, '\0')));
     const size_t linesBefore = log.recorded().size();
     EXPECT_EQ(renderer().texture("good.png").width, 6);
     EXPECT_EQ(renderer().texture("good.jpg").width, 10);
+    EXPECT_EQ(renderer().texture("interlaced.png").width, 9);
     EXPECT_EQ(log.recorded().size(), linesBefore);
 }
 

@@ -1,12 +1,16 @@
 // The POSIX file system: path joining, the documents folder, bounded reads, and atomic
-// replacement of saved files, which must leave the old content whole whenever a write fails
-// and never write where a planted link points.
+// replacement of saved files, which must leave the old content whole whenever a write fails,
+// never write where a planted link points, and never take a second copy's write in progress
+// for a leftover.
 #include "platform/files.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platformTestSupport.hpp"
 
@@ -89,29 +93,71 @@ TEST_F(FileSystemTest, ReadsOnlyRegularFilesWithinTheBound) {
 }
 
 TEST_F(FileSystemTest, TemporaryFileNeverFollowsALink) {
-    // A link at the temporary name, pointing at a file outside the folder: the write must
-    // neither change that file nor fail because of the link.
+    // Links at the temporary names a write would try, pointing at a file outside the folder:
+    // the write must neither change that file nor fail because of them.
     const std::string outside = dir.path("outside.txt");
     writeBytes(outside, "not the game's");
-    ASSERT_EQ(symlink(outside.c_str(), temporary.c_str()), 0);
+    std::set<std::string> names = {"save.json"};
+    for (const std::string& name :
+         {std::string("save.json.wyldmere-tmp"), "save.json." + std::to_string(getpid()) + "-0.wyldmere-tmp"}) {
+        ASSERT_EQ(symlink(outside.c_str(), files.documentsPath(name).c_str()), 0);
+        names.insert(name);
+    }
     ASSERT_TRUE(files.writeFileAtomic(files.documentsPath("save.json"), "saved"));
     EXPECT_EQ(readBytes(outside), "not the game's");
     EXPECT_EQ(files.readFile(files.documentsPath("save.json")), "saved");
     EXPECT_FALSE(fs::is_symlink(files.documentsPath("save.json")));
-    EXPECT_EQ(namesIn(dir.path("documents")), std::set<std::string>{"save.json"});
+    EXPECT_EQ(namesIn(dir.path("documents")), names);
 }
 
 TEST_F(FileSystemTest, LeftoversOfKilledWritesAreRemovedAtTheNextStart) {
-    writeBytes(temporary, "half a sa");
-    writeBytes(files.documentsPath("notes.tmp"), "someone else's");
-    fs::create_directories(files.documentsPath("folder.wyldmere-tmp"));
+    // A folder no copy of the game uses now, with what killed writes of this version and of
+    // earlier ones (one fixed name per file) left.
+    const std::string later = dir.path("later");
+    fs::create_directories(later + "/folder.wyldmere-tmp");
+    const std::vector<std::string> leftovers = {"save.json.wyldmere-tmp", "save.json.4242-7.wyldmere-tmp"};
+    for (const std::string& name : leftovers) writeBytes(later + "/" + name, "half a sa");
+    writeBytes(later + "/notes.tmp", "someone else's");
     freshConsole();
-    platform::PosixFileSystem next(dir.path("content"), dir.path("documents"), log);
-    EXPECT_FALSE(fs::exists(temporary));
-    EXPECT_TRUE(fs::exists(files.documentsPath("notes.tmp")));
-    EXPECT_TRUE(fs::is_directory(files.documentsPath("folder.wyldmere-tmp")));
-    ASSERT_EQ(log.recorded().size(), 1u);
-    EXPECT_NE(log.recorded()[0].find("save.json.wyldmere-tmp"), std::string::npos) << log.recorded()[0];
+    platform::PosixFileSystem next(dir.path("content"), later, log);
+    EXPECT_EQ(namesIn(later), (std::set<std::string>{"folder.wyldmere-tmp", "notes.tmp"}));
+    ASSERT_EQ(log.recorded().size(), leftovers.size());
+    for (const std::string& name : leftovers)
+        EXPECT_TRUE(std::any_of(log.recorded().begin(), log.recorded().end(), [&](const std::string& line) {
+            return line.find(name) != std::string::npos;
+        })) << name;
+}
+
+TEST_F(FileSystemTest, ASecondCopyOnTheFolderIsToldAndRemovesNothingOfTheFirst) {
+    // The fixture's file system is the first copy; a save of it is under way.
+    const std::string inProgress = files.documentsPath("preferences.json.31337-5.wyldmere-tmp");
+    writeBytes(inProgress, "{\"settings\": [tr");
+    const std::string saved = files.documentsPath("preferences.json");
+    {
+        freshConsole();
+        platform::PosixFileSystem second(dir.path("content"), dir.path("documents"), log);
+        ASSERT_EQ(log.recorded().size(), 1u);
+        EXPECT_NE(log.recorded()[0].find("another copy of the game is using the documents folder"), std::string::npos)
+            << log.recorded()[0];
+        EXPECT_TRUE(fs::exists(inProgress));
+        // Both save; each write is whole, and the last one stays.
+        ASSERT_TRUE(second.writeFileAtomic(saved, "second's"));
+        ASSERT_TRUE(files.writeFileAtomic(saved, "first's"));
+        EXPECT_EQ(readBytes(saved), "first's");
+    }
+    // The second copy has gone, the first still runs: a third is told too.
+    freshConsole();
+    platform::PosixFileSystem third(dir.path("content"), dir.path("documents"), log);
+    EXPECT_EQ(log.recorded().size(), 1u);
+    EXPECT_TRUE(fs::exists(inProgress));
+}
+
+TEST_F(FileSystemTest, AFolderAtAnOldTemporaryNameNoLongerBlocksSaves) {
+    const std::string saved = files.documentsPath("save.json");
+    fs::create_directories(temporary);
+    EXPECT_TRUE(files.writeFileAtomic(saved, "new"));
+    EXPECT_EQ(files.readFile(saved), "new");
+    EXPECT_EQ(namesIn(dir.path("documents")), (std::set<std::string>{"save.json", "save.json.wyldmere-tmp"}));
 }
 
 TEST_F(FileSystemTest, DocumentsFolderThatCannotBeMadeSaysSo) {
@@ -143,12 +189,6 @@ TEST_F(FileSystemTest, FailedWritesKeepTheOldContentAndLeaveNoTemporary) {
     EXPECT_FALSE(files.writeFileAtomic(folder, "new"));
     EXPECT_TRUE(fs::is_directory(folder + "/inside"));
     EXPECT_EQ(namesIn(dir.path("documents")), (std::set<std::string>{"folder", "save.json"}));
-
-    // The temporary name is taken by a folder: nothing can be written at all.
-    fs::create_directories(temporary);
-    EXPECT_FALSE(files.writeFileAtomic(saved, "new"));
-    EXPECT_EQ(files.readFile(saved), "old");
-    fs::remove(temporary);
 
     // The folder does not exist.
     EXPECT_FALSE(files.writeFileAtomic(files.documentsPath("nowhere/save.json"), "new"));

@@ -195,5 +195,45 @@ TEST_F(PictureCacheAheadTest, GivesTheSameTexturesAndLinesAsDecodingOnFirstDraw)
     }
 }
 
+TEST_F(PictureCacheAheadTest, PicturesHoldNoMoreDecodedPixelsTogetherThanTheirBound) {
+    for (const char* name : {"a", "b", "d"})
+        writePng(dir.path("content/images/" + std::string(name) + ".png"), 8, 8, {});
+    writePng(dir.path("content/images/c.png"), 4, 4, SDL_Color{0, 0, 255, 255});
+    const std::string whole = readBytes(dir.path("content/images/d.png"));
+    writeBytes(dir.path("content/images/cut.png"), whole.substr(0, whole.size() - 20));
+    // 140 pixels: a (64) fits; a picture that fails to decode gives its pixels back, so b
+    // (64) fits beside a; then c (16) would make 144.
+    struct Step {
+        const char* path;
+        int width;  // the placeholder is 64 wide
+        const char* line;
+    };
+    const Step steps[] = {
+        {"images/a.png", 8, nullptr},
+        {"images/cut.png", 64, "renderer: cannot decode picture"},
+        {"images/b.png", 8, nullptr},
+        {"images/c.png", 64,
+         "renderer: cannot decode picture (its 16 pixels would take the pictures past the 140 decoded pixels they "
+         "may hold together): images/c.png"},
+    };
+    for (bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "decoded ahead" : "decoded at first draw");
+        engine::Log log;
+        log.setRecording(true);
+        platform::TextureTable textures;
+        platform::PictureCache pictures(renderer, textures, nullptr, dir.path("content"), log, ahead, 140);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.path);
+            const size_t linesBefore = log.recorded().size();
+            pictures.prefetch(step.path);
+            EXPECT_EQ(pictures.texture(step.path).width, step.width);
+            ASSERT_EQ(log.recorded().size(), linesBefore + (step.line ? 1 : 0));
+            if (step.line) {
+                EXPECT_EQ(log.recorded().back().rfind(step.line, 0), 0u) << log.recorded().back();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platformtest

@@ -185,7 +185,7 @@ TEST_F(WindowTest, WaitingHandsOnWhatCameAsPollingDoes) {
     EXPECT_TRUE(sdl->platform().events.wait(1).empty());
 }
 
-TEST_F(WindowTest, CtrlWheelIsAPinchAroundThePointer) {
+TEST_F(WindowTest, CtrlWheelIsAZoomAboutThePointerAndNoTouch) {
     ASSERT_TRUE(sdl->isReady());
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
@@ -195,23 +195,22 @@ TEST_F(WindowTest, CtrlWheelIsAPinchAroundThePointer) {
     wheel.wheel.mouseY = 200;
     EXPECT_TRUE(after({wheel}).empty());  // without Ctrl the wheel does nothing
     SDL_SetModState(KMOD_LCTRL);
-    auto events = after({wheel});
+    SDL_PushEvent(&wheel);
+    const std::vector<engine::InputEvent> events = sdl->platform().events.poll();
     SDL_SetModState(KMOD_NONE);
-    EXPECT_EQ(events, seen(platform::wheelPinch({300, 200}, 1)));
+    EXPECT_EQ(seen(events), (std::vector<Seen>{{Type::zoom, 0, 300, 200}}));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NEAR(events[0].zoomFactor, 1.1, 1e-6);
 }
 
-TEST(WheelPinch, TwoFingersMoveApartForNotchesUpAndTogetherForNotchesDown) {
-    EXPECT_EQ(seen(platform::wheelPinch({300, 200}, 1)), (std::vector<Seen>{{Type::touchBegan, 1000, 200, 200},
-                                                                            {Type::touchBegan, 1001, 400, 200},
-                                                                            {Type::touchMoved, 1000, 190, 200},
-                                                                            {Type::touchMoved, 1001, 410, 200},
-                                                                            {Type::touchEnded, 1000, 190, 200},
-                                                                            {Type::touchEnded, 1001, 410, 200}}));
-    auto apart = platform::wheelPinch({0, 0}, 2);
-    EXPECT_NEAR(apart[3].position.x, 121, 0.01);
-    auto together = platform::wheelPinch({0, 0}, -1);
-    EXPECT_NEAR(together[3].position.x, 100 / 1.1, 0.01);
-    EXPECT_NEAR(together[2].position.x, -100 / 1.1, 0.01);
+TEST(WheelPinch, NotchesUpGrowAndNotchesDownShrink) {
+    const std::pair<float, double> cases[] = {{1, 1.1}, {2, 1.21}, {-1, 1 / 1.1}, {0.5, 1.0488088}};
+    for (const auto& [notches, factor] : cases) {
+        const engine::InputEvent zoom = platform::wheelPinch({40, 50}, notches);
+        EXPECT_EQ(zoom.type, Type::zoom) << notches;
+        EXPECT_EQ(seen({zoom}), (std::vector<Seen>{{Type::zoom, 0, 40, 50}})) << notches;
+        EXPECT_NEAR(zoom.zoomFactor, factor, 1e-5) << notches;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,13 @@ constexpr const char* kTableExtension = ".txt";
 // Each listed language is a file to read: a damaged list naming thousands must not make
 // start-up read them all.
 constexpr size_t kMaxLanguages = 64;
+constexpr uint64_t kToldUnselected = 5;
+constexpr size_t kToldKeyLength = 80;
+
+bool isPowerOfTen(uint64_t n) {
+    while (n >= 10 && n % 10 == 0) n /= 10;
+    return n == 1;
+}
 
 // The JSON object a content file holds; a discarded value and the reason ("does not
 // exist", "nests deeper than 64 levels", "is not a JSON object") for anything else.
@@ -35,6 +42,7 @@ void StringTable::loadAll(engine::FileSystem& files) {
     m_languages.clear();
     m_current = nullptr;
     m_currentName.clear();
+    m_askedUnselected = 0;
     engine::BoundedJson list = readJsonObject(files, kLanguageListFile);
     if (!list.ok()) {
         m_log.line(std::string("strings: error: the language list ") + kLanguageListFile + " " + list.problem
@@ -88,7 +96,13 @@ bool StringTable::selectLanguage(const std::string& name) {
 
 std::string StringTable::lookUp(const std::string& key) const {
     if (!m_current) {
-        m_log.line("strings: \"" + key + "\" asked for before a language was selected");
+        // A damaged list leaves every text of the run unselected: the first few are told by
+        // key, and after them the count at each power of ten.
+        const uint64_t asked = ++m_askedUnselected;
+        if (asked <= kToldUnselected)
+            m_log.line("strings: \"" + key.substr(0, kToldKeyLength) + "\" asked for before a language was selected");
+        else if (isPowerOfTen(asked))
+            m_log.line("strings: " + std::to_string(asked) + " texts asked for before a language was selected");
         return "";
     }
     auto it = m_current->find(key);

@@ -4,6 +4,7 @@
 // content folder, without ".txt". Each table is a JSON object from keys to texts.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -33,8 +34,8 @@ public:
     void loadAll(engine::FileSystem& files);
     // Makes a loaded language current; for any other name nothing changes but a console line.
     bool selectLanguage(const std::string& name);
-    // The current language's text for the key; "NO STRING" when it has none; "" with a
-    // console line while no language is selected.
+    // The current language's text for the key; "NO STRING" when it has none; "" while no
+    // language is selected, told by key for the first five such lookups and then counted.
     std::string lookUp(const std::string& key) const;
 
     bool hasLanguage(const std::string& name) const { return m_languages.count(name) > 0; }
@@ -51,6 +52,7 @@ private:
     nlohmann::json m_noTexts = nlohmann::json::object();  // current when the list is unreadable
     const nlohmann::json* m_current = nullptr;
     std::string m_currentName;
+    mutable uint64_t m_askedUnselected = 0;  // lookups while no language was selected, for the console
 };
 
 }  // namespace game

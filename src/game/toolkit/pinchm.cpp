@@ -174,8 +174,9 @@ void initPinchModule(PinchState& state, engine::TouchRouter& router, const Pinch
     state.gesture = PinchGesture{};
     state.touchedItems.clear();
     router.releaseNewTouches();
-    if (def.layer)
-        def.layer->addTouchListener([&state, &router](const TouchEvent& e) { return pinchm(state, router, e); });
+    if (!def.layer) return;
+    def.layer->addTouchListener([&state, &router](const TouchEvent& e) { return pinchm(state, router, e); });
+    def.layer->setZoomListener([&state](const engine::ZoomEvent& e) { return zoomm(state, e); });
 }
 
 PinchBounds getBounds(const PinchState& state) { return state.bounds; }
@@ -203,6 +204,24 @@ bool pinchm(PinchState& state, engine::TouchRouter& router, const TouchEvent& ev
         case TouchEvent::Phase::ended:
         case TouchEvent::Phase::cancelled: touchEnded(state, router, *layer, event); break;
     }
+    return true;
+}
+
+bool zoomm(PinchState& state, const engine::ZoomEvent& event) {
+    auto layer = state.layer.lock();
+    PinchGesture& g = state.gesture;
+    // Two fingers already decide the scale; a wheel between their moves would be undone.
+    if (!layer || g.distance || !(layer->xScale > 0)) return true;
+    const float scale = std::clamp(layer->xScale * event.factor, kPinchMinScale, state.maxScale);
+    // The point under the pointer stays where it is, as far as the covering rule allows.
+    const float ratio = scale / layer->xScale;
+    layer->x = event.position.x - (event.position.x - layer->x) * ratio;
+    layer->y = event.position.y - (event.position.y - layer->y) * ratio;
+    layer->xScale = scale;
+    layer->yScale = scale;
+    keepBoundsCovered(state, *layer);
+    mirror(*layer, state.hintLayer);
+    if (g.isFocus()) g.offset = offsetFrom(*layer, g.firstTouch.position);
     return true;
 }
 

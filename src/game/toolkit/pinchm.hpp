@@ -3,7 +3,8 @@
 // finger drags it, and the layer is never moved so far that its picture (the room picture,
 // not whatever sticks out of it) stops covering the pan rectangle. A companion hint layer is kept at the layer's
 // position and scale after every move. A touch that ends close to where it began is a tap, handed to the first item
-// touched during the gesture.
+// touched during the gesture. A zoom that comes as one step (Ctrl + wheel on a desktop) scales
+// the layer about its point within the same limits; it has no fingers, so it taps nothing.
 //
 // The state lives for the whole run (the toolkit state holds it); the gesture bookkeeping in
 // it belongs to the layer being served and starts afresh whenever a layer is installed.
@@ -88,7 +89,7 @@ struct PinchDef {
 // 80 units above the bottom, both measured from where the room container stands.
 PinchBounds adventureRoomBounds(float contentWidth, float contentHeight, float initialContentHeight);
 
-// Serves a new layer: installs pinchm as its touch listener (once per layer), sets the pan
+// Serves a new layer: installs pinchm as its touch and zoom listener (once per layer), sets the pan
 // rectangle and the hint layer, and forgets any gesture and touched items of an earlier layer.
 void initPinchModule(PinchState& state, engine::TouchRouter& router, const PinchDef& def);
 
@@ -108,6 +109,11 @@ void registerForTaps(PinchState& state, engine::DisplayObject& item, TapHandler 
 
 // The touch handler of the served layer: zooms, pans and delivers taps. Always handled.
 bool pinchm(PinchState& state, engine::TouchRouter& router, const engine::TouchEvent& event);
+
+// The zoom listener of the served layer: scales it by the event's factor about the event's
+// point, between scale 1 and maxScale, keeping the pan rectangle covered; a finger that pans
+// meanwhile goes on from where it is. A two-finger pinch in progress leaves it unused. Always taken.
+bool zoomm(PinchState& state, const engine::ZoomEvent& event);
 
 // Moves `layer` the least so that its picture, as displayed, covers the pan rectangle: right
 // edge first, then left, then top, then bottom (so the left and bottom edges win when the

@@ -22,8 +22,8 @@ struct Level {
 std::vector<Level> allLevels() {
     std::vector<Level> levels;
     for (int level : game::kHiddenObjectLevels)
-        levels.push_back({"level " + std::to_string(level), *game::hiddenObjectSetup(level),
-                          game::content::objectSheetPath(level)});
+        levels.push_back(
+            {"level " + std::to_string(level), *game::hiddenObjectSetup(level), game::content::objectSheetPath(level)});
     for (int lost = 1; lost <= game::kLostLevelCount; ++lost)
         levels.push_back({"lost level " + std::to_string(lost), *game::lostLevelSetup(lost),
                           game::content::lostObjectSheetPath(lost)});
@@ -38,7 +38,8 @@ struct Findable {
 std::vector<Findable> findablesOf(const game::HiddenObjectSetup& setup) {
     std::vector<Findable> all;
     for (const game::HiddenObjectEntry& e : setup.objects) all.push_back({e.id, float(e.x), float(e.y)});
-    if (setup.specialItem) all.push_back({setup.specialItem->id, float(setup.specialItem->x), float(setup.specialItem->y)});
+    if (setup.specialItem)
+        all.push_back({setup.specialItem->id, float(setup.specialItem->x), float(setup.specialItem->y)});
     return all;
 }
 
@@ -70,7 +71,7 @@ TEST(FindableLayout, EveryFindableIsLargeEnoughAndWhollyInView) {
 
 TEST(FindableLayout, LabelsAreTheNamesTheSlotsShow) {
     const std::pair<const char*, const char*> names[] = {
-        {"BrownBag", "Paper bag"}, {"Toolkit", "Toolbox"}, {"CellPhone", "Mobile phone"},
+        {"BrownBag", "Paper bag"}, {"Toolkit", "Toolbox"},  {"CellPhone", "Mobile phone"},
         {"Baloon", "Balloon"},     {"SeaStar", "Starfish"}, {"FlexiblePipe", "Hose"},
     };
     for (const auto& [id, name] : names) EXPECT_EQ(displayName(id), name);

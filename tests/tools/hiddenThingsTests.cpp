@@ -20,10 +20,9 @@ TEST(Decoys, NearFormsAreTheWordItsStartOrOneLetterApart) {
         bool near;
     };
     const Case cases[] = {
-        {"Crayons", "Crayon", true},  {"Crayon", "Crayons", true}, {"Pencil", "Pen", true},
-        {"Belt", "Bell", true},       {"KEY", "key", true},        {"Yo-yo", "yoyo", true},
-        {"Keys", "Key", true},        {"Spoon", "Key", false},     {"Coin", "Clock", false},
-        {"Sock", "Clock", false},     {"Ox", "Box", false},        {"Marble", "Hammer", false},
+        {"Crayons", "Crayon", true}, {"Crayon", "Crayons", true}, {"Pencil", "Pen", true}, {"Belt", "Bell", true},
+        {"KEY", "key", true},        {"Yo-yo", "yoyo", true},     {"Keys", "Key", true},   {"Spoon", "Key", false},
+        {"Coin", "Clock", false},    {"Sock", "Clock", false},    {"Ox", "Box", false},    {"Marble", "Hammer", false},
     };
     for (const Case& c : cases) EXPECT_EQ(c.near, isNearForm(c.word, c.name)) << c.word << " / " << c.name;
 }
@@ -37,17 +36,22 @@ TEST(Decoys, NamesOfSeveralWordsAreComparedWordByWord) {
 
 TEST(Decoys, FindablesNamedForAShapeTakeIt) {
     const std::pair<const char*, std::optional<Shape>> cases[] = {
-        {"Star", Shape::star},    {"SeaStar", Shape::star},      {"Key", Shape::key},
-        {"Circle", Shape::circle}, {"Cross", Shape::plus},       {"BlackBottle", Shape::bottle},
-        {"Gingerbread man", std::nullopt}, {"Keyboard", std::nullopt}, {"Crayon", std::nullopt},
+        {"Star", Shape::star},
+        {"SeaStar", Shape::star},
+        {"Key", Shape::key},
+        {"Circle", Shape::circle},
+        {"Cross", Shape::plus},
+        {"BlackBottle", Shape::bottle},
+        {"Gingerbread man", std::nullopt},
+        {"Keyboard", std::nullopt},
+        {"Crayon", std::nullopt},
     };
     for (const auto& [name, shape] : cases) EXPECT_EQ(shapeOf(name), shape) << name;
 }
 
 TEST(Decoys, ShapesOfWantedThingsAreLeftOut) {
     const std::vector<Shape> symbols = decoyShapes({"Star", "Circle", "Triangle", "Hexagon", "Cross", "Sun"});
-    for (Shape taken : {Shape::star, Shape::circle, Shape::ring, Shape::triangle,
-                             Shape::hexagon, Shape::plus})
+    for (Shape taken : {Shape::star, Shape::circle, Shape::ring, Shape::triangle, Shape::hexagon, Shape::plus})
         EXPECT_EQ(std::count(symbols.begin(), symbols.end(), taken), 0) << int(taken);
     EXPECT_FALSE(symbols.empty());
 }
@@ -69,7 +73,8 @@ TEST(Decoys, NoDecoyOfAnyLevelImitatesAWantedName) {
         }
         for (const std::string& name : wanted)
             if (const std::optional<Shape> shape = shapeOf(name))
-                EXPECT_EQ(std::count(shapes.begin(), shapes.end(), *shape), 0) << label << ": decoys look like " << name;
+                EXPECT_EQ(std::count(shapes.begin(), shapes.end(), *shape), 0)
+                    << label << ": decoys look like " << name;
     }
 }
 

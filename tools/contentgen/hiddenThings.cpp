@@ -15,12 +15,12 @@ namespace contentgen {
 namespace {
 
 constexpr const char* kEverydayWords[] = {
-    "Spoon",  "Button",  "Candle", "Thimble", "Marble", "Feather", "Coin",     "Bell",   "Ribbon", "Shell",
-    "Acorn",  "Pebble",  "Whistle", "Domino", "Teapot", "Ladle",   "Sock",     "Mitten", "Yo-yo",  "Kazoo",
-    "Cork",   "Dice",    "Fork",   "Comb",    "Brooch", "Ring",    "Spool",    "Funnel", "Mug",    "Apple",
-    "Pear",   "Plum",    "Leaf",   "Pinecone", "Ticket", "Stamp",  "Badge",    "Bobbin", "Tassel", "Locket",
-    "Nut",    "Bolt",    "Hinge",  "Jar",     "Vase",   "Kettle",  "Whisk",    "Sieve",  "Trowel", "Rake",
-    "Lantern", "Flute",  "Drum",   "Rattle",  "Pawn",   "Rook",    "Bishop",   "Queen",  "Napkin", "Saucer",
+    "Spoon",   "Button", "Candle",  "Thimble",  "Marble", "Feather", "Coin",   "Bell",   "Ribbon", "Shell",
+    "Acorn",   "Pebble", "Whistle", "Domino",   "Teapot", "Ladle",   "Sock",   "Mitten", "Yo-yo",  "Kazoo",
+    "Cork",    "Dice",   "Fork",    "Comb",     "Brooch", "Ring",    "Spool",  "Funnel", "Mug",    "Apple",
+    "Pear",    "Plum",   "Leaf",    "Pinecone", "Ticket", "Stamp",   "Badge",  "Bobbin", "Tassel", "Locket",
+    "Nut",     "Bolt",   "Hinge",   "Jar",      "Vase",   "Kettle",  "Whisk",  "Sieve",  "Trowel", "Rake",
+    "Lantern", "Flute",  "Drum",    "Rattle",   "Pawn",   "Rook",    "Bishop", "Queen",  "Napkin", "Saucer",
 };
 
 struct ShapeLooks {
@@ -104,7 +104,8 @@ DistanceField shapeField(Shape shape, Box b) {
         case Shape::heart: {
             const DistanceField left = circleShape({c.x - r * 0.45f, y + r * 0.6f}, r * 0.52f);
             const DistanceField right = circleShape({c.x + r * 0.45f, y + r * 0.6f}, r * 0.52f);
-            const DistanceField point = polygonShape({{x + s * 0.04f, y + r * 0.8f}, {x + s * 0.96f, y + r * 0.8f}, {c.x, y + s}});
+            const DistanceField point = polygonShape(
+                {{x + s * 0.04f, y + r * 0.8f}, {x + s * 0.96f, y + r * 0.8f}, {c.x, y + s}});
             return [left, right, point](float px, float py) {
                 return std::min({left(px, py), right(px, py), point(px, py)});
             };
@@ -127,16 +128,20 @@ DistanceField shapeField(Shape shape, Box b) {
             const float t = b.height * 0.16f, ringR = std::min(b.height * 0.36f, b.width * 0.22f);
             const Point bow{b.x + ringR + 1, c.y};
             const DistanceField ring = ringShape(bow, ringR * 0.72f, ringR * 0.5f);
-            const DistanceField shaft = roundedRectShape(bow.x + ringR * 0.9f, c.y - t / 2, b.x + b.width - bow.x - ringR * 0.9f - 1, t, t / 3);
+            const DistanceField shaft = roundedRectShape(bow.x + ringR * 0.9f, c.y - t / 2,
+                                                         b.x + b.width - bow.x - ringR * 0.9f - 1, t, t / 3);
             const float tooth = (b.width - 2 * ringR) * 0.14f;
             const DistanceField first = roundedRectShape(b.x + b.width - tooth * 3, c.y, tooth, b.height * 0.3f, 1);
-            const DistanceField second = roundedRectShape(b.x + b.width - tooth * 1.4f, c.y, tooth, b.height * 0.22f, 1);
+            const DistanceField second = roundedRectShape(b.x + b.width - tooth * 1.4f, c.y, tooth, b.height * 0.22f,
+                                                          1);
             return [ring, shaft, first, second](float px, float py) {
                 return std::min({ring(px, py), shaft(px, py), first(px, py), second(px, py)});
             };
         }
         case Shape::bell:
-            return polygonShape({{c.x - r * 0.35f, y + s * 0.12f}, {c.x + r * 0.35f, y + s * 0.12f}, {x + s, y + s * 0.88f},
+            return polygonShape({{c.x - r * 0.35f, y + s * 0.12f},
+                                 {c.x + r * 0.35f, y + s * 0.12f},
+                                 {x + s, y + s * 0.88f},
                                  {x, y + s * 0.88f}});
     }
     return circleShape(c, r);

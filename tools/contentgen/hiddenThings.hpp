@@ -43,7 +43,7 @@ std::vector<std::string> decoyWords(const std::vector<std::string>& wanted);
 std::vector<Shape> decoyShapes(const std::vector<std::string>& wanted);
 
 struct Decoy {
-    std::string word;   // its colour's name, and its label when `labelled`
+    std::string word;  // its colour's name, and its label when `labelled`
     Shape shape;
     Box box;
     bool labelled = false;

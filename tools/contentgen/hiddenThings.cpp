@@ -165,6 +165,29 @@ void drawWord(Canvas& canvas, const Lettering& lettering, const std::string& wor
               {.largest = 22, .smallest = 6});
 }
 
+// A findable's name written whole: upwards in a tall box, else across, on two lines when one
+// would not fit the box's width.
+void drawName(Canvas& canvas, const Lettering& lettering, const std::string& name, Box box) {
+    const LabelStyle style{.largest = 22, .smallest = 6};
+    if (box.height > box.width * 1.6f) {
+        const float width = std::min(box.width, 30.0f);
+        drawLabel(canvas, lettering, name, {box.x + (box.width - width) / 2, box.y + 1, width, box.height - 2}, style);
+        return;
+    }
+    const float band = std::max(std::min(box.height * 0.42f, 30.0f), std::min(box.height, 9.0f));
+    const Box line{box.x + 1, box.y + (box.height - band) / 2, box.width - 2, band};
+    const size_t space = name.find(' ', name.size() / 2) != std::string::npos ? name.find(' ', name.size() / 2)
+                                                                              : name.rfind(' ');
+    if (space == std::string::npos || labelExtent(lettering, name, line, style).width <= line.width) {
+        drawLabel(canvas, lettering, name, line, style);
+        return;
+    }
+    const float half = std::min(band, box.height / 2 - 1);
+    drawLabel(canvas, lettering, name.substr(0, space), {line.x, box.y + box.height / 2 - half, line.width, half},
+              style);
+    drawLabel(canvas, lettering, name.substr(space + 1), {line.x, box.y + box.height / 2, line.width, half}, style);
+}
+
 }  // namespace
 
 std::optional<Shape> shapeOf(const std::string& name) {
@@ -183,12 +206,11 @@ std::optional<Shape> shapeOf(const std::string& name) {
 void drawFindable(Canvas& canvas, const Lettering& lettering, const std::string& id, Box box) {
     const std::string name = displayName(id);
     const std::optional<Shape> shape = shapeOf(id) ? shapeOf(id) : shapeOf(name);
-    if (!shape) {
-        drawThing(canvas, lettering, id, box, name);
-        return;
-    }
-    fillShape(canvas, *shape, box, nameColour(id));
-    drawWord(canvas, lettering, name, box);
+    if (shape)
+        fillShape(canvas, *shape, box, nameColour(id));
+    else
+        drawMotif(canvas, id, box, nameColour(id));
+    drawName(canvas, lettering, name, box);
 }
 
 std::vector<std::string> wantedNames(const game::HiddenObjectSetup& setup) {

@@ -50,6 +50,8 @@ struct Scene {
     const char* captionKey;  // the caption the cutscene lays over it; "" for none
     float titleY = kTitleAtTop;
     Detail detail = Detail::none;
+    // The picture whose room this one shows too (the lighter fades in over the closed kitchen).
+    const game::content::Picture* sameRoomAs = nullptr;
 };
 
 using namespace game::content;
@@ -62,7 +64,13 @@ const Scene kScenes[] = {
     {kComicPanel4, {"", false, 0.58f}, "down into the cellar", "", kTitleAtTop, Detail::comicFrame},
     {kAct1Intro, {"", true, 0.75f}, "the house on the moor", "act1Text", kTitleAtTop, Detail::house},
     {kKitchenClosed, {"", false, 0.08f}, "the closed kitchen", "beforeFireText", kTitleAtBottom, Detail::closedDoor},
-    {kKitchenLighter, {"", false, 0.08f}, "a lighter flares", "beforeFireText", kTitleAtBottom, Detail::lighter},
+    {kKitchenLighter,
+     {"", false, 0.08f},
+     "a lighter flares",
+     "beforeFireText",
+     kTitleAtBottom,
+     Detail::lighter,
+     &kKitchenClosed},
     {kKitchenAfterFire,
      {"", false, 0.6f},
      "smoke in the hall after the fire",
@@ -274,12 +282,15 @@ void doorInFlames(Canvas& c, uint32_t seed) {
 
 Canvas scenePicture(const ContentFile& f, const Scene& scene, const Lettering& l) {
     Canvas c(f.width, f.height);
-    const uint32_t seed = stableHash(f.path);
+    const uint32_t seed = stableHash(scene.sameRoomAs ? scene.sameRoomAs->path : f.path);
     paintBackdrop(c, scene.theme, seed);
     switch (scene.detail) {
         case Detail::house: house(c); break;
         case Detail::closedDoor: closedDoor(c); break;
-        case Detail::lighter: lighter(c); break;
+        case Detail::lighter:
+            closedDoor(c);
+            lighter(c);
+            break;
         case Detail::smoke: smoke(c, seed); break;
         case Detail::flames: flames(c, seed); break;
         case Detail::snow: snow(c, seed); break;

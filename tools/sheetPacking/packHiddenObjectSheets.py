@@ -4,12 +4,15 @@
 For every hidden-object level and lost level this tool decides two things that go together:
   - the frame rectangles of the level's object sheet ("objeler"): each object gets a frame
     of its own shape, all frames of a sheet scaled by one factor so that a shelf packer fits
-    them into the sheet's fixed size; trimmed frames keep a few pixels of transparent margin
-    outside their stored rectangle;
+    them into the sheet's size, and none less than kLeastSide on a side, so that every object
+    can be seen and tapped at scale 1; a sheet too small for that at any scale grows
+    downwards; trimmed frames keep a few pixels of transparent margin outside their stored
+    rectangle;
   - the centre of every findable object in the 1280 by 800 picture: inside the region of the
     picture where the level's story puts it, at least kGap apart from every other findable
-    object at its frame's untrimmed size, wholly inside the picture and above the bottom bar
-    (y = 684). Positions and sizes that the game's design fixes are kept as they are.
+    object at its frame's untrimmed size, kEdge inside the picture's edges and above the
+    bottom bar (y = 684). Positions and sizes that the game's design fixes are kept as they
+    are.
 
 Which levels those are is stated once, in src/game/setup/levelKinds.hpp (kHiddenObjectLevels
 and kLostLevelCount); the tool reads them from there and stops when its LEVELS table holds
@@ -662,11 +665,11 @@ def setupSource(level, frames, centres):
     story = "%s's record. %s" % (title, story[0].upper() + story[1:])
     lines = kGeneratedNotice + ["// " + line for line in textwrap.wrap(story, 93)]
     lines += [
-        "// Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its",
-        "// sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),",
-        "// where the story puts it, and clear of every other; width and height are the frame's size",
-        "// where the level's design gives none. The tool places the objects together with the level's",
-        "// object sheet.",
+        "// Centres are in the 1280 by 800 layout of the background. Every findable object, at least 40",
+        "// units on a side, lies at its sheet frame's untrimmed size wholly inside the picture and",
+        "// above the bottom bar (y = 684), where the story puts it, and clear of every other; width",
+        "// and height are the frame's size where the level's design gives none. The tool places the",
+        "// objects together with the level's object sheet.",
         '#include "game/setup/%s"' % ("lostLevels/lostLevelSetups.hpp" if lost else "levels/levelSetups.hpp"),
         "",
         "namespace game::setup {",

@@ -3,11 +3,11 @@
 // Level 9's record. The cluttered study that the globe opens into: ornaments, bottles and books
 // on the high shelves, papers and small things on the desk across the middle (the first map
 // piece among them), tools and heavy things on the floor.
-// Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its
-// sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),
-// where the story puts it, and clear of every other; width and height are the frame's size
-// where the level's design gives none. The tool places the objects together with the level's
-// object sheet.
+// Centres are in the 1280 by 800 layout of the background. Every findable object, at least 40
+// units on a side, lies at its sheet frame's untrimmed size wholly inside the picture and
+// above the bottom bar (y = 684), where the story puts it, and clear of every other; width
+// and height are the frame's size where the level's design gives none. The tool places the
+// objects together with the level's object sheet.
 #include "game/setup/levels/levelSetups.hpp"
 
 namespace game::setup {

@@ -3,11 +3,11 @@
 // Lost level 1's record. The backyard with the grave: the bird cage hangs from the tree and an
 // arrow sticks in its trunk, a hunter's kit leans on the fence across the middle, the digging
 // tools, the snake and the rose lie in the grass.
-// Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its
-// sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),
-// where the story puts it, and clear of every other; width and height are the frame's size
-// where the level's design gives none. The tool places the objects together with the level's
-// object sheet.
+// Centres are in the 1280 by 800 layout of the background. Every findable object, at least 40
+// units on a side, lies at its sheet frame's untrimmed size wholly inside the picture and
+// above the bottom bar (y = 684), where the story puts it, and clear of every other; width
+// and height are the frame's size where the level's design gives none. The tool places the
+// objects together with the level's object sheet.
 #include "game/setup/lostLevels/lostLevelSetups.hpp"
 
 namespace game::setup {

@@ -2,11 +2,11 @@
 // again (python3 tools/sheetPacking/packHiddenObjectSheets.py) rather than editing this file.
 // Lost level 3's record. The park: butterflies in the air above the bushes, and on the flowers
 // and bushes below.
-// Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its
-// sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),
-// where the story puts it, and clear of every other; width and height are the frame's size
-// where the level's design gives none. The tool places the objects together with the level's
-// object sheet.
+// Centres are in the 1280 by 800 layout of the background. Every findable object, at least 40
+// units on a side, lies at its sheet frame's untrimmed size wholly inside the picture and
+// above the bottom bar (y = 684), where the story puts it, and clear of every other; width
+// and height are the frame's size where the level's design gives none. The tool places the
+// objects together with the level's object sheet.
 #include "game/setup/lostLevels/lostLevelSetups.hpp"
 
 namespace game::setup {

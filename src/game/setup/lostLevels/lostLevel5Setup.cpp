@@ -3,11 +3,11 @@
 // Lost level 5's record. The hall of the house: curiosities on the upper shelves and the walls
 // (the clock, the ship, the globe, the bust, the eye, the parchment and the compass), the rest
 // on the floor and the low furniture.
-// Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its
-// sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),
-// where the story puts it, and clear of every other; width and height are the frame's size
-// where the level's design gives none. The tool places the objects together with the level's
-// object sheet.
+// Centres are in the 1280 by 800 layout of the background. Every findable object, at least 40
+// units on a side, lies at its sheet frame's untrimmed size wholly inside the picture and
+// above the bottom bar (y = 684), where the story puts it, and clear of every other; width
+// and height are the frame's size where the level's design gives none. The tool places the
+// objects together with the level's object sheet.
 #include "game/setup/lostLevels/lostLevelSetups.hpp"
 
 namespace game::setup {

@@ -252,6 +252,21 @@ void gate(Canvas& c) {
         c.fill(roundedRectShape(x - w * 0.018f, top - h * 0.06f, w * 0.036f, base - top + h * 0.06f, 3), {40, 36, 34});
 }
 
+// The town's rooftops along the bottom, snow lying on them.
+void rooftops(Canvas& c, uint32_t seed) {
+    const float w = float(c.width()), h = float(c.height());
+    for (int i = 0; i < 9; ++i) {
+        const float x = w * (float(i) / 8.0f - 0.04f), width = w * (0.1f + 0.05f * hashNoise(i, 21, seed));
+        const float eaves = h * (0.8f + 0.06f * hashNoise(i, 22, seed)), ridge = eaves - h * 0.1f;
+        c.fill(roundedRectShape(x - width / 2, eaves, width, h - eaves, 0), {22, 20, 28});
+        c.fill(polygonShape({{x - width * 0.6f, eaves}, {x, ridge}, {x + width * 0.6f, eaves}}), {30, 26, 34});
+        c.fill(polygonShape({{x - width * 0.3f, eaves - h * 0.05f}, {x, ridge}, {x + width * 0.3f, eaves - h * 0.05f}}),
+               {225, 230, 240});
+        c.fill(roundedRectShape(x + width * 0.2f, ridge + h * 0.01f, width * 0.1f, h * 0.06f, 1), {30, 26, 34});
+        c.fill(roundedRectShape(x - width * 0.25f, eaves + h * 0.04f, width * 0.12f, h * 0.04f, 1), {240, 200, 110});
+    }
+}
+
 // A frozen lake with the old boat by the sedges.
 void frozenLake(Canvas& c, uint32_t seed) {
     const float w = float(c.width()), h = float(c.height());
@@ -293,7 +308,10 @@ Canvas scenePicture(const ContentFile& f, const Scene& scene, const Lettering& l
             break;
         case Detail::smoke: smoke(c, seed); break;
         case Detail::flames: flames(c, seed); break;
-        case Detail::snow: snow(c, seed); break;
+        case Detail::snow:
+            rooftops(c, seed);
+            snow(c, seed);
+            break;
         case Detail::frozenLake:
             frozenLake(c, seed);
             snow(c, seed);

@@ -99,7 +99,7 @@ const Scene kScenes[] = {
      kTitleAtTop,
      Detail::lighthouse},
     {kLighthouse, {"", true, 0.5f}, "the uncharted island", "mysteriousIslandText", kTitleAtTop, Detail::lighthouse},
-    {kHell, {"", false, 0.99f}, "the fires of the moor", "endingHellText", kTitleAtBottom, Detail::flames},
+    {kHell, {"", true, 0.99f}, "the fires of the moor far below", "endingHellText", kTitleAtBottom, Detail::flames},
     {kHellDoor, {"", false, 0.02f}, "the door in the flames", "endingHellText", kTitleAtTop, Detail::doorInFlames},
 };
 

@@ -1,10 +1,13 @@
 // The generated sounds last as long as their use asks: every music track that the game
 // loops runs a minute or more, so its repeat is not heard every few seconds; the opening
-// comic's one-shot cue outlasts the comic's 15 seconds; effects end within a second. And
+// comic's one-shot cue outlasts the comic's 15 seconds; effects end within a second, but for
+// level 6's fire, which loops while the kitchen burns and lasts 4 s or more, so that its repeat
+// is not heard as a beat. And
 // the windowed device's bound on what a sound may decode to leaves every one of them in.
 #include <fstream>
 #include <sstream>
 
+#include "game/content/contentFiles.hpp"
 #include "game/content/contentPaths.hpp"
 #include "platform/audioDuration.hpp"
 #include "platform/sdlAudio.hpp"
@@ -24,6 +27,7 @@ TEST(GeneratedSounds, LastAsLongAsTheirUse) {
     constexpr double kLoopMs = 60000;
     constexpr double kComicMs = 15000;
     constexpr double kEffectMs = 1000;
+    constexpr double kFireMs = 4000;
     int music = 0;
     for (const game::content::ContentFile& file : game::content::allContentFiles()) {
         const bool isMusic = file.kind == game::content::FileKind::music;
@@ -38,7 +42,10 @@ TEST(GeneratedSounds, LastAsLongAsTheirUse) {
         EXPECT_LE(*longest, platform::SdlAudioDevice::kMaxSoundMs);
         EXPECT_LE(bytes.size(), platform::SdlAudioDevice::kMaxSoundBytes);
         if (!isMusic) {
-            EXPECT_LT(*ms, kEffectMs);
+            if (file.path == game::content::kLevel6FireSound.path)
+                EXPECT_GE(*ms, kFireMs);
+            else
+                EXPECT_LT(*ms, kEffectMs);
             continue;
         }
         ++music;

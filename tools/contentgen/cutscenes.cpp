@@ -1,8 +1,10 @@
 // The story's pictures: cutscene backgrounds and panels, the loading pictures of the spheres,
-// and the map-piece interludes. Each is a scene in the mood of its moment (night landscape,
-// dim room, snow, fire) with a title that says what it shows; the spider flip-book's seven
-// frames show the spider coming closer, and the map pictures show as many of the map's four
-// pieces as the player has found. All are opaque, as JPG files must be.
+// and the map-piece interludes. Each cutscene picture shows what the caption over it tells
+// (the table kScenes gives both side by side, and storyPictures.hpp hands it to the tests):
+// the closed kitchen does not burn yet, the lighter's flame is the only fire before the fire,
+// and after it only smoke is left. The spider flip-book's seven frames show the spider coming
+// closer, and the map pictures show as many of the map's four pieces as the player has found.
+// All are opaque, as JPG files must be.
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "drawings.hpp"
 #include "generators.hpp"
 #include "scenery.hpp"
+#include "storyPictures.hpp"
 
 namespace contentgen {
 
@@ -23,36 +26,81 @@ constexpr float kTitleAtTop = 0.06f;
 constexpr float kTitleAtBottom = 0.84f;
 
 // What a scene shows besides its backdrop and title.
-enum class Detail { none, flames, snow, lighthouse, lightBeam, comicFrame };
+enum class Detail {
+    none,
+    house,         // a house on the moor, smoke rising from its chimney
+    closedDoor,    // a shut kitchen door, a thin smell of smoke under it, no flame
+    lighter,       // a lighter in a hand's light, its one small flame
+    smoke,         // grey smoke hanging in a dark room, no flame
+    flames,        // a fire burning along the bottom
+    snow,          // snow falling over rooftops
+    frozenLake,    // a frozen lake with an old boat among the sedges, snow falling
+    parkLamps,     // the lamps of a park, lit along a path
+    gate,          // a park gate, closed
+    lightBeam,     // light pouring down through a broken roof
+    lighthouse,    // a lighthouse on an island, its lamp's beam over the water
+    doorInFlames,  // a door standing in flames
+    comicFrame,    // a comic panel's frame
+};
 
 struct Scene {
     const game::content::Picture& picture;
     Theme theme;
-    const char* title;
+    const char* subject;     // what the picture shows; also its title
+    const char* captionKey;  // the caption the cutscene lays over it; "" for none
     float titleY = kTitleAtTop;
     Detail detail = Detail::none;
+    // The picture whose room this one shows too (the lighter fades in over the closed kitchen).
+    const game::content::Picture* sameRoomAs = nullptr;
 };
 
 using namespace game::content;
 
+// Picture subject beside caption, scene by scene.
 const Scene kScenes[] = {
-    {kComicPanel1, {"", true, 0.7f}, "the house on the hill", kTitleAtTop, Detail::comicFrame},
-    {kComicPanel2, {"", false, 0.6f}, "the front door", kTitleAtTop, Detail::comicFrame},
-    {kComicPanel3, {"", false, 0.1f}, "footsteps in the hall", kTitleAtTop, Detail::comicFrame},
-    {kComicPanel4, {"", false, 0.58f}, "down into the cellar", kTitleAtTop, Detail::comicFrame},
-    {kAct1Intro, {"", true, 0.75f}, "Act I"},
-    {kKitchenClosed, {"", false, 0.04f}, "the closed kitchen", kTitleAtBottom, Detail::flames},
-    {kKitchenLighter, {"", false, 0.02f}, "a lighter flares", kTitleAtBottom, Detail::flames},
-    {kKitchenAfterFire, {"", false, 0.0f}, "after the fire", kTitleAtBottom, Detail::flames},
-    {kSnowyFlying, {"", true, 0.6f}, "flying through the snow", kTitleAtTop, Detail::snow},
-    {kSnowyLake, {"", true, 0.55f}, "the snowy lake", kTitleAtTop, Detail::snow},
-    {kBeforePark, {"", true, 0.24f}, "on the way to the park"},
-    {kAfterPark, {"", true, 0.2f}, "leaving the park"},
-    {kAscension, {"", true, 0.13f}, "ascension", kTitleAtTop, Detail::lightBeam},
-    {kLighthouseCorner, {"", true, 0.5f}, "the lighthouse", kTitleAtTop, Detail::lighthouse},
-    {kLighthouse, {"", true, 0.5f}, "the mysterious island", kTitleAtTop, Detail::lighthouse},
-    {kHell, {"", false, 0.99f}, "the fire below", kTitleAtBottom, Detail::flames},
-    {kHellDoor, {"", false, 0.02f}, "the door in the flames", kTitleAtTop, Detail::flames},
+    {kComicPanel1, {"", true, 0.7f}, "the house on the hill", "", kTitleAtTop, Detail::comicFrame},
+    {kComicPanel2, {"", false, 0.6f}, "the front door", "", kTitleAtTop, Detail::comicFrame},
+    {kComicPanel3, {"", false, 0.1f}, "footsteps in the hall", "", kTitleAtTop, Detail::comicFrame},
+    {kComicPanel4, {"", false, 0.58f}, "down into the cellar", "", kTitleAtTop, Detail::comicFrame},
+    {kAct1Intro, {"", true, 0.75f}, "the house on the moor", "act1Text", kTitleAtTop, Detail::house},
+    {kKitchenClosed, {"", false, 0.08f}, "the closed kitchen", "beforeFireText", kTitleAtBottom, Detail::closedDoor},
+    {kKitchenLighter,
+     {"", false, 0.08f},
+     "a lighter flares",
+     "beforeFireText",
+     kTitleAtBottom,
+     Detail::lighter,
+     &kKitchenClosed},
+    {kKitchenAfterFire,
+     {"", false, 0.6f},
+     "smoke in the hall after the fire",
+     "afterFireText",
+     kTitleAtBottom,
+     Detail::smoke},
+    {kSnowyFlying, {"", true, 0.6f}, "snow over the rooftops", "snowyFlyingText", kTitleAtTop, Detail::snow},
+    {kSnowyLake,
+     {"", true, 0.55f},
+     "the frozen lake and the old boat",
+     "snowyLakeText",
+     kTitleAtTop,
+     Detail::frozenLake},
+    {kBeforePark, {"", true, 0.24f}, "the lamps of the old park", "beforeParkText", kTitleAtTop, Detail::parkLamps},
+    {kAfterPark, {"", true, 0.2f}, "the park gate shut", "afterParkText", kTitleAtTop, Detail::gate},
+    {kAscension,
+     {"", true, 0.13f},
+     "light through the broken roof",
+     "endingAscensionText",
+     kTitleAtTop,
+     Detail::lightBeam},
+    {kLighthouseCorner,
+     {"", true, 0.5f},
+     "a lamp on the water",
+     "mysteriousIslandText",
+     kTitleAtTop,
+     Detail::lighthouse},
+    {kLighthouse, {"", true, 0.5f}, "the uncharted island", "mysteriousIslandText", kTitleAtTop, Detail::lighthouse},
+    {kHell, {"", true, 0.99f}, "the fires of the moor far below", "endingHellText", kTitleAtBottom, Detail::flames},
+    {kHellDoor, {"", false, 0.02f}, "the door in the flames", "endingHellText", kTitleAtTop, Detail::doorInFlames},
 };
 
 void title(Canvas& c, const Lettering& l, const std::string& text, float y) {
@@ -85,38 +133,200 @@ void snow(Canvas& c, uint32_t seed) {
     }
 }
 
-// A lighthouse and its beam.
+// A lighthouse on an island, its lamp's beam over the water.
 void lighthouse(Canvas& c) {
     const float w = float(c.width()), h = float(c.height());
-    const float x = w * 0.6f, base = h * 0.62f;
+    c.fillRect(0, int(h * 0.66f), int(w), int(h * 0.34f) + 1, {18, 30, 52});
+    for (int i = 0; i < 12; ++i)  // glints on the water
+        c.fillRect(int(w * (0.08f * float(i) + 0.03f)), int(h * (0.72f + 0.02f * float(i % 4))), int(w * 0.04f), 2,
+                   {120, 140, 170, 160});
+    c.fill(circleShape({w * 0.6f, h * 0.9f}, w * 0.16f), {30, 36, 28}, w * 0.4f, h * 0.6f, w * 0.4f, h * 0.4f);
+    const float x = w * 0.6f, base = h * 0.68f;
     c.fill(polygonShape({{x - w * 0.03f, base},
                          {x - w * 0.018f, base - h * 0.35f},
                          {x + w * 0.018f, base - h * 0.35f},
                          {x + w * 0.03f, base}}),
            {230, 225, 215});
-    c.fill(polygonShape({{x, base - h * 0.33f}, {0, base - h * 0.5f}, {0, base - h * 0.2f}}), {255, 250, 200, 70});
+    c.fill(circleShape({x, base - h * 0.37f}, w * 0.014f), {255, 245, 190});
+    c.fill(polygonShape({{x, base - h * 0.37f}, {0, base - h * 0.5f}, {0, base - h * 0.24f}}), {255, 250, 200, 70});
 }
 
 void lightBeam(Canvas& c) {
     const float w = float(c.width()), h = float(c.height());
+    for (int i = 0; i < 5; ++i)  // the broken rafters
+        c.fill(lineShape({w * (0.2f + 0.15f * float(i)), 0}, {w * (0.26f + 0.15f * float(i)), h * 0.12f}, 10),
+               {20, 14, 10});
     c.fill(polygonShape({{w * 0.44f, 0}, {w * 0.56f, 0}, {w * 0.7f, h}, {w * 0.3f, h}}), {255, 250, 220, 60});
+}
+
+// A house on the moor against the sky, a light in a window and smoke from the chimney.
+void house(Canvas& c) {
+    const float w = float(c.width()), h = float(c.height());
+    const Rgba dark{16, 14, 20};
+    const float x = w * 0.58f, base = h * 0.62f, hw = w * 0.16f;
+    c.fill(roundedRectShape(x - hw, base - h * 0.2f, hw * 2, h * 0.2f, 2), dark);
+    c.fill(polygonShape({{x - hw * 1.1f, base - h * 0.2f}, {x, base - h * 0.36f}, {x + hw * 1.1f, base - h * 0.2f}}),
+           dark);
+    c.fill(roundedRectShape(x + hw * 0.45f, base - h * 0.36f, hw * 0.18f, h * 0.1f, 1), dark);
+    c.fill(roundedRectShape(x - hw * 0.5f, base - h * 0.14f, hw * 0.22f, h * 0.06f, 1), {250, 210, 120});
+    for (int i = 0; i < 4; ++i)
+        c.fill(circleShape({x + hw * (0.55f + 0.2f * float(i)), base - h * (0.4f + 0.05f * float(i))}, h * 0.025f),
+               {150, 150, 160, 70});
+}
+
+// The kitchen's door, shut; a grey wisp under it is all that tells of what is coming.
+void closedDoor(Canvas& c) {
+    const float w = float(c.width()), h = float(c.height());
+    const Box door{w * 0.38f, h * 0.16f, w * 0.24f, h * 0.62f};
+    c.fill(roundedRectShape(door.x - 10, door.y - 10, door.width + 20, door.height + 10, 4), {46, 32, 22});
+    c.fillWith(roundedRectShape(door.x, door.y, door.width, door.height, 3), [&](int x, int) {
+        return shade({96, 66, 44}, (hashNoise(x / 4, 0, 7) - 0.5f) * 0.1f);
+    });
+    for (int i = 0; i < 2; ++i)
+        c.fill(outlineOf(roundedRectShape(door.x + door.width * 0.15f,
+                                          door.y + door.height * (0.08f + 0.48f * float(i)), door.width * 0.7f,
+                                          door.height * 0.38f, 3),
+                         3),
+               {70, 48, 32});
+    c.fill(circleShape({door.x + door.width * 0.86f, door.y + door.height * 0.52f}, 7), {200, 180, 110});
+    for (int i = 0; i < 5; ++i)
+        c.fill(circleShape({door.x + door.width * (0.2f + 0.15f * float(i)),
+                            door.y + door.height + 4 - 6 * float(i % 2)},
+                           10),
+               {150, 150, 150, 40});
+}
+
+// A lighter held up in the dark, its small flame lighting the hand.
+void lighter(Canvas& c) {
+    const float w = float(c.width()), h = float(c.height());
+    const Point flame{w * 0.5f, h * 0.36f};
+    c.fill(circleShape(flame, h * 0.3f), {255, 200, 120, 30});
+    c.fill(circleShape(flame, h * 0.16f), {255, 210, 130, 40});
+    c.fill(roundedRectShape(w * 0.4f, h * 0.5f, w * 0.2f, h * 0.24f, 18), {210, 170, 130});  // the hand
+    c.fill(roundedRectShape(w * 0.465f, h * 0.4f, w * 0.07f, h * 0.2f, 6), {180, 30, 30});   // the lighter
+    c.fill(roundedRectShape(w * 0.47f, h * 0.39f, w * 0.06f, h * 0.03f, 2), {190, 190, 200});
+    c.fill(polygonShape({{flame.x - w * 0.016f, flame.y + h * 0.02f},
+                         {flame.x, flame.y - h * 0.09f},
+                         {flame.x + w * 0.016f, flame.y + h * 0.02f}}),
+           {255, 170, 40});
+    c.fill(polygonShape({{flame.x - w * 0.007f, flame.y + h * 0.015f},
+                         {flame.x, flame.y - h * 0.045f},
+                         {flame.x + w * 0.007f, flame.y + h * 0.015f}}),
+           {255, 240, 190});
+}
+
+// Grey smoke hanging in the dark hall after the fire, a charred beam, no flame left.
+void smoke(Canvas& c, uint32_t seed) {
+    const float w = float(c.width()), h = float(c.height());
+    c.fill(lineShape({w * 0.1f, h * 0.3f}, {w * 0.55f, h * 0.42f}, 18), {18, 14, 12});
+    for (int i = 0; i < 26; ++i) {
+        const Point p{w * hashNoise(i, 11, seed), h * (0.15f + 0.55f * hashNoise(i, 12, seed))};
+        const float r = h * (0.08f + 0.1f * hashNoise(i, 13, seed));
+        c.fill(circleShape(p, r), {150, 150, 155, 36}, p.x - r, p.y - r, 2 * r, 2 * r);
+    }
+}
+
+// Lamps along a path through the park, lit one after another.
+void parkLamps(Canvas& c) {
+    const float w = float(c.width()), h = float(c.height());
+    c.fill(polygonShape({{w * 0.45f, h * 0.6f}, {w * 0.55f, h * 0.6f}, {w * 0.8f, h}, {w * 0.2f, h}}), {60, 56, 50});
+    for (int i = 0; i < 6; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f, k = float(i / 2) / 2.0f;
+        const float x = w * (0.5f + side * (0.1f + 0.2f * k)), base = h * (0.66f + 0.2f * k),
+                    tall = h * (0.14f + 0.1f * k);
+        c.fill(lineShape({x, base}, {x, base - tall}, 3 + 3 * k), {20, 20, 24});
+        c.fill(circleShape({x, base - tall}, h * 0.05f), {255, 220, 140, 50});
+        c.fill(circleShape({x, base - tall}, h * (0.008f + 0.006f * k)), {255, 235, 170});
+    }
+}
+
+// The park's iron gate, shut.
+void gate(Canvas& c) {
+    const float w = float(c.width()), h = float(c.height());
+    const Rgba iron{14, 14, 18};
+    const float left = w * 0.3f, right = w * 0.7f, top = h * 0.28f, base = h * 0.72f;
+    for (float x = left; x <= right; x += w * 0.025f) c.fill(lineShape({x, top}, {x, base}, 5), iron);
+    c.fill(lineShape({left, top + h * 0.04f}, {right, top + h * 0.04f}, 6), iron);
+    c.fill(lineShape({left, base - h * 0.06f}, {right, base - h * 0.06f}, 6), iron);
+    for (const float x : {left - w * 0.02f, right + w * 0.02f})
+        c.fill(roundedRectShape(x - w * 0.018f, top - h * 0.06f, w * 0.036f, base - top + h * 0.06f, 3), {40, 36, 34});
+}
+
+// The town's rooftops along the bottom, snow lying on them.
+void rooftops(Canvas& c, uint32_t seed) {
+    const float w = float(c.width()), h = float(c.height());
+    for (int i = 0; i < 9; ++i) {
+        const float x = w * (float(i) / 8.0f - 0.04f), width = w * (0.1f + 0.05f * hashNoise(i, 21, seed));
+        const float eaves = h * (0.8f + 0.06f * hashNoise(i, 22, seed)), ridge = eaves - h * 0.1f;
+        c.fill(roundedRectShape(x - width / 2, eaves, width, h - eaves, 0), {22, 20, 28});
+        c.fill(polygonShape({{x - width * 0.6f, eaves}, {x, ridge}, {x + width * 0.6f, eaves}}), {30, 26, 34});
+        c.fill(polygonShape({{x - width * 0.3f, eaves - h * 0.05f}, {x, ridge}, {x + width * 0.3f, eaves - h * 0.05f}}),
+               {225, 230, 240});
+        c.fill(roundedRectShape(x + width * 0.2f, ridge + h * 0.01f, width * 0.1f, h * 0.06f, 1), {30, 26, 34});
+        c.fill(roundedRectShape(x - width * 0.25f, eaves + h * 0.04f, width * 0.12f, h * 0.04f, 1), {240, 200, 110});
+    }
+}
+
+// A frozen lake with the old boat by the sedges.
+void frozenLake(Canvas& c, uint32_t seed) {
+    const float w = float(c.width()), h = float(c.height());
+    const DistanceField lake = [&](float x, float y) {
+        const float dx = (x - w * 0.5f) / (w * 0.42f), dy = (y - h * 0.8f) / (h * 0.14f);
+        return (std::sqrt(dx * dx + dy * dy) - 1) * h * 0.14f;
+    };
+    c.fillWith(lake, [&](int x, int y) {
+        return shade({170, 196, 214}, (hashNoise(x / 6, y / 2, seed) - 0.5f) * 0.12f);
+    });
+    c.fill(polygonShape(
+               {{w * 0.66f, h * 0.74f}, {w * 0.82f, h * 0.74f}, {w * 0.79f, h * 0.79f}, {w * 0.69f, h * 0.79f}}),
+           {70, 46, 30});
+    for (int i = 0; i < 14; ++i) {
+        const float x = w * (0.6f + 0.02f * float(i));
+        c.fill(lineShape({x, h * 0.8f}, {x + w * 0.006f * float(i % 3 - 1), h * (0.7f - 0.01f * float(i % 4))}, 3),
+               {60, 70, 40});
+    }
+}
+
+// A door standing in the flames.
+void doorInFlames(Canvas& c, uint32_t seed) {
+    const float w = float(c.width()), h = float(c.height());
+    c.fill(roundedRectShape(w * 0.3f, h * 0.2f, w * 0.4f, h * 0.7f, 4), {30, 14, 10});
+    c.fill(roundedRectShape(w * 0.34f, h * 0.24f, w * 0.32f, h * 0.66f, 3), {70, 30, 20});
+    flames(c, seed);
 }
 
 Canvas scenePicture(const ContentFile& f, const Scene& scene, const Lettering& l) {
     Canvas c(f.width, f.height);
-    const uint32_t seed = stableHash(f.path);
+    const uint32_t seed = stableHash(scene.sameRoomAs ? scene.sameRoomAs->path : f.path);
     paintBackdrop(c, scene.theme, seed);
     switch (scene.detail) {
+        case Detail::house: house(c); break;
+        case Detail::closedDoor: closedDoor(c); break;
+        case Detail::lighter:
+            closedDoor(c);
+            lighter(c);
+            break;
+        case Detail::smoke: smoke(c, seed); break;
         case Detail::flames: flames(c, seed); break;
-        case Detail::snow: snow(c, seed); break;
-        case Detail::lighthouse: lighthouse(c); break;
+        case Detail::snow:
+            rooftops(c, seed);
+            snow(c, seed);
+            break;
+        case Detail::frozenLake:
+            frozenLake(c, seed);
+            snow(c, seed);
+            break;
+        case Detail::parkLamps: parkLamps(c); break;
+        case Detail::gate: gate(c); break;
         case Detail::lightBeam: lightBeam(c); break;
+        case Detail::lighthouse: lighthouse(c); break;
+        case Detail::doorInFlames: doorInFlames(c, seed); break;
         case Detail::none:
         case Detail::comicFrame: break;
     }
     vignette(c, 0.35f);
     if (scene.detail == Detail::comicFrame) comicFrame(c);
-    title(c, l, scene.title, scene.titleY);
+    title(c, l, scene.subject, scene.titleY);
     return c;
 }
 
@@ -211,6 +421,14 @@ Canvas mapPieces(const ContentFile& f, int found, const Lettering& l) {
 }
 
 }  // namespace
+
+std::vector<StoryPicture> storyPictures() {
+    std::vector<StoryPicture> pictures;
+    for (const Scene& scene : kScenes)
+        pictures.push_back({scene.picture.path, scene.subject, scene.captionKey,
+                            scene.detail == Detail::flames || scene.detail == Detail::doorInFlames});
+    return pictures;
+}
 
 Painters cutscenePainters() {
     Painters painters = eachOf(kSpiderBiteFrames, spiderFrame);

@@ -1,12 +1,13 @@
 // The pictures of the hidden-object levels: a room or shed crowded with furniture and a few
-// hundred small things, a part of them labelled with everyday words, so that the listed
-// objects (drawn by the game from the level's object sheet, each labelled with its name) take
-// looking to find. No clutter word is the name of one of the level's own objects. The lost
-// levels reuse adventure rooms, which rooms.cpp draws with clutter of their own.
+// hundred decoys, a part of them labelled with everyday words, so that the listed objects
+// (drawn by the game from the level's object sheet, each labelled with the name its slot
+// shows) take looking to find. No decoy imitates a wanted object by its word or its shape
+// (hiddenThings.hpp). The lost levels reuse adventure rooms, which rooms.cpp draws.
 #include "drawings.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "generators.hpp"
+#include "hiddenThings.hpp"
 #include "scenery.hpp"
 
 namespace contentgen {
@@ -26,13 +27,16 @@ const LevelTheme kThemes[] = {
 
 constexpr int kBarHeight = 116;  // the bottom bar hides the picture below this much
 
-Canvas hiddenObjectPicture(const std::string& path, const Theme& theme, const std::set<std::string>& ids,
+constexpr int kDecoyCount = 320;
+
+Canvas hiddenObjectPicture(const std::string& path, const Theme& theme, const std::vector<std::string>& wanted,
                            const std::string& caption, const Lettering& lettering) {
     Canvas c(game::content::kRoomWidth, game::content::kRoomHeight);
     const uint32_t seed = stableHash(path);
     paintBackdrop(c, theme, seed);
     paintFurniture(c, theme, seed, theme.outdoor ? 3 : 9);
-    scatterClutter(c, lettering, seed, 320, c.height() - kBarHeight, ids);
+    const float bottom = float(c.height() - kBarHeight);
+    drawDecoys(c, lettering, seed, layOutDecoys(seed, kDecoyCount, float(c.width()), bottom, wanted), bottom);
     vignette(c, 0.3f);
     cornerCaption(c, lettering, caption);
     return c;
@@ -40,13 +44,11 @@ Canvas hiddenObjectPicture(const std::string& path, const Theme& theme, const st
 
 void addLevel(Jobs& jobs, const Lettering& lettering, const game::HiddenObjectSetup& setup, const Theme& theme,
               const std::string& caption) {
-    std::set<std::string> ids;
-    for (const game::HiddenObjectEntry& e : setup.objects) ids.insert(e.id);
-    if (setup.specialItem) ids.insert(setup.specialItem->id);
+    const std::vector<std::string> wanted = wantedNames(setup);
     const std::string path = setup.background;
     if (path.empty()) return;
-    jobs.add(path, [path, theme, ids, caption, &lettering](Output& out) {
-        out.picture(path, hiddenObjectPicture(path, theme, ids, caption, lettering));
+    jobs.add(path, [path, theme, wanted, caption, &lettering](Output& out) {
+        out.picture(path, hiddenObjectPicture(path, theme, wanted, caption, lettering));
     });
 }
 

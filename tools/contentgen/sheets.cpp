@@ -2,15 +2,19 @@
 // trimmed frame keeps the transparent margins its descriptor gives it. The two-frame sheet of
 // an animated object shows the object (frame 1) and its inventory icon (frame 2), both in the
 // colours and motif of the object's key and labelled with it; an object sheet ("objeler")
-// shows one little drawing per frame, labelled with the frame's name.
+// shows one little drawing per frame, labelled with the frame's name, except that the findable
+// objects of the hidden-object and lost levels are drawn as hiddenThings.hpp says, with the
+// name their slot shows the player.
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "drawings.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
 #include "generators.hpp"
+#include "hiddenThings.hpp"
 
 namespace contentgen {
 
@@ -54,14 +58,24 @@ Box iconBox(const engine::SheetFrame& f) {
             kIconCardWidth, kIconCardHeight};
 }
 
+// The object sheets of the hidden-object and lost levels, by picture path.
+std::set<std::string> findableSheetPaths() {
+    std::set<std::string> paths;
+    for (int level : game::kHiddenObjectLevels) paths.insert(game::content::objectSheetPath(level));
+    for (int lost = 1; lost <= game::kLostLevelCount; ++lost) paths.insert(game::content::lostObjectSheetPath(lost));
+    return paths;
+}
+
 Canvas sheetPicture(const std::string& name, const game::SheetDescriptor& d, const std::string& objectKey,
-                    const Lettering& lettering) {
+                    bool isFindableSheet, const Lettering& lettering) {
     Canvas c(d.sheetContentWidth, d.sheetContentHeight);
     const bool isObjectSheet = endsWith(name, ".objeler");
     for (size_t i = 0; i < d.frames.size(); ++i) {
         const game::DescriptorFrame& f = d.frames[i];
         const Box box = boxOf(f.frame);
-        if (isObjectSheet) {
+        if (isFindableSheet) {
+            drawFindable(c, lettering, f.name, box);
+        } else if (isObjectSheet) {
             if (isIconName(f.name))
                 drawIcon(c, lettering, f.name, iconBox(f.frame), f.name);
             else
@@ -81,14 +95,16 @@ Canvas sheetPicture(const std::string& name, const game::SheetDescriptor& d, con
 
 void addSheets(Jobs& jobs, const Lettering& lettering) {
     const std::map<std::string, std::string> keys = animatedKeys();
+    const std::set<std::string> findableSheets = findableSheetPaths();
     for (const std::string& name : game::sheetDescriptorNames()) {
         auto descriptor = game::sheetDescriptor(name);
         if (!descriptor || descriptor->sheetContentWidth <= 0 || descriptor->sheetContentHeight <= 0) continue;
         auto key = keys.find(name);
         const std::string objectKey = key != keys.end() ? key->second : name.substr(name.find_last_of('.') + 1);
         const std::string path = game::imagePathOf(name);
-        jobs.add(path, [path, name, d = *descriptor, objectKey, &lettering](Output& out) {
-            out.png(path, sheetPicture(name, d, objectKey, lettering));
+        const bool isFindableSheet = findableSheets.count(path) > 0;
+        jobs.add(path, [path, name, d = *descriptor, objectKey, isFindableSheet, &lettering](Output& out) {
+            out.png(path, sheetPicture(name, d, objectKey, isFindableSheet, lettering));
         });
     }
 }

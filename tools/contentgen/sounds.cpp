@@ -3,8 +3,9 @@
 // comic's one-shot cue: 20 seconds) of two melodies over a chord round and a bass line, in a
 // scale, tempo and key of its own, seamless at the loop point; an effect is a short figure of one to
 // four notes under a second. A few effects that the game names for what they are sound like
-// it: the water drop, the fire, the close-up opening and closing, the inventory chime. Peaks
-// stay at 30 % of full scale, well below clipping.
+// it: the water drop, the fire (a loop of four and a half seconds), the close-up opening and
+// closing, the inventory chime. Peaks stay at 30 % of full scale, well below clipping. Every
+// file carries the Info tag that lets a gapless decoder drop the encoder's silence.
 #include <lame/lame.h>
 
 #include <algorithm>
@@ -97,6 +98,9 @@ void normalise(Samples& s) {
 // menus, the levels and the ending, long enough that their repeat is not heard at once.
 constexpr float kOneShotSeconds = 20;
 constexpr float kLoopSeconds = 64;
+// The fire of level 6 loops for as long as the kitchen burns; long enough that its repeat is
+// not heard as a beat.
+constexpr float kFireSeconds = 4.5f;
 
 // A tune of its own for every file: a scale, tempo and key, two melodies of two bars (the
 // second a variation of the first), and a four-bar chord round under them with a bass line,
@@ -184,22 +188,25 @@ Samples sweep(float fromHz, float toHz, float seconds, float decay) {
     return s;
 }
 
+// The fire: a rumble of filtered noise with cracks in it, made a little longer than it lasts
+// and its end laid over its start, so that it loops without a seam.
 Samples crackle(uint32_t h, float seconds) {
     Dice dice(h);
-    Samples s(size_t(seconds * kRate), 0.0f);
+    const size_t length = size_t(seconds * kRate), overlap = kRate / 5;
+    Samples s(length + overlap, 0.0f);
     float low = 0;
     for (size_t i = 0; i < s.size(); ++i) {
-        low += (dice.next() - 0.5f - low) * 0.05f;  // a rumble of filtered noise
-        s[i] = low * 2;
+        low += (dice.next() - 0.5f - low) * 0.05f;
+        s[i] += low * 2;
         if (dice.next() < 0.0009f)  // a crack
             for (size_t k = 0; k < 300 && i + k < s.size(); ++k)
                 s[i + k] += (dice.next() - 0.5f) * std::exp(-float(k) / 60.0f);
     }
-    const size_t edge = kRate / 50;  // soft ends, so that the loop does not click
-    for (size_t i = 0; i < edge; ++i) {
-        s[i] *= float(i) / float(edge);
-        s[s.size() - 1 - i] *= float(i) / float(edge);
+    for (size_t i = 0; i < overlap; ++i) {
+        const float t = float(i) / float(overlap);
+        s[i] = s[i] * std::sqrt(t) + s[length + i] * std::sqrt(1 - t);
     }
+    s.resize(length);
     return s;
 }
 
@@ -212,7 +219,7 @@ Samples effect(const std::string& stem, uint32_t h) {
     else if (stem == "splash-close")
         s = sweep(900, 280, 0.32f, 4);
     else if (stem == "fire")
-        s = crackle(h, 0.9f);
+        s = crackle(h, kFireSeconds);
     else if (stem == "inventory") {
         s.assign(size_t(0.4f * kRate), 0.0f);
         play(s, {0, 0.1f, midiHz(88), 0.5f, 0.5f, 8}, false);
@@ -235,6 +242,9 @@ Samples effect(const std::string& stem, uint32_t h) {
     return s;
 }
 
+// Encoded at a constant rate with LAME's Info tag in the first frame: it records the encoder's
+// delay and padding, so that a gapless decoder (mpg123, which SDL_mixer plays MP3 with) gives
+// back exactly the samples given here and a loop repeats without the encoder's silence.
 std::string encodeMp3(const Samples& samples, int kbps) {
     std::vector<short> pcm(samples.size());
     for (size_t i = 0; i < samples.size(); ++i)
@@ -248,7 +258,7 @@ std::string encodeMp3(const Samples& samples, int kbps) {
     lame_set_VBR(lame, vbr_off);
     lame_set_brate(lame, kbps);
     lame_set_quality(lame, 5);
-    lame_set_bWriteVbrTag(lame, 0);
+    lame_set_bWriteVbrTag(lame, 1);
     lame_set_write_id3tag_automatic(lame, 0);
     std::string out;
     if (lame_init_params(lame) == 0) {
@@ -258,6 +268,13 @@ std::string encodeMp3(const Samples& samples, int kbps) {
             const int tail = lame_encode_flush(lame, buffer.data() + n, int(buffer.size()) - n);
             if (tail >= 0) out.assign(reinterpret_cast<const char*>(buffer.data()), size_t(n + tail));
         }
+        // The encoder left room for the tag at the start; it can be written only now.
+        std::vector<unsigned char> tag(4096);
+        const size_t tagBytes = lame_get_lametag_frame(lame, tag.data(), tag.size());
+        if (tagBytes == 0 || tagBytes > tag.size() || tagBytes > out.size())
+            out.clear();
+        else
+            out.replace(0, tagBytes, reinterpret_cast<const char*>(tag.data()), tagBytes);
     }
     lame_close(lame);
     return out;

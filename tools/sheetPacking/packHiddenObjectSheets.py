@@ -4,12 +4,15 @@
 For every hidden-object level and lost level this tool decides two things that go together:
   - the frame rectangles of the level's object sheet ("objeler"): each object gets a frame
     of its own shape, all frames of a sheet scaled by one factor so that a shelf packer fits
-    them into the sheet's fixed size; trimmed frames keep a few pixels of transparent margin
-    outside their stored rectangle;
+    them into the sheet's size, and none less than kLeastSide on a side, so that every object
+    can be seen and tapped at scale 1; a sheet too small for that at any scale grows
+    downwards; trimmed frames keep a few pixels of transparent margin outside their stored
+    rectangle;
   - the centre of every findable object in the 1280 by 800 picture: inside the region of the
     picture where the level's story puts it, at least kGap apart from every other findable
-    object at its frame's untrimmed size, wholly inside the picture and above the bottom bar
-    (y = 684). Positions and sizes that the game's design fixes are kept as they are.
+    object at its frame's untrimmed size, kEdge inside the picture's edges and above the
+    bottom bar (y = 684). Positions and sizes that the game's design fixes are kept as they
+    are.
 
 Which levels those are is stated once, in src/game/chain/chapter.hpp (the kinds of the rows of
 kChapter, and kLostLevelCount); the tool reads them from there and stops when its LEVELS table holds
@@ -35,6 +38,8 @@ kChapterHeader = "src/game/chain/chapter.hpp"
 kPictureWidth = 1280
 kBarTop = 684      # the bottom bar covers the picture from here down
 kGap = 8           # least space between two findable objects in the picture
+kLeastSide = 40    # no findable object is narrower or lower than this in the picture
+kEdge = 16         # least space between a findable object and the picture's edges
 kSheetBorder = 2   # free pixels along the sheet's edges
 kSheetSpacing = 2  # free pixels between two frames of a sheet
 
@@ -49,7 +54,6 @@ kSheetSpacing = 2  # free pixels between two frames of a sheet
 #   regions:  name -> (left, top, right, bottom); objects: region name -> ids
 #   fixed:    id -> (x, y), positions that are part of the level's design
 #   sizes:    id -> (width, height) carried in the entry instead of the frame's size
-#   unscaled: ids whose frame keeps its shape's size exactly
 
 LEVELS = [
     {
@@ -117,7 +121,7 @@ LEVELS = [
                    "CellPhone": (32, 64), "Clock": (64, 64), "Crayon": (14, 70), "Crowbar": (30, 120),
                    "Crown": (76, 56), "CardDeck": (50, 64), "Pigeon": (76, 64), "DrumSticks": (40, 110),
                    "Dumbbell": (90, 40), "Dustpan": (70, 80), "GasLamp": (50, 100), "Glass": (36, 60),
-                   "Gloves": (64, 70), "HandPrint": (50, 60), "Key": (24, 60), "Lighthouse": (40, 120),
+                   "Gloves": (64, 70), "HandPrint": (50, 60), "Key": (60, 40), "Lighthouse": (40, 120),
                    "MapPiece1": (65, 16), "MapPiece2": (60, 24), "Matchbox": (50, 32), "Newspaper": (90, 70),
                    "PaperPlane": (80, 40), "Perfume": (40, 60), "Pipe": (70, 36), "Plunger": (40, 110),
                    "Quill": (30, 90), "Scissors": (40, 80), "Secateur": (50, 84), "Toolkit": (110, 70),
@@ -238,7 +242,7 @@ LEVELS = [
                              "PaperPlane", "Cactus", "Butterfly", "Violin", "Adze", "Dog", "Bucket", "Paddle",
                              "Ladder", "Flipper", "Plunger", "RubicCube", "Wine", "TennisBall", "Pitchfork", "Kite",
                              "Pillows"]},
-        "shapes": {"Key": (24, 60), "Shovel": (40, 130), "Axe": (70, 100), "Anchor": (80, 96), "Cat": (90, 80),
+        "shapes": {"Key": (60, 40), "Shovel": (40, 130), "Axe": (70, 100), "Anchor": (80, 96), "Cat": (90, 80),
                    "SwimmingGoggle": (80, 34), "BeachBall": (70, 70), "SeaStar": (64, 64), "GlassBowl": (80, 60),
                    "Flashlight": (30, 90), "HockeyStick": (50, 140), "Pigeon": (76, 64), "FlexiblePipe": (100, 70),
                    "SwissArmyKnife": (64, 30), "PaperPlane": (80, 40), "Cactus": (50, 84), "Butterfly": (60, 50),
@@ -276,7 +280,7 @@ LEVELS = [
                              "Matchbox", "Gaslight", "Crowbar", "Secateur", "Mask", "ToyCar", "Money", "Perfume",
                              "Pipe", "Waterpump", "Broom", "Ashtray", "Crown", "TeaCup", "TeddyBear", "Towel",
                              "Bow"]},
-        "shapes": {"Key": (11, 32), "Baloon": (60, 100), "Glass": (36, 60), "Belt": (90, 40),
+        "shapes": {"Key": (64, 40), "Baloon": (60, 100), "Glass": (36, 60), "Belt": (90, 40),
                    "BaseballBall": (36, 36), "Cage": (90, 120), "Adze": (90, 70), "CellPhone": (32, 64),
                    "Clock": (64, 64), "Wallet": (60, 44), "Dumbbell": (90, 40), "Gloves": (64, 70),
                    "Dustpan": (70, 80), "Newspaper": (90, 70), "Guitar": (70, 170), "Sunglasses": (76, 30),
@@ -291,7 +295,7 @@ LEVELS = [
                                     "CellPhone", "Ashtray", "Pipe", "Newspaper", "Secateur"],
                       "floor": ["Guitar", "TeddyBear", "Broom", "Waterpump", "Dumbbell", "Dustpan", "Crowbar", "Adze",
                                 "Belt", "Gloves", "BaseballBall", "ToyCar"]},
-        "fixed": {}, "sizes": {}, "unscaled": ["Key"],
+        "fixed": {}, "sizes": {},
     },
     {
         "kind": "lost", "number": 1,
@@ -408,7 +412,7 @@ LEVELS = [
                              "Sphinx", "WalkingStick"]},
         "shapes": {"Axe": (70, 100), "BlueButterfly": (60, 50), "Car": (80, 44), "Cat": (70, 64), "Compass": (60, 60),
                    "CuckooClock": (76, 110), "Eye": (60, 36), "Globe": (80, 96), "HourGlass": (44, 80),
-                   "Key": (24, 60), "Magnifier": (50, 90), "Mouse": (50, 36), "Parchment": (70, 90),
+                   "Key": (60, 40), "Magnifier": (50, 90), "Mouse": (50, 36), "Parchment": (70, 90),
                    "Pyramid": (90, 70), "Sculpture": (50, 110), "Ship": (100, 90), "Sphinx": (110, 70),
                    "WalkingStick": (20, 150)},
         "regions": {"high": (0, 0, 1280, 320), "low": (0, 300, 1280, 684)},
@@ -501,8 +505,7 @@ def framesAt(level, scale):
     result = {}
     for index, name in enumerate(level["sheet"]["frames"]):
         width, height = level["shapes"][name]
-        if name not in level.get("unscaled", []):
-            width, height = max(8, round(width * scale)), max(8, round(height * scale))
+        width, height = max(kLeastSide, round(width * scale)), max(kLeastSide, round(height * scale))
         if isTrimmed(level, name):
             left, top, right, bottom = margins(index)
             stored = (width - left - right, height - top - bottom)
@@ -530,15 +533,19 @@ def shelfPack(frames, sheetWidth, sheetHeight):
 
 
 def layOutSheet(level):
-    """The largest scale, in steps of 1/400 and at most 1, at which the frames fit the sheet."""
+    """The frames at the largest scale, in steps of 1/400 and at most 1, at which they fit the
+    sheet, and the sheet's size. A sheet too small for its frames at their least side, at any
+    scale, grows downwards in steps of 8 until they fit."""
     sheetWidth, sheetHeight = level["sheet"]["size"]
-    for step in range(400, 0, -1):
-        frames = framesAt(level, step / 400)
-        corners = shelfPack(frames, sheetWidth, sheetHeight)
-        if corners is not None:
-            for name, corner in corners.items():
-                frames[name]["corner"] = corner
-            return frames
+    while sheetHeight <= 4096:
+        for step in range(400, 0, -1):
+            frames = framesAt(level, step / 400)
+            corners = shelfPack(frames, sheetWidth, sheetHeight)
+            if corners is not None:
+                for name, corner in corners.items():
+                    frames[name]["corner"] = corner
+                return frames, (sheetWidth, sheetHeight)
+        sheetHeight += 8
     sys.exit("the frames of %s do not fit its sheet" % descriptorName(level))
 
 
@@ -577,6 +584,7 @@ def placeObjects(level, frames):
                        key=lambda n: (-frames[n]["full"][0] * frames[n]["full"][1], n)):
         width, height = frames[name]["full"]
         left, top, right, bottom = level["regions"][regionOf[name]]
+        left, top, right = max(left, kEdge), max(top, kEdge), min(right, kPictureWidth - kEdge)
         xs = range(left + (width + 1) // 2, right - (width + 1) // 2 + 1)
         ys = range(top + (height + 1) // 2, bottom - (height + 1) // 2 + 1)
         if not xs or not ys:
@@ -599,6 +607,8 @@ def placeObjects(level, frames):
 def check(level, frames, centres):
     boxes = [(name, (x, y) + frames[name]["full"]) for name, (x, y) in centres.items()]
     for name, (x, y, w, h) in boxes:
+        if min(w, h) < kLeastSide:
+            sys.exit("%s of %s is smaller than %d on a side" % (name, labelOf(level), kLeastSide))
         if x * 2 < w or (kPictureWidth - x) * 2 < w or y * 2 < h or (kBarTop - y) * 2 < h:
             sys.exit("%s of %s is not inside the picture above the bar" % (name, labelOf(level)))
     for i, (a, boxA) in enumerate(boxes):
@@ -638,8 +648,7 @@ def sheetsSource(laidOut):
         "NamedDescriptors hiddenObjectSheets() {",
         "    return {",
     ]
-    for level, frames in laidOut:
-        width, height = level["sheet"]["size"]
+    for level, frames, (width, height) in laidOut:
         lines.append('        {"%s",' % descriptorName(level))
         lines.append("         {.sheetContentWidth = %d,"  % width)
         lines.append("          .sheetContentHeight = %d," % height)
@@ -658,11 +667,11 @@ def setupSource(level, frames, centres):
     story = "%s's record. %s" % (title, story[0].upper() + story[1:])
     lines = kGeneratedNotice + ["// " + line for line in textwrap.wrap(story, 93)]
     lines += [
-        "// Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its",
-        "// sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),",
-        "// where the story puts it, and clear of every other; width and height are the frame's size",
-        "// where the level's design gives none. The tool places the objects together with the level's",
-        "// object sheet.",
+        "// Centres are in the 1280 by 800 layout of the background. Every findable object, at least 40",
+        "// units on a side, lies at its sheet frame's untrimmed size wholly inside the picture and",
+        "// above the bottom bar (y = 684), where the story puts it, and clear of every other; width",
+        "// and height are the frame's size where the level's design gives none. The tool places the",
+        "// objects together with the level's object sheet.",
         '#include "game/setup/levelSetup.hpp"',
         "",
         "namespace game::setup {",
@@ -715,10 +724,10 @@ def main():
         for name in level["objects"] + ([level["special"]["id"]] if level["special"] else []):
             if name not in level["sheet"]["frames"]:
                 sys.exit("%s of %s has no frame" % (name, labelOf(level)))
-        frames = layOutSheet(level)
+        frames, size = layOutSheet(level)
         centres = placeObjects(level, frames)
         check(level, frames, centres)
-        laidOut.append((level, frames))
+        laidOut.append((level, frames, size))
         folder = "lostLevels" if level["kind"] == "lost" else "levels"
         write(root, "src/game/setup/%s/%s.cpp" % (folder, setupName(level)), setupSource(level, frames, centres))
     write(root, "src/game/sheets/hiddenObjectSheets.cpp", sheetsSource(laidOut))

@@ -2,11 +2,11 @@
 // again (python3 tools/sheetPacking/packHiddenObjectSheets.py) rather than editing this file.
 // Level 21's record. The chest opened in the room above: shapes pressed into the inside of its
 // lid at the top, shapes loose in its tray below.
-// Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its
-// sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),
-// where the story puts it, and clear of every other; width and height are the frame's size
-// where the level's design gives none. The tool places the objects together with the level's
-// object sheet.
+// Centres are in the 1280 by 800 layout of the background. Every findable object, at least 40
+// units on a side, lies at its sheet frame's untrimmed size wholly inside the picture and
+// above the bottom bar (y = 684), where the story puts it, and clear of every other; width
+// and height are the frame's size where the level's design gives none. The tool places the
+// objects together with the level's object sheet.
 #include "game/setup/levelSetup.hpp"
 
 namespace game::setup {

@@ -2,11 +2,11 @@
 // again (python3 tools/sheetPacking/packHiddenObjectSheets.py) rather than editing this file.
 // Lost level 4's record. The globe room: a collector's trophies, weapons, maps and pictures on
 // the walls, his gramophone, records, clothes and carvings on the floor.
-// Centres are in the 1280 by 800 layout of the background. Every findable object lies, at its
-// sheet frame's untrimmed size, wholly inside the picture and above the bottom bar (y = 684),
-// where the story puts it, and clear of every other; width and height are the frame's size
-// where the level's design gives none. The tool places the objects together with the level's
-// object sheet.
+// Centres are in the 1280 by 800 layout of the background. Every findable object, at least 40
+// units on a side, lies at its sheet frame's untrimmed size wholly inside the picture and
+// above the bottom bar (y = 684), where the story puts it, and clear of every other; width
+// and height are the frame's size where the level's design gives none. The tool places the
+// objects together with the level's object sheet.
 #include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
@@ -18,22 +18,22 @@ HiddenObjectSetup lostLevel4Setup() {
         .noOfObjectsToFind = 14,
         .timeRequired = "03:00",
         .objects = {
-            {.id = "Gramophone", .x = 834, .y = 462, .width = 87, .height = 103, .canBeFound = true},
-            {.id = "LP", .x = 1116, .y = 390, .width = 63, .height = 63, .canBeFound = true},
-            {.id = "Painting", .x = 186, .y = 50, .width = 95, .height = 79, .canBeFound = true},
-            {.id = "Gloves", .x = 645, .y = 403, .width = 51, .height = 55, .canBeFound = true},
-            {.id = "TribeMask", .x = 914, .y = 254, .width = 55, .height = 79, .canBeFound = true},
-            {.id = "Totem", .x = 477, .y = 525, .width = 40, .height = 127, .canBeFound = true},
-            {.id = "Sword", .x = 17, .y = 198, .width = 24, .height = 119, .canBeFound = true},
-            {.id = "Shield", .x = 824, .y = 66, .width = 71, .height = 87, .canBeFound = true},
-            {.id = "OldMap", .x = 504, .y = 204, .width = 87, .height = 63, .canBeFound = true},
-            {.id = "Poster", .x = 1215, .y = 120, .width = 71, .height = 103, .canBeFound = true},
-            {.id = "Jug", .x = 282, .y = 522, .width = 48, .height = 71, .canBeFound = true},
-            {.id = "Spider", .x = 635, .y = 22, .width = 51, .height = 44, .canBeFound = true},
-            {.id = "WolfHead", .x = 263, .y = 291, .width = 71, .height = 71, .canBeFound = true},
-            {.id = "Werewolf", .x = 1163, .y = 618, .width = 55, .height = 95, .canBeFound = true},
-            {.id = "Jacket", .x = 98, .y = 513, .width = 87, .height = 103, .canBeFound = true},
-            {.id = "Butterfly", .x = 739, .y = 230, .width = 48, .height = 40, .canBeFound = true},
+            {.id = "Gramophone", .x = 848, .y = 460, .width = 84, .height = 99, .canBeFound = true},
+            {.id = "LP", .x = 1131, .y = 389, .width = 61, .height = 61, .canBeFound = true},
+            {.id = "Painting", .x = 110, .y = 57, .width = 92, .height = 76, .canBeFound = true},
+            {.id = "Gloves", .x = 1022, .y = 568, .width = 49, .height = 54, .canBeFound = true},
+            {.id = "TribeMask", .x = 1200, .y = 209, .width = 54, .height = 76, .canBeFound = true},
+            {.id = "Totem", .x = 1244, .y = 604, .width = 40, .height = 122, .canBeFound = true},
+            {.id = "Sword", .x = 383, .y = 224, .width = 40, .height = 115, .canBeFound = true},
+            {.id = "Shield", .x = 573, .y = 78, .width = 69, .height = 84, .canBeFound = true},
+            {.id = "OldMap", .x = 193, .y = 274, .width = 84, .height = 61, .canBeFound = true},
+            {.id = "Poster", .x = 1029, .y = 72, .width = 69, .height = 99, .canBeFound = true},
+            {.id = "Jug", .x = 673, .y = 541, .width = 46, .height = 69, .canBeFound = true},
+            {.id = "Spider", .x = 633, .y = 278, .width = 49, .height = 43, .canBeFound = true},
+            {.id = "WolfHead", .x = 801, .y = 188, .width = 69, .height = 69, .canBeFound = true},
+            {.id = "Werewolf", .x = 481, .y = 625, .width = 54, .height = 92, .canBeFound = true},
+            {.id = "Jacket", .x = 112, .y = 511, .width = 84, .height = 99, .canBeFound = true},
+            {.id = "Butterfly", .x = 989, .y = 301, .width = 46, .height = 40, .canBeFound = true},
         },
     };
 }

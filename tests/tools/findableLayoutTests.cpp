@@ -6,7 +6,7 @@
 
 #include "displayNames.hpp"
 #include "game/content/contentPaths.hpp"
-#include "game/setup/levelKinds.hpp"
+#include "game/chain/chapter.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "game/setup/levelKinds.hpp"
+#include "game/chain/chapter.hpp"
 #include "game/setup/levelSetup.hpp"
 
 namespace contentgen {

@@ -72,8 +72,8 @@ platform::FrameOutcome windowFrame(engine::Engine& engine, engine::FramePacer& p
     engine::Platform& p = engine.platform();
     // Judged before the input that ends a rest: the steps before it did nothing.
     const uint64_t resting = engine.restingSteps();
-    const std::vector<engine::InputEvent> events =
-        mayWait && resting > 0 ? p.events.wait(pacer.msUntilStep(resting)) : p.events.poll();
+    const std::vector<engine::InputEvent> events = mayWait && resting > 0 ? p.events.wait(pacer.msUntilStep(resting))
+                                                                          : p.events.poll();
     const engine::DueSteps due = pacer.takeDueSteps(resting);
     engine.passRestingSteps(due.resting);
     bool leaving = false;

@@ -142,7 +142,7 @@ struct InputEvent {
         exit,
         resize,
         exposed,  // the window's picture was lost or uncovered: it must be drawn again
-        zoom  // a pinch that comes as one step (Ctrl + wheel), with no fingers to touch anything
+        zoom      // a pinch that comes as one step (Ctrl + wheel), with no fingers to touch anything
     };
     Type type = Type::touchBegan;
     int touchId = 0;  // the mouse is 0, fingers have their own ids

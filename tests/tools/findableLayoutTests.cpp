@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "displayNames.hpp"
-#include "game/content/contentPaths.hpp"
 #include "game/chain/chapter.hpp"
+#include "game/content/contentPaths.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
 

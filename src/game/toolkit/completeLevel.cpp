@@ -2,12 +2,17 @@
 #include "game/toolkit/completeLevel.hpp"
 
 #include "game/chain/chain.hpp"
+#include "game/chain/sceneKeys.hpp"
 #include "game/state/gameContext.hpp"
 
 namespace game {
 
 void completeLevel(GameContext& context, int solvedLevel) {
     GameState& state = context.state;
+    // Once the back key has sent the player to the main menu, or another road has already
+    // left the level, a door or a placement of the same moment leads nowhere and saves
+    // nothing: the progress stays where the game goes.
+    if (state.currentScene == kBackToMenuSignal || state.currentLevel != solvedLevel) return;
     state.currentLevel = solvedLevel + 1;
     saveLevelReached(context);
     if (state.currentLevel == kFinishedLevel) {

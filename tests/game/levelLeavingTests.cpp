@@ -41,7 +41,8 @@ TEST(LevelLeaving, TheBackKeyAndTheWayOutInOneFrameEndInTheMainMenu) {
         {WayOut::placement, 14, false, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("level " + std::to_string(c.level) + (c.backKeyFirst ? ", the back key first" : ", the way out first"));
+        SCOPED_TRACE("level " + std::to_string(c.level)
+                     + (c.backKeyFirst ? ", the back key first" : ", the way out first"));
         LeavingGame game(c.way);
         const gametest::StubScene::Log& next = *(c.way == WayOut::mechanism ? game.loader : game.flight);
         constexpr int kFinger = 1;

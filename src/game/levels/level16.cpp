@@ -130,7 +130,7 @@ private:
         page.text = context().engine.display().newText(layers().popupLayer.get(),
                                                        {.text = first,
                                                         .font = context().state.font_1,
-                                                        .fontSize = kPageFontSize * imageMultiplier(),
+                                                        .fontSize = layout().size(kPageFontSize),
                                                         .width = width - kPageMargin,
                                                         .height = height * kPageHeightShare,
                                                         .align = engine::TextAlign::center,

@@ -24,7 +24,7 @@ void AdventureLevel::buildCountdown() {
 
     auto clock = content::newPicture(e.display(), &ui, content::kLevel6Clock);
     clock->name = "clock";
-    clock->x = float(content::kLevel6Clock.width) / 2 + kClockLeftGap * imageMultiplier();
+    clock->x = float(content::kLevel6Clock.width) / 2 + layout().size(kClockLeftGap);
     clock->y = -float(content::kLevel6Clock.height) / 2;
 
     engine::SequenceDef run{.name = "countdown", .time = countdown.timeMs, .loopCount = 1};

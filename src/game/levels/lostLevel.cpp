@@ -11,6 +11,7 @@
 #include "game/levels/hiddenObjectScenes.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
 #include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
@@ -35,9 +36,9 @@ private:
     // On the interface, where it neither zooms nor pans; a timer takes it away.
     void showMissMark(engine::Vec2 contentPoint) override {
         engine::Engine& e = context().engine;
-        const float im = context().state.imageMultiplier;
-        auto mark = e.display().newImageRect(&interfaceLayer(), content::kMissMark.path, kMissMarkWidth * im,
-                                             kMissMarkHeight * im);
+        const Layout at(context().state);
+        auto mark = e.display().newImageRect(&interfaceLayer(), content::kMissMark.path, at.size(kMissMarkWidth),
+                                             at.size(kMissMarkHeight));
         mark->name = "missMark";
         mark->x = contentPoint.x;
         mark->y = contentPoint.y;

@@ -12,6 +12,7 @@
 #include "game/loaders/picturePreload.hpp"
 #include "game/screens/borders.hpp"
 #include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
@@ -44,7 +45,7 @@ public:
         engine::TextDef name;
         name.text = m_context.strings.lookUp("nameLevel" + std::to_string(m_level));
         name.font = state.font_2;
-        name.fontSize = kLevelNameFontSize * state.imageMultiplier;
+        name.fontSize = Layout(state).size(kLevelNameFontSize);
         name.color = kNameColour;
         name.x = w / 2;
         name.y = h / 2;

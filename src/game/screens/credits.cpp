@@ -14,6 +14,7 @@
 #include "game/screens/menuScreens.hpp"
 #include "game/state/config.hpp"
 #include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
@@ -124,7 +125,7 @@ private:
     void layColumn() {
         engine::Engine& e = m_context.engine;
         const GameState& state = m_context.state;
-        const float base = kBaseSize * state.imageMultiplier;
+        const float base = Layout(state).size(kBaseSize);
         const float x = e.contentWidth() / 2;
 
         auto column = e.display().newGroup(&view());

@@ -6,6 +6,7 @@
 #include "engine/services.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
@@ -32,10 +33,10 @@ void share(GameContext& context, const char* service, const char* messageKey, Ac
 
 void addShareButtons(GameContext& context, engine::Group& parent) {
     engine::Engine& e = context.engine;
-    const float im = context.state.imageMultiplier;
-    const float side = kShareSide * im;
-    const float backgroundRight = e.contentWidth() / 2 + float(content::kMenuBackground.width) * im / 2;
-    const float backgroundBottom = e.contentHeight() / 2 + float(content::kMenuBackground.height) * im / 2;
+    const Layout at(context.state);
+    const float side = at.size(kShareSide);
+    const float backgroundRight = e.contentWidth() / 2 + at.size(float(content::kMenuBackground.width)) / 2;
+    const float backgroundBottom = e.contentHeight() / 2 + at.size(float(content::kMenuBackground.height)) / 2;
     const float twitterX = backgroundRight - side - kShareInset;
     const float y = backgroundBottom - side - kShareInset;
     auto add = [&](const char* id, const content::Picture& picture, float x,

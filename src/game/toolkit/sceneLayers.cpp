@@ -7,6 +7,7 @@
 #include "game/screens/borders.hpp"
 #include "game/services/sharing.hpp"
 #include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
@@ -90,7 +91,7 @@ void Actions::createTextDisplaysAndSound(engine::Group& interfaceLayer,
     engine::Engine& e = m_context->engine;
     engine::TextDef def;
     def.font = m_context->state.font_2;
-    def.fontSize = kCaptionSize * m_context->state.imageMultiplier;
+    def.fontSize = Layout(m_context->state).size(kCaptionSize);
     def.align = engine::TextAlign::center;
     def.color = {1, 1, 1, 1};
     // The captions start empty; they are placed by the height of one line of their font.

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/state/hiddenObjectProgress.hpp"
 #include "game/state/layout.hpp"
 #include "game/toolkit/pinchm.hpp"

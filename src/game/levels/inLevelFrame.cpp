@@ -7,12 +7,12 @@
 #include <iterator>
 #include <utility>
 
+#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/screens/borders.hpp"
 #include "game/services/sharing.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/state/layout.hpp"
 #include "game/state/savedState.hpp"
 #include "game/toolkit/toolkitState.hpp"

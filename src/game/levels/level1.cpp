@@ -13,12 +13,12 @@
 #include <memory>
 #include <utility>
 
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
 namespace game {

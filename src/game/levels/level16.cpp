@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "engine/display.hpp"
+#include "game/app/gameContext.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 

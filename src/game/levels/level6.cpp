@@ -15,13 +15,13 @@
 #include <string>
 
 #include "engine/particles.hpp"
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/screens/cutsceneEffects.hpp"
 #include "game/services/achievements.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 

@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "engine/particles.hpp"
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/delayedEnding.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <utility>
 
+#include "game/app/gameContext.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/state/layout.hpp"
 
 namespace game {

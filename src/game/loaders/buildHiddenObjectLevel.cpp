@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/state/layout.hpp"
 
 namespace game {

@@ -2,11 +2,11 @@
 // name on black, or below the loading sphere of levels 9, 10 and 11.
 #include <array>
 
+#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/loaders/hiddenObjectLoader.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/state/layout.hpp"
 
 namespace game {

@@ -1,10 +1,10 @@
 // The cutscene frame: laying, deferred work kept for one clean-up, music and the watch.
 #include "game/screens/cutsceneFrame.hpp"
 
+#include "game/app/gameContext.hpp"
 #include "game/chain/chain.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/state/layout.hpp"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/state/gameContext.hpp"
+#include "game/app/gameContext.hpp"
 
 namespace game {
 

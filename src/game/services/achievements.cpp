@@ -2,7 +2,7 @@
 #include "game/services/achievements.hpp"
 
 #include "engine/services.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/app/gameContext.hpp"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/services.hpp"
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/state/layout.hpp"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/boundedJson.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/app/gameContext.hpp"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/app/gameContext.hpp"
 #include "game/screens/borders.hpp"
 #include "game/services/sharing.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/state/layout.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/toolkitState.hpp"

@@ -191,7 +191,7 @@ TEST(StartUp, DamagedPreferencesLeaveTheDefaultsUntilTheNextSaveReplacesThem) {
         EXPECT_EQ(game.saidCount("preferences"), 1);
 
         game.state().isSoundOn = false;
-        game::saveSettings(game.context());
+        game::saveSettings(game.context().preferences, game.context().state);
         json saved = json::parse(*game.documentText(game::kPreferencesFile));
         EXPECT_EQ(saved, json::parse(R"({"settings": [true, false, "it", false]})"));
     }

@@ -82,7 +82,7 @@ void App::start() {
             s.currentLevel = *level;
             if (*level == kFinishedLevel) {
                 s.isGameFinished = true;
-                saveSettings(c);
+                saveSettings(c.preferences, c.state);
             }
         } else {
             e.log().line(std::string("saved files: ") + kContinueFromLevelFile + " holds no level from "

@@ -116,7 +116,7 @@ void InLevelFrame::buildMenu(const std::shared_ptr<engine::Group>& menuLayer) {
     buttons->name = "menuButtons";
     m_menuButtons = buttons;
     addMenuButtons(*buttons, {"buttonMainMenu", "buttonSound", "buttonExit"}, m_def.scaledMenuFont);
-    addShareButtons(m_context, *buttons);
+    addShareButtons(sharingParts(m_context), *buttons);
 }
 
 std::shared_ptr<engine::DisplayObject> InLevelFrame::buildInterface(engine::Group& ui,
@@ -254,7 +254,7 @@ void InLevelFrame::switchOwnMusic(engine::Button& button) {
     GameState& state = m_context.state;
     state.isSoundOn = !state.isSoundOn;
     button.setLabel(m_context.strings.lookUp(soundLabelKey(state.isSoundOn)));
-    saveSettings(m_context);
+    saveSettings(m_context.preferences, m_context.state);
     engine::Audio& audio = m_context.engine.audio();
     // Entered with sound off before any channel was held, the whole output was silenced.
     if (state.isSoundOn) audio.setVolume(engine::kFullVolume);

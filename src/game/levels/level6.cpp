@@ -170,7 +170,7 @@ private:
         m_fireSound = {};
     }
 
-    void leaveLevel() override { unlockAchievement(context(), Achievement::fireproofIAP); }
+    void leaveLevel() override { unlockAchievement(context().gameNetwork, Achievement::fireproofIAP); }
 
     void resetLevel() override {
         context().engine.particles().releaseOwner(owner());

@@ -66,7 +66,7 @@ void AdventureLevel::showTimeOut() {
     m_frame->addShade(*overlay, "timeOutShade")->addTouchListener(holdTouches);
     m_frame->addMenuBackground(*overlay, "timeOutBackground")->addTouchListener(holdTouches);
     m_frame->addMenuButtons(*overlay, {"buttonEndRestart", "buttonMainMenu", "buttonExit"}, true);
-    addShareButtons(m_context, *overlay);
+    addShareButtons(sharingParts(m_context), *overlay);
     // The overlay's background covers the menu's buttons; hidden, they cannot be mistaken for its own.
     m_frame->hideMenuButtons();
     m_frame->openMenu();

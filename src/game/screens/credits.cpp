@@ -108,7 +108,7 @@ public:
     void enter() override {
         engine::Runtime& runtime = m_context.engine.runtime();
         m_scroll = runtime.addFrameListener(owner(), [this] { scroll(); });
-        unlockAchievement(m_context, Achievement::screenCreditsIAP);
+        unlockAchievement(m_context.gameNetwork, Achievement::screenCreditsIAP);
         m_musicTimer = runtime.performWithDelay(owner(), kMusicDelayMs, [this](const engine::TimerEvent&) {
             if (m_context.state.isSoundOn) m_music.start(owner());
         });

@@ -57,7 +57,7 @@ public:
         addBorders(m_context, view());
     }
 
-    void enter() override { unlockAchievement(m_context, Achievement::howToPlayIAP); }
+    void enter() override { unlockAchievement(m_context.gameNetwork, Achievement::howToPlayIAP); }
 
 private:
     GameContext& m_context;

@@ -82,7 +82,7 @@ public:
         addBorders(m_context, view());
     }
 
-    void enter() override { unlockAchievement(m_context, Achievement::startedLostLevelsIAP); }
+    void enter() override { unlockAchievement(m_context.gameNetwork, Achievement::startedLostLevelsIAP); }
 
 private:
     void choose(int lost) {

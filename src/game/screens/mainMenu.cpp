@@ -200,7 +200,7 @@ private:
             const float width = layout().size(float(gameCenter.width));
             addPictureButton("gameCenter", gameCenter, quessaLeft - width / 2,
                              h() - layout().size(float(gameCenter.height)) / 2,
-                             [this] { showAchievements(m_context); });
+                             [this] { showAchievements(m_context.gameNetwork); });
             neighbourLeft = quessaLeft - width;
         }
 
@@ -259,7 +259,7 @@ private:
     // ---- The signpost and the corner controls -----------------------------------------
 
     void onPlay() {
-        saveSettings(m_context);
+        saveSettings(m_context.preferences, m_context.state);
         if (m_context.state.currentLevel > kFirstLevel) {
             openPlayMenu();
             return;
@@ -280,12 +280,12 @@ private:
 
     void onQuessa() {
         showStorePage(m_context.config.otherGame);
-        unlockAchievement(m_context, Achievement::checkedoutthegameIAP);
+        unlockAchievement(m_context.gameNetwork, Achievement::checkedoutthegameIAP);
     }
 
     void onRate() {
         showStorePage(m_context.config.thisGame);
-        unlockAchievement(m_context, Achievement::rateappIAP);
+        unlockAchievement(m_context.gameNetwork, Achievement::rateappIAP);
     }
 
     void onSoundSwitch() {
@@ -301,7 +301,7 @@ private:
             state.isSoundOn = true;
             m_music.start(owner());
         }
-        saveSettings(m_context);
+        saveSettings(m_context.preferences, m_context.state);
     }
 
     // ---- The play sub-menu and its confirmation -----------------------------------------

@@ -14,10 +14,10 @@ void completeLevel(GameContext& context, int solvedLevel) {
     // nothing: the progress stays where the game goes.
     if (state.currentScene == kBackToMenuSignal || state.currentLevel != solvedLevel) return;
     state.currentLevel = solvedLevel + 1;
-    saveLevelReached(context);
+    saveLevelReached(context.textFiles, context.state.currentLevel);
     if (state.currentLevel == kFinishedLevel) {
         state.isGameFinished = true;
-        saveSettings(context);
+        saveSettings(context.preferences, context.state);
     }
     const Road road = nextAfterLevel(state.currentLevel);
     context.engine.scenes().gotoScene(road.scene, {.fadeMs = road.fadeMs});

@@ -147,14 +147,14 @@ void Actions::setSound(engine::Button& button) const {
     if (game.isSoundOn) {
         game.isSoundOn = false;
         button.setLabel(m_context->strings.lookUp("soundOff"));
-        saveSettings(*m_context);
+        saveSettings(m_context->preferences, m_context->state);
         setToolkitVolume(engine::kSilence);
         for (int channel : channels) audio.pause(channel);
         return;
     }
     game.isSoundOn = true;
     button.setLabel(m_context->strings.lookUp("soundOn"));
-    saveSettings(*m_context);
+    saveSettings(m_context->preferences, m_context->state);
     if (!s.musicStream && !s.levelMusicFile.empty()) {
         // The level was entered with sound off: its music starts now, from the beginning.
         audio.setVolume(engine::kFullVolume, s.musicChannel);
@@ -189,11 +189,11 @@ void Actions::initPinchModule(const engine::Ref<engine::DisplayObject>& roomPict
 void Actions::createBorders(engine::Group& layer) const { addBorders(*m_context, layer); }
 
 void Actions::showDialog_onRelease(const engine::ButtonEvent& event) const {
-    game::showDialog_onRelease(*m_context, event);
+    game::showDialog_onRelease(sharingParts(*m_context), event);
 }
 
 void Actions::showTwitter_onRelease(const engine::ButtonEvent& event) const {
-    game::showTwitter_onRelease(*m_context, event);
+    game::showTwitter_onRelease(sharingParts(*m_context), event);
 }
 
 }  // namespace game

@@ -7,20 +7,21 @@
 
 namespace game {
 
-void completeLevel(GameContext& context, int solvedLevel) {
+bool completeLevel(GameContext& context, int solvedLevel) {
     GameState& state = context.state;
     // Once the back key has sent the player to the main menu, or another road has already
     // left the level, a door or a placement of the same moment leads nowhere and saves
     // nothing: the progress stays where the game goes.
-    if (state.currentScene == kBackToMenuSignal || state.currentLevel != solvedLevel) return;
+    if (state.currentScene == kBackToMenuSignal || state.currentLevel != solvedLevel) return false;
     state.currentLevel = solvedLevel + 1;
-    saveLevelReached(context.textFiles, context.state.currentLevel);
+    saveLevelReached(context.textFiles, state.currentLevel);
     if (state.currentLevel == kFinishedLevel) {
         state.isGameFinished = true;
-        saveSettings(context.preferences, context.state);
+        saveSettings(context.preferences, state);
     }
     const Road road = nextAfterLevel(state.currentLevel);
     context.engine.scenes().gotoScene(road.scene, {.fadeMs = road.fadeMs});
+    return true;
 }
 
 }  // namespace game

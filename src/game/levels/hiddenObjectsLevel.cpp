@@ -52,7 +52,7 @@ private:
         const int solved = c.state.currentLevel;
         // The change of scene waits for the frame's end, so the next level is saved before the
         // finished play is forgotten; a level not left keeps its play.
-        if (completeLevel(c, solved)) forgetProgress(c, HiddenObjectKind::chapterLevel, solved);
+        if (completeLevel(c, solved)) forgetProgress(c.textFiles, HiddenObjectKind::chapterLevel, solved);
     }
 };
 

@@ -66,7 +66,7 @@ private:
 
     void finishLevel() override {
         GameContext& c = context();
-        forgetProgress(c, HiddenObjectKind::lostLevel, c.state.currentLostLevel);
+        forgetProgress(c.textFiles, HiddenObjectKind::lostLevel, c.state.currentLostLevel);
         c.state.currentLostLevel += 1;
         if (c.state.currentLostLevel > kLostLevelCount)
             c.engine.scenes().gotoScene(kLostLevelSelectionScene, {.fadeMs = kSelectionFadeMs});

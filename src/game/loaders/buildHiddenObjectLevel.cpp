@@ -233,9 +233,9 @@ HiddenObjectBundle buildHiddenObjectLevel(GameContext& context, HiddenObjectKind
     return bundle;
 }
 
-void forgetProgress(GameContext& context, HiddenObjectKind kind, int level) {
+void forgetProgress(TextFileStore& textFiles, HiddenObjectKind kind, int level) {
     const char* file = progressFileOf(kind);
-    if (progressLevel(context.textFiles.load(file)) == level) context.textFiles.remove(file);
+    if (progressLevel(textFiles.load(file)) == level) textFiles.remove(file);
 }
 
 std::vector<ProgressLine> progressLinesOf(const std::vector<std::shared_ptr<HiddenObject>>& objects) {

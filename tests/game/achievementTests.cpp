@@ -11,7 +11,7 @@ namespace {
 using game::Achievement;
 
 std::vector<std::string> unlockEveryAchievementOnce(TestGame& game) {
-    for (Achievement a : game::kAchievements) game::unlockAchievement(game.context(), a);
+    for (Achievement a : game::kAchievements) game::unlockAchievement(game.context().gameNetwork, a);
     return game.services().achievements;
 }
 
@@ -81,8 +81,8 @@ TEST(Achievements, OtherStoresSendNothingAtAll) {
 TEST(Achievements, EveryTriggerSendsAgainAndIsCounted) {
     TestGame game;
     game.app.start();
-    for (int i = 0; i < 3; ++i) game::unlockAchievement(game.context(), Achievement::screenCreditsIAP);
-    game::unlockAchievement(game.context(), Achievement::howToPlayIAP);
+    for (int i = 0; i < 3; ++i) game::unlockAchievement(game.context().gameNetwork, Achievement::screenCreditsIAP);
+    game::unlockAchievement(game.context().gameNetwork, Achievement::howToPlayIAP);
     EXPECT_EQ(game.services().achievements,
               (std::vector<std::string>{"g.credits", "g.credits", "g.credits", "g.howToPlay"}));
     engine::ScenarioHooks hooks = game.app.scenarioHooks();
@@ -97,15 +97,15 @@ TEST(Achievements, MissingIdentifiersSendNothingAndSaySo) {
     TestGame google;
     google.content("config.json", R"({"googleAchievementIds": {"paintingIAP": "g.painting"}})");
     google.app.start();
-    game::unlockAchievement(google.context(), Achievement::paintingIAP);
-    game::unlockAchievement(google.context(), Achievement::rateappIAP);
+    game::unlockAchievement(google.context().gameNetwork, Achievement::paintingIAP);
+    game::unlockAchievement(google.context().gameNetwork, Achievement::rateappIAP);
     EXPECT_EQ(google.services().achievements, std::vector<std::string>{"g.painting"});
     EXPECT_EQ(google.saidCount("rateappIAP"), 1);
 
     TestGame apple(device("iPad mini", "apple"));
     apple.noContent("config.json");
     apple.app.start();
-    game::unlockAchievement(apple.context(), Achievement::rateappIAP);
+    game::unlockAchievement(apple.context().gameNetwork, Achievement::rateappIAP);
     EXPECT_TRUE(apple.services().achievements.empty());
     EXPECT_EQ(apple.app.scenarioHooks().achievementCount("rateappIAP"), 0);
 }
@@ -140,7 +140,7 @@ TEST(GameNetwork, InitialisedAtStartAndOnEveryResume) {
 TEST(GameNetwork, ShowsItsAchievementsView) {
     TestGame game;
     game.app.start();
-    game::showAchievements(game.context());
+    game::showAchievements(game.context().gameNetwork);
     EXPECT_EQ(game.services().achievementViews, 1);
 }
 

@@ -101,9 +101,9 @@ TEST(SavedState, SettingsWrittenWholeAreRestoredByTheNextRun) {
         first.app.start();
         first.state().isSoundOn = false;
         first.state().isGameFinished = true;
-        game::saveSettings(first.context());
+        game::saveSettings(first.context().preferences, first.context().state);
         first.state().currentLevel = 14;
-        game::saveLevelReached(first.context());
+        game::saveLevelReached(first.context().textFiles, first.context().state.currentLevel);
         EXPECT_EQ(*first.documentText("continueFromLevel.txt"), "14");
         EXPECT_EQ(json::parse(*first.documentText("preferences.json"))["settings"],
                   json::parse(R"([true, false, "pt", true])"));
@@ -121,7 +121,7 @@ TEST(SavedState, SettingsWrittenWholeAreRestoredByTheNextRun) {
 TEST(SavedState, InvalidTextIsSavedAsValidUtf8) {
     TestGame game(device("Desktop", "google", "\xff\xfe"));
     game.app.start();
-    game::saveSettings(game.context());
+    game::saveSettings(game.context().preferences, game.context().state);
     json saved = json::parse(*game.documentText("preferences.json"));
     EXPECT_EQ(saved["settings"][2], "\xEF\xBF\xBD\xEF\xBF\xBD");
 }

@@ -1,9 +1,10 @@
-// Start-up: the device class and content area of each kind of device, GameState's defaults,
-// the settings and the level reached restored from the documents folder (damaged files
-// included), and the first scene.
+// Start-up: the device class, content area and layout of each kind of device, GameState's
+// defaults, the settings and the level reached restored from the documents folder (damaged
+// files included), and the first scene.
 #include <nlohmann/json.hpp>
 
 #include "engine/commandLine.hpp"
+#include "game/state/layout.hpp"
 #include "game/state/savedState.hpp"
 #include "gameTestSupport.hpp"
 
@@ -37,6 +38,10 @@ TEST(DeviceClass, FollowsTheModelName) {
         EXPECT_FLOAT_EQ(s.fontSize, c.fontSize);
         EXPECT_FLOAT_EQ(game.engine().contentWidth(), c.width);
         EXPECT_FLOAT_EQ(game.engine().contentHeight(), c.height);
+        // What is authored for the 1280 by 800 area spans the whole content area.
+        const game::Layout at(s);
+        EXPECT_FLOAT_EQ(at.x(1280), c.width);
+        EXPECT_FLOAT_EQ(at.y(800), c.height);
         // The command line fixes the same area before the game is made.
         engine::CommandLineOptions options;
         options.device = c.model;
@@ -186,7 +191,7 @@ TEST(StartUp, DamagedPreferencesLeaveTheDefaultsUntilTheNextSaveReplacesThem) {
         EXPECT_EQ(game.saidCount("preferences"), 1);
 
         game.state().isSoundOn = false;
-        game::saveSettings(game.context());
+        game::saveSettings(game.context().preferences, game.context().state);
         json saved = json::parse(*game.documentText(game::kPreferencesFile));
         EXPECT_EQ(saved, json::parse(R"({"settings": [true, false, "it", false]})"));
     }

@@ -7,6 +7,7 @@
 #include "game/app/sceneRegistry.hpp"
 #include "game/chain/chapter.hpp"
 #include "game/levels/hiddenObjectScene.hpp"
+#include "game/state/layout.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
 namespace game {
@@ -62,7 +63,7 @@ void App::start() {
     s.font_2 = "RoundStyleBasic";
     s.currentLevel = kFirstLevel;
     s.currentLostLevel = 1;
-    s.fontSize = kBaseFontSize * s.imageMultiplier;
+    s.fontSize = Layout(s).size(kBaseFontSize);
     s.currentScene = kStartState;
     s.isGameFinished = false;
     s.isCleanedUp = false;
@@ -81,7 +82,7 @@ void App::start() {
             s.currentLevel = *level;
             if (*level == kFinishedLevel) {
                 s.isGameFinished = true;
-                saveSettings(c);
+                saveSettings(c.preferences, c.state);
             }
         } else {
             e.log().line(std::string("saved files: ") + kContinueFromLevelFile + " holds no level from "

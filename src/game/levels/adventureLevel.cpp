@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -47,7 +47,7 @@ AdventureLevel::AdventureLevel(GameContext& context, LevelFrameDef def, const Le
     if (m_def.switchesMultitouchOn) m_context.engine.touch().setMultitouch(true);
 }
 
-float AdventureLevel::imageMultiplier() const { return m_context.state.imageMultiplier; }
+Layout AdventureLevel::layout() const { return Layout(m_context.state); }
 
 std::shared_ptr<LevelObject> AdventureLevel::object(const std::string& id) {
     auto& objects = m_bundle.var3.objects;

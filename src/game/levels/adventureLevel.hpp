@@ -35,6 +35,7 @@
 #include "game/levels/levelFrameDef.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/loaders/levelObject.hpp"
+#include "game/state/layout.hpp"
 #include "game/toolkit/actions.hpp"
 
 namespace game {
@@ -91,7 +92,8 @@ protected:
     GameContext& context() const { return m_context; }
     const Actions& actions() const { return *m_actions; }
     const Layers& layers() const { return m_layers; }
-    float imageMultiplier() const;
+    // Authored coordinates and sizes on this run's content area.
+    Layout layout() const;
     // The bundle's object of that id (a hidden stand-in, with a console line, if it has none).
     std::shared_ptr<LevelObject> object(const std::string& id);
     // The bundle's popup picture of that id (a hidden stand-in if it has none).

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/app/gameContext.hpp"
 #include "game/services/achievements.hpp"
 
 namespace game {
@@ -39,7 +40,7 @@ LevelTable inTheHall(LevelTable level) {
 
 engine::TouchListener portraitListener(GameContext& context, const Actions& actions, const LevelObjectRef& portrait) {
     return [&context, actions, portrait](const engine::TouchEvent& event) {
-        unlockAchievement(context, Achievement::paintingIAP);
+        unlockAchievement(context.gameNetwork, Achievement::paintingIAP);
         return actions.giveInformation(event, portrait);
     };
 }

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/state/hiddenObjectProgress.hpp"
+#include "game/state/layout.hpp"
 #include "game/toolkit/pinchm.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
@@ -110,7 +111,7 @@ void HiddenObjectScene::buildRoom() {
     initPinchModule(pinch, e.touch(),
                     {m_roomLayer,
                      m_hintLayer,
-                     {0, e.contentWidth(), 0, e.contentHeight() - kPanBarHeight * m_context.state.imageMultiplier}});
+                     {0, e.contentWidth(), 0, e.contentHeight() - Layout(m_context.state).size(kPanBarHeight)}});
 
     std::vector<std::string> waiting;
     for (size_t place = 0; place < m_bundle.var5.size(); ++place) {
@@ -158,18 +159,18 @@ void HiddenObjectScene::enter() {
 void HiddenObjectScene::makeSlots() {
     engine::Engine& e = m_context.engine;
     const GameState& state = m_context.state;
-    const float im = state.imageMultiplier;
+    const Layout at(state);
     const engine::DisplayObject* bar = m_bundle.var6.inventory.get();
     const float barY = bar ? bar->y : e.contentHeight();
     const engine::Sprite* hint = m_bundle.var6.hint.get();
     const float hintRight = hint ? hint->x + hint->width * hint->xScale / 2 : 0;
-    const float menuSide = float(content::kMenuButtonOff.width) * im;
+    const float menuSide = at.size(float(content::kMenuButtonOff.width));
     const float menuLeft = e.contentWidth() + kMenuButtonInset - menuSide;
     const std::array<float, 3> xs = {hintRight + m_slotWidth, e.contentWidth() / 2, menuLeft - m_slotWidth};
     for (Slot slot : kSlots) {
         const size_t i = NameSlots::index(slot);
         m_slotTexts[i] = e.display().newText(m_interfaceLayer.get(), {.font = state.font_2,
-                                                                      .fontSize = kSlotFontSize * im,
+                                                                      .fontSize = at.size(kSlotFontSize),
                                                                       .width = m_slotWidth,
                                                                       .height = kSlotHeight,
                                                                       .align = engine::TextAlign::center,

@@ -2,12 +2,12 @@
 // grow and fade in the room, the full-size hint circle, and the last find that moves the
 // chapter on through the chain (the map pieces after levels 9, 10 and 11, level 25's loader
 // after 24, the ending after 25, the adventure loader after 3, 18 and 21).
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/levels/hiddenObjectScene.hpp"
 #include "game/levels/hiddenObjectScenes.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/toolkit/completeLevel.hpp"
 
 namespace game {
@@ -51,9 +51,8 @@ private:
         GameContext& c = context();
         const int solved = c.state.currentLevel;
         // The change of scene waits for the frame's end, so the next level is saved before the
-        // finished play is forgotten.
-        completeLevel(c, solved);
-        forgetProgress(c, HiddenObjectKind::chapterLevel, solved);
+        // finished play is forgotten; a level not left keeps its play.
+        if (completeLevel(c, solved)) forgetProgress(c.textFiles, HiddenObjectKind::chapterLevel, solved);
     }
 };
 

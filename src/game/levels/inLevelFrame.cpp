@@ -7,12 +7,13 @@
 #include <iterator>
 #include <utility>
 
+#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/screens/borders.hpp"
 #include "game/services/sharing.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 #include "game/state/savedState.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
@@ -65,7 +66,7 @@ std::shared_ptr<engine::Rectangle> InLevelFrame::addShade(engine::Group& parent,
 std::shared_ptr<engine::Image> InLevelFrame::addMenuBackground(engine::Group& parent, const std::string& name) const {
     engine::Engine& e = m_context.engine;
     auto background = content::newPicture(e.display(), &parent, content::kMenuBackground,
-                                          m_context.state.imageMultiplier);
+                                          Layout(m_context.state).scale());
     background->name = name;
     background->x = e.contentWidth() / 2;
     background->y = e.contentHeight() / 2;
@@ -75,8 +76,8 @@ std::shared_ptr<engine::Image> InLevelFrame::addMenuBackground(engine::Group& pa
 void InLevelFrame::addMenuButtons(engine::Group& parent, const std::vector<std::string>& ids, bool scaledFont) {
     engine::Engine& e = m_context.engine;
     const GameState& state = m_context.state;
-    const float im = state.imageMultiplier;
-    const float height = float(content::kInactiveButton.height) * im;
+    const Layout at(state);
+    const float height = at.size(float(content::kInactiveButton.height));
     float y = e.contentHeight() / 2 - height;
     for (const std::string& id : ids) {
         // The small devices and the browser offer no way to end the game from inside it.
@@ -91,8 +92,8 @@ void InLevelFrame::addMenuButtons(engine::Group& parent, const std::vector<std::
                            .defaultFile = content::kInactiveButton.path,
                            .label = m_context.strings.lookUp(labelKey),
                            .font = state.font_1,
-                           .fontSize = scaledFont ? kMenuFontSize * im : kMenuFontSize,
-                           .width = float(content::kInactiveButton.width) * im,
+                           .fontSize = scaledFont ? at.size(kMenuFontSize) : kMenuFontSize,
+                           .width = at.size(float(content::kInactiveButton.width)),
                            .height = height,
                            .x = e.contentWidth() / 2,
                            .y = y,
@@ -115,21 +116,20 @@ void InLevelFrame::buildMenu(const std::shared_ptr<engine::Group>& menuLayer) {
     buttons->name = "menuButtons";
     m_menuButtons = buttons;
     addMenuButtons(*buttons, {"buttonMainMenu", "buttonSound", "buttonExit"}, m_def.scaledMenuFont);
-    addShareButtons(m_context, *buttons);
+    addShareButtons(sharingParts(m_context), *buttons);
 }
 
 std::shared_ptr<engine::DisplayObject> InLevelFrame::buildInterface(engine::Group& ui,
                                                                     std::shared_ptr<engine::DisplayObject> bar,
                                                                     const std::shared_ptr<engine::Sprite>& hintButton) {
     engine::Engine& e = m_context.engine;
-    const float im = m_context.state.imageMultiplier;
     if (!bar) bar = e.display().newRect(nullptr, {.name = "inventory"});
     ui.insert(bar);
     bar->isVisible = true;
     // The bar is no part of the room: nothing below it reacts to a touch on it.
     bar->addTouchListener([](const engine::TouchEvent&) { return true; });
 
-    const float side = float(content::kMenuButtonOff.width) * im;
+    const float side = Layout(m_context.state).size(float(content::kMenuButtonOff.width));
     engine::newButton(e.display(), e.touch(), &ui,
                       {.id = "buttonMenu",
                        .defaultFile = content::kMenuButtonOff.path,
@@ -254,7 +254,7 @@ void InLevelFrame::switchOwnMusic(engine::Button& button) {
     GameState& state = m_context.state;
     state.isSoundOn = !state.isSoundOn;
     button.setLabel(m_context.strings.lookUp(soundLabelKey(state.isSoundOn)));
-    saveSettings(m_context);
+    saveSettings(m_context.preferences, m_context.state);
     engine::Audio& audio = m_context.engine.audio();
     // Entered with sound off before any channel was held, the whole output was silenced.
     if (state.isSoundOn) audio.setVolume(engine::kFullVolume);

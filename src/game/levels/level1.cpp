@@ -13,12 +13,12 @@
 #include <memory>
 #include <utility>
 
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
-#include "game/state/gameContext.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
 namespace game {
@@ -106,7 +106,7 @@ public:
 
 private:
     void buildLevel() override {
-        if (imageMultiplier() < 1) {
+        if (layout().isSmallArea()) {
             engine::DisplayObject& key = *object("anahtar")->view;
             key.x += kSmallAreaKeyShift;
             key.y -= kSmallAreaKeyShift;
@@ -116,29 +116,28 @@ private:
     void buildExtras() override {
         engine::Engine& e = context().engine;
         engine::Group& room = *layers().roomLayer;
-        const float im = imageMultiplier();
-        const float f = heightFactor(context().state);
+        const Layout at = layout();
 
         m_fan = content::newPicture(e.display(), &room, content::kLevel1Fan);
         m_fan->name = "fan";
-        m_fan->xScale = m_fan->yScale = im;
-        m_fan->x = kFanX * im;
-        m_fan->y = kFanY * f;
+        m_fan->xScale = m_fan->yScale = at.scale();
+        m_fan->x = at.x(kFanX);
+        m_fan->y = at.y(kFanY);
 
         m_drop = content::newPicture(e.display(), &room, content::kLevel1Drop);
         m_drop->name = "drop";
-        m_drop->xScale = m_drop->yScale = im;
-        m_drop->x = kDripX * im;
-        m_drop->y = kDropStartY * f;
+        m_drop->xScale = m_drop->yScale = at.scale();
+        m_drop->x = at.x(kDripX);
+        m_drop->y = at.y(kDropStartY);
 
         m_splash = e.display().newSprite(
             &room, content::gridSheet(content::kLevel1Splash),
             {{.name = kSplashSequence, .frames = {1, 2, 3, 4, 4}, .time = kSplashMs, .loopCount = 1}});
         m_splash->setSequence(kSplashSequence);
         m_splash->name = "splash";
-        m_splash->xScale = m_splash->yScale = im;
-        m_splash->x = kDripX * im;
-        m_splash->y = kSplashY * f;
+        m_splash->xScale = m_splash->yScale = at.scale();
+        m_splash->x = at.x(kDripX);
+        m_splash->y = at.y(kSplashY);
         m_splash->isVisible = false;
 
         m_drip = e.audio().loadSound(content::kLevel1DripSound.path);

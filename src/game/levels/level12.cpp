@@ -68,7 +68,7 @@ private:
         m_tvC = object("oldtvC");
         m_door->isBearTaken = false;
         m_tvA->canBePlaced = true;
-        if (imageMultiplier() < 1) m_key->view->y -= kSmallAreaKeyRise;
+        if (layout().isSmallArea()) m_key->view->y -= kSmallAreaKeyRise;
     }
 
     void levelFrame() override {

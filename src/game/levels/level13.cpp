@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "game/app/gameContext.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -78,22 +78,22 @@ private:
         m_ruby = object("ruby");
         m_robot = object("popupRobot");
         m_ruby->view->alpha = 0;
-        if (imageMultiplier() < 1) m_ruby->view->y -= kSmallAreaRubyRise;
+        if (layout().isSmallArea()) m_ruby->view->y -= kSmallAreaRubyRise;
         buildPage();
     }
 
     void buildPage() {
         const engine::DisplayObject& popup = *popupPicture("popup2");
-        const float im = imageMultiplier();
         const float width = popup.width * popup.xScale;
         const float height = popup.height * popup.yScale;
-        m_pageText = context().engine.display().newText(layers().popupLayer.get(), {.text = pageText(kGreetingPage),
-                                                                                    .font = context().state.font_1,
-                                                                                    .fontSize = kPageFontSize * im,
-                                                                                    .width = width - kPageMargin,
-                                                                                    .height = height / 4,
-                                                                                    .x = popup.x,
-                                                                                    .y = popup.y + kPageBelowCentre});
+        m_pageText = context().engine.display().newText(layers().popupLayer.get(),
+                                                        {.text = pageText(kGreetingPage),
+                                                         .font = context().state.font_1,
+                                                         .fontSize = layout().size(kPageFontSize),
+                                                         .width = width - kPageMargin,
+                                                         .height = height / 4,
+                                                         .x = popup.x,
+                                                         .y = popup.y + kPageBelowCentre});
         m_pageText->name = "robotPage";
         m_pageText->isVisible = false;
         m_page = std::make_shared<LevelObject>();

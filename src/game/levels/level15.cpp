@@ -89,7 +89,7 @@ private:
         auto bottle = object("bottle");
         const HidingPlace& place = hidingPlaceOf(*bottle);
         placeOnPopup(*bottle, *popupPicture(place.closeUp));
-        if (imageMultiplier() < 1) bottle->view->y -= kSmallAreaBottleLift;
+        if (layout().isSmallArea()) bottle->view->y -= kSmallAreaBottleLift;
         put(bottle, *layers().popupLayer, false);
         markPopupArea(*object(place.holder), {bottle});
         bottle->toBePlaced = object("dogAreaActive");

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "engine/display.hpp"
+#include "game/app/gameContext.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -130,7 +130,7 @@ private:
         page.text = context().engine.display().newText(layers().popupLayer.get(),
                                                        {.text = first,
                                                         .font = context().state.font_1,
-                                                        .fontSize = kPageFontSize * imageMultiplier(),
+                                                        .fontSize = layout().size(kPageFontSize),
                                                         .width = width - kPageMargin,
                                                         .height = height * kPageHeightShare,
                                                         .align = engine::TextAlign::center,

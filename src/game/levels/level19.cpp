@@ -17,11 +17,11 @@
 #include <memory>
 #include <string>
 
+#include "game/app/gameContext.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/delayedEnding.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -112,7 +112,7 @@ private:
         text->view = context().engine.display().newText(layers().popupLayer.get(),
                                                         {.text = pageOf(area, 0),
                                                          .font = context().state.font_1,
-                                                         .fontSize = kTextFontSize * imageMultiplier(),
+                                                         .fontSize = layout().size(kTextFontSize),
                                                          .width = picture.width - kTextMargin,
                                                          .height = picture.height * kTextHeightShare,
                                                          .align = engine::TextAlign::center,

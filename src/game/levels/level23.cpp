@@ -14,13 +14,13 @@
 #include <memory>
 
 #include "engine/particles.hpp"
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/delayedEnding.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -119,20 +119,19 @@ private:
     void buildExtras() override {
         engine::Engine& e = context().engine;
         engine::Group& room = *layers().roomLayer;
-        const float im = imageMultiplier();
-        const float k = heightFactor(context().state);
+        const Layout at = layout();
 
         m_stone = e.display().newSprite(
             &room, content::gridSheet(content::kLevel23ShiningStone),
             {{.name = "brightness", .start = 1, .count = content::kLevel23ShiningStone.frames}});
         m_stone->name = "stone";
         m_stone->setSequence("brightness");
-        m_stone->xScale = im;
-        m_stone->yScale = k;
-        m_stone->x = e.contentWidth() / 2 + kStoneRightOfCentre * im;
-        m_stone->y = e.contentHeight() / 2 - kStoneAboveCentre * k;
+        m_stone->xScale = at.scale();
+        m_stone->yScale = at.heightScale();
+        m_stone->x = e.contentWidth() / 2 + at.x(kStoneRightOfCentre);
+        m_stone->y = e.contentHeight() / 2 - at.y(kStoneAboveCentre);
 
-        const float stoneTop = m_stone->y - float(content::kLevel23ShiningStone.frameHeight) * k / 2;
+        const float stoneTop = m_stone->y - at.height(float(content::kLevel23ShiningStone.frameHeight)) / 2;
         auto emitter = e.particles().newEmitter(
             &room, owner(), {.name = kEmitterName, .x = m_stone->x, .y = stoneTop, .direction = 0, .looping = true});
         emitter->name = kEmitterName;

@@ -46,7 +46,7 @@ public:
 
 private:
     void buildLevel() override {
-        if (imageMultiplier() < 1) {
+        if (layout().isSmallArea()) {
             engine::DisplayObject& ladder = *object("ladder")->view;
             ladder.x += kSmallAreaLadderShift;
             ladder.y += kSmallAreaLadderShift;

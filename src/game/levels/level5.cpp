@@ -49,7 +49,7 @@ public:
 
 private:
     void buildLevel() override {
-        if (imageMultiplier() < 1) object("tuzluk")->view->y -= kSmallAreaPictureLift;
+        if (layout().isSmallArea()) object("tuzluk")->view->y -= kSmallAreaPictureLift;
         // The opened box is a picture, not an object: the swap shows it through a stand-in.
         m_openedBox = dropTargetFor(popupPicture("popup2"), "popup2");
     }

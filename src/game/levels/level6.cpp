@@ -15,13 +15,13 @@
 #include <string>
 
 #include "engine/particles.hpp"
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/screens/cutsceneEffects.hpp"
 #include "game/services/achievements.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -123,7 +123,7 @@ private:
         // A stand-in key, which the loader drew no place for, lies in the cabinet.
         const KeyPlace& place = kKeyPlaces[size_t(key->popupID.value_or(1) - 1)];
         placeOnPopup(*key, *popupPicture(place.closeUp));
-        if (imageMultiplier() < 1) key->view->y -= place.smallAreaLift;
+        if (layout().isSmallArea()) key->view->y -= place.smallAreaLift;
         put(key, *layers().popupLayer, false);
         markPopupArea(*object(place.area), {key});
         // The window opens nothing, yet the hint treats it as a place, visible or not.
@@ -133,10 +133,9 @@ private:
     }
 
     void buildExtras() override {
-        const float im = imageMultiplier();
-        const float f = heightFactor(context().state);
+        const Layout at = layout();
         auto emitter = context().engine.particles().newEmitter(
-            layers().hintLayer.get(), owner(), {.name = kEmitterName, .x = kFireX * im, .y = kFireY * f});
+            layers().hintLayer.get(), owner(), {.name = kEmitterName, .x = at.x(kFireX), .y = at.y(kFireY)});
         emitter->name = kEmitterName;
         emitter->attach(fire(), kFireEmission);
         emitter->start();
@@ -171,7 +170,7 @@ private:
         m_fireSound = {};
     }
 
-    void leaveLevel() override { unlockAchievement(context(), Achievement::fireproofIAP); }
+    void leaveLevel() override { unlockAchievement(context().gameNetwork, Achievement::fireproofIAP); }
 
     void resetLevel() override {
         context().engine.particles().releaseOwner(owner());

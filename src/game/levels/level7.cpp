@@ -64,7 +64,7 @@ public:
 
 private:
     void buildLevel() override {
-        if (imageMultiplier() < 1) object("letter")->view->y -= kSmallAreaLetterLift;
+        if (layout().isSmallArea()) object("letter")->view->y -= kSmallAreaLetterLift;
     }
 
     void levelFrame() override {

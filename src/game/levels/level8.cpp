@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "engine/particles.hpp"
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/delayedEnding.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -69,10 +69,9 @@ public:
 
 private:
     void buildExtras() override {
-        const float im = imageMultiplier();
-        const float f = heightFactor(context().state);
-        auto emitter = context().engine.particles().newEmitter(layers().popupLayer.get(), owner(),
-                                                               {.name = "E1", .x = kEmitterX * im, .y = kEmitterY * f});
+        const Layout at = layout();
+        auto emitter = context().engine.particles().newEmitter(
+            layers().popupLayer.get(), owner(), {.name = "E1", .x = at.x(kEmitterX), .y = at.y(kEmitterY)});
         emitter->attach(cloud("Clouds1", content::kLevel8Clouds1, -0.85f, {230, 230, 255}, {-60, -60, -40}), kStream);
         emitter->attach(cloud("Clouds2", content::kLevel8Clouds2, -0.85f, {220, 150, 255}, {-50, -100, -80}), kStream);
         emitter->attach(cloud("Stars", content::kLevel8Stars, -0.5f, {255, 200, 255}, {-70, -70, 0}), kStream);

@@ -1,10 +1,10 @@
 // The countdown clock of the timed adventure levels and the time-out overlay that ends them,
 // laid over the in-level menu.
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/services/sharing.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void AdventureLevel::buildCountdown() {
 
     auto clock = content::newPicture(e.display(), &ui, content::kLevel6Clock);
     clock->name = "clock";
-    clock->x = float(content::kLevel6Clock.width) / 2 + kClockLeftGap * imageMultiplier();
+    clock->x = float(content::kLevel6Clock.width) / 2 + layout().size(kClockLeftGap);
     clock->y = -float(content::kLevel6Clock.height) / 2;
 
     engine::SequenceDef run{.name = "countdown", .time = countdown.timeMs, .loopCount = 1};
@@ -66,7 +66,7 @@ void AdventureLevel::showTimeOut() {
     m_frame->addShade(*overlay, "timeOutShade")->addTouchListener(holdTouches);
     m_frame->addMenuBackground(*overlay, "timeOutBackground")->addTouchListener(holdTouches);
     m_frame->addMenuButtons(*overlay, {"buttonEndRestart", "buttonMainMenu", "buttonExit"}, true);
-    addShareButtons(m_context, *overlay);
+    addShareButtons(sharingParts(m_context), *overlay);
     // The overlay's background covers the menu's buttons; hidden, they cannot be mistaken for its own.
     m_frame->hideMenuButtons();
     m_frame->openMenu();

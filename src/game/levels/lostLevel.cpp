@@ -4,13 +4,14 @@
 // are never touched here. Also the registration of both hidden-object scenes.
 #include <deque>
 
+#include "game/app/gameContext.hpp"
 #include "game/chain/chapter.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/levels/hiddenObjectScene.hpp"
 #include "game/levels/hiddenObjectScenes.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
@@ -35,9 +36,9 @@ private:
     // On the interface, where it neither zooms nor pans; a timer takes it away.
     void showMissMark(engine::Vec2 contentPoint) override {
         engine::Engine& e = context().engine;
-        const float im = context().state.imageMultiplier;
-        auto mark = e.display().newImageRect(&interfaceLayer(), content::kMissMark.path, kMissMarkWidth * im,
-                                             kMissMarkHeight * im);
+        const Layout at(context().state);
+        auto mark = e.display().newImageRect(&interfaceLayer(), content::kMissMark.path, at.size(kMissMarkWidth),
+                                             at.size(kMissMarkHeight));
         mark->name = "missMark";
         mark->x = contentPoint.x;
         mark->y = contentPoint.y;
@@ -65,7 +66,7 @@ private:
 
     void finishLevel() override {
         GameContext& c = context();
-        forgetProgress(c, HiddenObjectKind::lostLevel, c.state.currentLostLevel);
+        forgetProgress(c.textFiles, HiddenObjectKind::lostLevel, c.state.currentLostLevel);
         c.state.currentLostLevel += 1;
         if (c.state.currentLostLevel > kLostLevelCount)
             c.engine.scenes().gotoScene(kLostLevelSelectionScene, {.fadeMs = kSelectionFadeMs});

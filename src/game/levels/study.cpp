@@ -1,9 +1,10 @@
 // The study's wall clock and the scene of a visit, shared by levels 20 and 22.
 #include "game/levels/study.hpp"
 
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
@@ -17,9 +18,8 @@ constexpr float kClockY = 470;
 }  // namespace
 
 std::shared_ptr<LevelObject> hangWallClock(GameContext& context, engine::Group& room) {
-    const float im = context.state.imageMultiplier;
     // On the 960 by 640 area the room is drawn 0.8 high, and the clock with it.
-    const float k = heightFactor(context.state);
+    const Layout at(context.state);
     const content::GridSheet& grid = content::kLevel20WallClock;
 
     auto sprite = context.engine.display().newSprite(
@@ -27,10 +27,10 @@ std::shared_ptr<LevelObject> hangWallClock(GameContext& context, engine::Group& 
         {{.name = kClockSequence, .start = 1, .count = grid.frames, .time = kClockTurnMs, .loopCount = 0}});
     sprite->name = "wallClock";
     sprite->setSequence(kClockSequence);
-    sprite->x = kClockX * im;
-    sprite->y = kClockY * k;
-    sprite->xScale = im;
-    sprite->yScale = k;
+    sprite->x = at.x(kClockX);
+    sprite->y = at.y(kClockY);
+    sprite->xScale = at.scale();
+    sprite->yScale = at.heightScale();
     sprite->play();
 
     auto clock = std::make_shared<LevelObject>();

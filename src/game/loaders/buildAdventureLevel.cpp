@@ -6,18 +6,18 @@
 #include <optional>
 #include <utility>
 
+#include "game/app/gameContext.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
 namespace {
 
-// Level data is laid out on the 1280 by 800 area (see kSmallAreaHeightFactor for the 960 by
-// 640 one).
+// Level data is laid out on the 1280 by 800 area (see Layout for the 960 by 640 one).
 constexpr float kLevelWidth = 1280;
 constexpr float kLevelHeight = 800;
 constexpr float kHintButtonBottomGap = 4;
@@ -146,13 +146,12 @@ std::shared_ptr<LevelObject> buildObject(GameContext& context, int level, const 
     }
     object->activatesDoor = entry.activatesDoor;
 
-    const float im = context.state.imageMultiplier;
-    const float f = heightFactor(context.state);
+    const Layout at(context.state);
     engine::DisplayObject& view = *object->view;
-    view.x = coordinate(entry.x, object->popupID, entry.x1, entry.x2, entry.x3, entry.x4, kLevelWidth / 2) * im;
-    view.y = coordinate(entry.y, object->popupID, entry.y1, entry.y2, entry.y3, entry.y4, kLevelHeight / 2) * f;
-    view.width *= im;
-    view.height *= f;
+    view.x = at.x(coordinate(entry.x, object->popupID, entry.x1, entry.x2, entry.x3, entry.x4, kLevelWidth / 2));
+    view.y = at.y(coordinate(entry.y, object->popupID, entry.y1, entry.y2, entry.y3, entry.y4, kLevelHeight / 2));
+    view.width = at.size(view.width);
+    view.height = at.height(view.height);
     view.isVisible = false;
     view.name = entry.key;
     object->id = entry.key;
@@ -177,7 +176,7 @@ std::shared_ptr<engine::Image> hiddenPicture(engine::Engine& engine, const std::
     return picture;
 }
 
-std::shared_ptr<engine::Sprite> hintButton(engine::Engine& engine, float im) {
+std::shared_ptr<engine::Sprite> hintButton(engine::Engine& engine, const Layout& at) {
     engine::SequenceDef cooldown;
     cooldown.name = kHintSequence;
     const content::GridSheet& picture = content::kHintButton;
@@ -188,10 +187,10 @@ std::shared_ptr<engine::Sprite> hintButton(engine::Engine& engine, float im) {
     auto sheet = content::gridSheet(picture);
     auto button = engine.display().newSprite(nullptr, sheet, {cooldown});
     button->name = "hintButton";
-    button->xScale = im;
-    button->yScale = im;
-    button->x = button->width * im / 2;
-    button->y = engine.contentHeight() - kHintButtonBottomGap - button->height * im / 2;
+    button->xScale = at.scale();
+    button->yScale = at.scale();
+    button->x = at.size(button->width) / 2;
+    button->y = engine.contentHeight() - kHintButtonBottomGap - at.size(button->height) / 2;
     button->isVisible = false;
     return button;
 }
@@ -208,7 +207,7 @@ LevelBundle buildAdventureLevel(GameContext& context, int level) {
         return bundle;
     }
     const CommonSetup common = commonSetup();
-    const float im = context.state.imageMultiplier;
+    const Layout at(context.state);
     const float w = engine.contentWidth();
     const float h = engine.contentHeight();
 
@@ -219,14 +218,14 @@ LevelBundle buildAdventureLevel(GameContext& context, int level) {
     // table's own size for the few that are not square or smaller.
     for (const NamedPath& popup : setup->popupBackgrounds) {
         const content::Size size = content::popupPictureSize(popup.path);
-        bundle.var2[popup.id] = hiddenPicture(engine, popup.id, popup.path, float(size.width) * im,
-                                              float(size.height) * im, w / 2, h / 2);
+        bundle.var2[popup.id] = hiddenPicture(engine, popup.id, popup.path, at.size(float(size.width)),
+                                              at.size(float(size.height)), w / 2, h / 2);
     }
 
-    const float barHeight = content::kInventoryBarHeight * im;
+    const float barHeight = at.size(content::kInventoryBarHeight);
     bundle.var3.userInterface.inventory = hiddenPicture(engine, "inventory", common.inventory, w, barHeight, w / 2,
                                                         h - barHeight / 2);
-    bundle.var3.userInterface.buttonHint = hintButton(engine, im);
+    bundle.var3.userInterface.buttonHint = hintButton(engine, at);
 
     for (const ObjectEntry& entry : setup->objects)
         bundle.var3.objects[entry.key] = buildObject(context, level, entry, bundle.var4);

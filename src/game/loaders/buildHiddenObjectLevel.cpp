@@ -6,18 +6,18 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr float kSmallAreaHeightFactor = 0.8f;  // y on the 960 by 640 area; x takes imageMultiplier
 constexpr float kSmallDeviceBarHeight = 93;
 constexpr float kHintGapLeftSmall = 3;
 constexpr float kHintGapBottomSmall = 7;
@@ -59,8 +59,9 @@ std::shared_ptr<engine::DisplayObject> objectLook(GameContext& context, const Ob
         return e.display().newRect(nullptr, {});
     }
     const engine::SheetFrame& f = *sheet.sheet->frame(*frame);
-    const float im = context.state.imageMultiplier;
-    return e.display().newImage(nullptr, sheet.sheet, *frame, f.untrimmedWidth() * im, f.untrimmedHeight() * im);
+    const Layout at(context.state);
+    return e.display().newImage(nullptr, sheet.sheet, *frame, at.size(f.untrimmedWidth()),
+                                at.size(f.untrimmedHeight()));
 }
 
 std::shared_ptr<HiddenObject> buildObject(GameContext& context, const ObjectSheet& sheet, const std::string& label,
@@ -69,9 +70,9 @@ std::shared_ptr<HiddenObject> buildObject(GameContext& context, const ObjectShee
     object->id = id;
     object->name = context.strings.lookUp(id);
     object->view = objectLook(context, sheet, label, id);
-    const float im = context.state.imageMultiplier;
-    object->view->x = float(x) * im;
-    object->view->y = float(y) * (im < 1 ? kSmallAreaHeightFactor : 1);
+    const Layout at(context.state);
+    object->view->x = at.x(float(x));
+    object->view->y = at.y(float(y));
     object->view->name = id;
     object->view->isVisible = false;
     return object;
@@ -80,7 +81,7 @@ std::shared_ptr<HiddenObject> buildObject(GameContext& context, const ObjectShee
 HiddenObjectInterface interfaceParts(GameContext& context) {
     engine::Engine& e = context.engine;
     const GameState& state = context.state;
-    const float im = state.imageMultiplier;
+    const Layout at(state);
     const bool small = isSmallDevice(state);
     const float w = e.contentWidth();
     const float h = e.contentHeight();
@@ -99,9 +100,9 @@ HiddenObjectInterface interfaceParts(GameContext& context) {
     for (int frame = 1; frame < grid.frames; ++frame) recharge.frames.push_back(frame);
     ui.hint = e.display().newSprite(nullptr, content::gridSheet(grid), {recharge});
     ui.hint->name = "hintButton";
-    ui.hint->xScale = im;
-    ui.hint->yScale = im;
-    const float side = float(grid.frameWidth) * im;
+    ui.hint->xScale = at.scale();
+    ui.hint->yScale = at.scale();
+    const float side = at.size(float(grid.frameWidth));
     ui.hint->x = side / 2 + (small ? kHintGapLeftSmall : 0);
     ui.hint->y = h - side / 2 - (small ? kHintGapBottomSmall : kHintGapBottom);
     ui.hint->isVisible = false;
@@ -232,9 +233,9 @@ HiddenObjectBundle buildHiddenObjectLevel(GameContext& context, HiddenObjectKind
     return bundle;
 }
 
-void forgetProgress(GameContext& context, HiddenObjectKind kind, int level) {
+void forgetProgress(TextFileStore& textFiles, HiddenObjectKind kind, int level) {
     const char* file = progressFileOf(kind);
-    if (progressLevel(context.textFiles.load(file)) == level) context.textFiles.remove(file);
+    if (progressLevel(textFiles.load(file)) == level) textFiles.remove(file);
 }
 
 std::vector<ProgressLine> progressLinesOf(const std::vector<std::shared_ptr<HiddenObject>>& objects) {

@@ -14,6 +14,7 @@
 namespace game {
 
 struct GameContext;
+class TextFileStore;
 
 // The hint button's recharge: its whole sequence of 16 pictures (content::kHintButton),
 // played once; a press shows the second picture and plays the other 15 from there.
@@ -40,7 +41,7 @@ int chooseObjectsToFind(engine::Engine& engine, std::vector<std::shared_ptr<Hidd
 
 // The row's level `level` has been finished: its saved play goes, while a file saved for
 // another level of the row stays for that level's next visit.
-void forgetProgress(GameContext& context, HiddenObjectKind kind, int level);
+void forgetProgress(TextFileStore& textFiles, HiddenObjectKind kind, int level);
 
 // The progress file's object lines for the chosen objects of `objects`, in list order:
 // still to be found while clickable.

@@ -4,11 +4,11 @@
 
 #include <utility>
 
+#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
 #include "game/loaders/picturePreload.hpp"
 #include "game/screens/borders.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 

@@ -5,13 +5,14 @@
 
 #include <utility>
 
+#include "game/app/gameContext.hpp"
 #include "game/chain/chain.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/loaders/picturePreload.hpp"
 #include "game/screens/borders.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
@@ -44,7 +45,7 @@ public:
         engine::TextDef name;
         name.text = m_context.strings.lookUp("nameLevel" + std::to_string(m_level));
         name.font = state.font_2;
-        name.fontSize = kLevelNameFontSize * state.imageMultiplier;
+        name.fontSize = Layout(state).size(kLevelNameFontSize);
         name.color = kNameColour;
         name.x = w / 2;
         name.y = h / 2;

@@ -2,11 +2,12 @@
 // name on black, or below the loading sphere of levels 9, 10 and 11.
 #include <array>
 
+#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/loaders/hiddenObjectLoader.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
@@ -32,7 +33,7 @@ std::shared_ptr<engine::Text> layLoadingScreen(GameContext& context, engine::Gro
     }
     auto text = e.display().newText(&view, {.text = context.strings.lookUp("nameLevel" + std::to_string(level)),
                                             .font = context.state.font_2,
-                                            .fontSize = kNameFontSize * context.state.imageMultiplier,
+                                            .fontSize = Layout(context.state).size(kNameFontSize),
                                             .color = kNameColour,
                                             .x = w / 2,
                                             .y = h / 2});

@@ -1,9 +1,10 @@
 // The lost-level loader, "scripts.utilities.loadLostLevel": "Loading..." in the lower right
 // corner of the lost levels' selection picture.
+#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/loaders/hiddenObjectLoader.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
@@ -22,7 +23,7 @@ std::shared_ptr<engine::Text> layLoadingScreen(GameContext& context, engine::Gro
     picture->y = h / 2;
     auto text = e.display().newText(&view, {.text = context.strings.lookUp("loading"),
                                             .font = context.state.font_2,
-                                            .fontSize = kTextFontSize * context.state.imageMultiplier,
+                                            .fontSize = Layout(context.state).size(kTextFontSize),
                                             .color = kTextColour});
     text->name = "loadingText";
     text->x = w - text->width;

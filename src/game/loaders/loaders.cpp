@@ -1,10 +1,10 @@
 // The loading scenes by key.
 #include "game/loaders/loaders.hpp"
 
+#include "game/app/gameContext.hpp"
 #include "game/chain/chain.hpp"
 #include "game/loaders/hiddenObjectLoader.hpp"
 #include "game/loaders/loadAdventureLevel.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 

@@ -7,13 +7,14 @@
 // maker's line is bySomeone), the pictures makerLogo and logo; the push button mainMenu;
 // the borders topBorder, downBorder, leftBorder, rightBorder.
 
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"
 #include "game/state/config.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
@@ -107,7 +108,7 @@ public:
     void enter() override {
         engine::Runtime& runtime = m_context.engine.runtime();
         m_scroll = runtime.addFrameListener(owner(), [this] { scroll(); });
-        unlockAchievement(m_context, Achievement::screenCreditsIAP);
+        unlockAchievement(m_context.gameNetwork, Achievement::screenCreditsIAP);
         m_musicTimer = runtime.performWithDelay(owner(), kMusicDelayMs, [this](const engine::TimerEvent&) {
             if (m_context.state.isSoundOn) m_music.start(owner());
         });
@@ -124,7 +125,7 @@ private:
     void layColumn() {
         engine::Engine& e = m_context.engine;
         const GameState& state = m_context.state;
-        const float base = kBaseSize * state.imageMultiplier;
+        const float base = Layout(state).size(kBaseSize);
         const float x = e.contentWidth() / 2;
 
         auto column = e.display().newGroup(&view());

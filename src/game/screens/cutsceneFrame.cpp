@@ -1,10 +1,11 @@
 // The cutscene frame: laying, deferred work kept for one clean-up, music and the watch.
 #include "game/screens/cutsceneFrame.hpp"
 
+#include "game/app/gameContext.hpp"
 #include "game/chain/chain.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
@@ -26,14 +27,14 @@ void CutsceneFrame::enter() {
 void CutsceneFrame::exit() { cleanUp(); }
 
 void CutsceneFrame::layPictures(const std::vector<PictureDef>& pictures) {
-    const float m = m_context.state.imageMultiplier;
+    const Layout at(m_context.state);
     const float w = m_context.engine.contentWidth();
     const float h = m_context.engine.contentHeight();
     float previousRight = 0;
     for (const PictureDef& def : pictures) {
         const bool fills = def.width <= 0 && def.height <= 0;
-        const float pw = fills ? w : def.width * m;
-        const float ph = fills ? h : def.height * m;
+        const float pw = fills ? w : at.size(def.width);
+        const float ph = fills ? h : at.size(def.height);
         auto picture = m_context.engine.display().newImageRect(&view(), def.path, pw, ph);
         picture->name = def.name;
         switch (def.across) {
@@ -53,20 +54,20 @@ void CutsceneFrame::layPictures(const std::vector<PictureDef>& pictures) {
 }
 
 std::shared_ptr<engine::Text> CutsceneFrame::layCaption(const CaptionDef& caption) {
-    const float m = m_context.state.imageMultiplier;
+    const Layout at(m_context.state);
     const float w = m_context.engine.contentWidth();
     const float h = m_context.engine.contentHeight();
     engine::TextDef def;
     def.text = m_context.strings.lookUp(caption.key);
     def.font = m_context.state.font_2;
-    def.fontSize = kCaptionFontSize * m;
-    def.width = w - kCaptionMargins * (caption.scaledMargins ? m : 1);
-    def.height = caption.boxHeight * m;
+    def.fontSize = at.size(kCaptionFontSize);
+    def.width = w - (caption.scaledMargins ? at.size(kCaptionMargins) : kCaptionMargins);
+    def.height = at.size(caption.boxHeight);
     def.align = engine::TextAlign::center;
     def.color = kCaptionColour;
     def.x = w / 2;
     if (caption.scaledMargins)
-        def.y = h - def.height / 2 * m;
+        def.y = h - at.size(def.height / 2);
     else if (caption.place == CaptionPlace::bottom)
         def.y = h - def.height / 2 - caption.shift;
     else
@@ -81,7 +82,7 @@ std::shared_ptr<engine::Text> CutsceneFrame::layLine(const LineDef& line) {
     engine::TextDef def;
     def.text = m_context.strings.lookUp(line.key);
     def.font = m_context.state.font_2;
-    def.fontSize = line.fontSize * m_context.state.imageMultiplier;
+    def.fontSize = Layout(m_context.state).size(line.fontSize);
     def.align = engine::TextAlign::center;
     def.color = kCaptionColour;
     def.x = m_context.engine.contentWidth() / 2;
@@ -93,16 +94,17 @@ std::shared_ptr<engine::Text> CutsceneFrame::layLine(const LineDef& line) {
 }
 
 void CutsceneFrame::layEffect(const EffectDef& effect) {
-    const float m = m_context.state.imageMultiplier;
+    const Layout at(m_context.state);
     engine::ParticleSystem& particles = m_context.engine.particles();
     for (const EffectEmitter& part : effect.emitters) {
         engine::EmitterDef def = part.emitter;
-        def.x *= m;
-        def.y *= m;
+        // The effects keep their shape: their places too take imageMultiplier.
+        def.x = at.size(def.x);
+        def.y = at.size(def.y);
         engine::ParticleTypeDef type = part.type;
         if (part.scalesPictures) {
-            type.width *= m;
-            type.height *= m;
+            type.width = at.size(type.width);
+            type.height = at.size(type.height);
         }
         auto emitter = particles.newEmitter(&view(), owner(), def);
         emitter->attach(std::move(type), part.emission);

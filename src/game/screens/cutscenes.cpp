@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/screens/cutsceneEffects.hpp"
 #include "game/screens/mapPieces.hpp"
 #include "game/screens/storyCutscene.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 

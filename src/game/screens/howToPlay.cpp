@@ -2,11 +2,11 @@
 // the main menu. Entering it counts as the achievement howToPlayIAP, on every visit.
 // Named objects: background, howToTitle, howToText, the push button mainMenu, and the
 // borders topBorder, downBorder, leftBorder, rightBorder.
+#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -57,7 +57,7 @@ public:
         addBorders(m_context, view());
     }
 
-    void enter() override { unlockAchievement(m_context, Achievement::howToPlayIAP); }
+    void enter() override { unlockAchievement(m_context.gameNetwork, Achievement::howToPlayIAP); }
 
 private:
     GameContext& m_context;

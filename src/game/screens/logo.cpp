@@ -1,10 +1,10 @@
 // The logo screen, shown first at start-up; it leads to the main menu after 1500 ms.
 // Named objects: logo, and the borders topBorder, downBorder, leftBorder, rightBorder.
+#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuScreens.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 

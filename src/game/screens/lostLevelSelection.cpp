@@ -6,13 +6,14 @@
 // Named objects: background, shade, lostLevel1 .. lostLevel5, the push button mainMenu, and
 // the borders topBorder, downBorder, leftBorder, rightBorder.
 #include "engine/button.hpp"
+#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuScreens.hpp"
 #include "game/services/achievements.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
@@ -33,7 +34,7 @@ public:
 
     void create(const std::any&) override {
         engine::Engine& e = m_context.engine;
-        const float im = m_context.state.imageMultiplier;
+        const Layout at(m_context.state);
         const float w = e.contentWidth();
         const float h = e.contentHeight();
 
@@ -45,14 +46,14 @@ public:
             &view(), {.x = w / 2, .y = h / 2, .width = w, .height = h, .fillColor = {0, 0, 0, 1}, .name = "shade"});
         shade->alpha = kShadeAlpha;
 
-        const float buttonHeight = kBackButtonHeight * im;
+        const float buttonHeight = at.size(kBackButtonHeight);
         engine::newButton(e.display(), e.touch(), &view(),
                           {.id = "mainMenu",
                            .defaultFile = content::kInactiveButton.path,
                            .label = m_context.strings.lookUp("back"),
                            .font = m_context.state.font_1,
-                           .fontSize = kBackButtonFontSize * im,
-                           .width = kBackButtonWidth * im,
+                           .fontSize = at.size(kBackButtonFontSize),
+                           .width = at.size(kBackButtonWidth),
                            .height = buttonHeight,
                            .x = w / 2,
                            .y = h - buttonHeight,
@@ -62,7 +63,7 @@ public:
 
         for (int lost = 1; lost <= kLostLevelCount; ++lost) {
             const content::Picture& file = content::kLostLevelPictures[lost - 1];
-            auto picture = content::newPicture(e.display(), &view(), file, im);
+            auto picture = content::newPicture(e.display(), &view(), file, at.scale());
             picture->name = "lostLevel" + std::to_string(lost);
             const float pw = picture->width;
             const float ph = picture->height;
@@ -81,7 +82,7 @@ public:
         addBorders(m_context, view());
     }
 
-    void enter() override { unlockAchievement(m_context, Achievement::startedLostLevelsIAP); }
+    void enter() override { unlockAchievement(m_context.gameNetwork, Achievement::startedLostLevelsIAP); }
 
 private:
     void choose(int lost) {

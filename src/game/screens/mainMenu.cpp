@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/app/gameContext.hpp"
 #include "game/chain/chain.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
@@ -17,7 +18,7 @@
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
@@ -98,7 +99,7 @@ private:
     engine::Engine& engine() { return m_context.engine; }
     float w() { return engine().contentWidth(); }
     float h() { return engine().contentHeight(); }
-    float m() const { return m_context.state.imageMultiplier; }
+    Layout layout() const { return Layout(m_context.state); }
     bool isApple() const { return m_context.state.isiPhone || m_context.state.isiPad; }
 
     void layBackground() {
@@ -120,16 +121,16 @@ private:
             {"exit", content::kExitButton, 0, -6, 0, 0, 38, false, true, &MainMenu::onExit},
         };
         const float footOverrun = isApple() ? kApplePoleFootOverrun : kPoleFootOverrun;
-        auto pole = content::newPicture(engine().display(), &view(), content::kMainMenuPole, m());
+        auto pole = content::newPicture(engine().display(), &view(), content::kMainMenuPole, layout().scale());
         pole->name = "pole";
-        pole->x = kPoleX * m();
+        pole->x = layout().x(kPoleX);
         pole->y = h() + footOverrun - pole->height / 2;
 
         float above = pole->y - pole->height / 2;  // the top of the signpost, then the lower edge of the last button
         bool first = true;
         for (const SignpostButton& b : kButtons) {
             if (b.onlyFullSize && !showsExitButton(m_context.state, engine().device().canEnd)) continue;
-            const float scale = b.scaled ? m() : 1;
+            const float scale = b.scaled ? layout().scale() : 1;
             const float height = float(b.picture.height);
             MenuButtonDef def{.id = b.id,
                               .picture = b.picture.path,
@@ -145,7 +146,7 @@ private:
                 def.y = above + height * scale / 2;
             } else {
                 def.x = pole->x + kHangingShift;
-                def.y = above + b.dropScaled * m() + b.dropUnscaled;
+                def.y = above + layout().size(b.dropScaled) + b.dropUnscaled;
             }
             def.onRelease = [this, fn = b.onRelease] { (this->*fn)(); };
             addMenuButton(m_context, view(), def);
@@ -171,9 +172,9 @@ private:
                                      .labelX = like.labelX,
                                      .labelY = like.labelY,
                                      .labelRotation = like.labelRotation,
-                                     .scale = m(),
-                                     .x = w() - halfExtent * m(),
-                                     .y = likeY * m(),
+                                     .scale = layout().scale(),
+                                     .x = w() - layout().size(halfExtent),
+                                     .y = layout().size(likeY),
                                      .onRelease = [this] { onWalkthrough(); }});
         button->rotation = kWalkthroughTurn;
     }
@@ -181,33 +182,34 @@ private:
     void layCornerControls() {
         const content::Picture& facebook = content::kFacebookButton;
         const content::Picture& twitter = content::kTwitterButton;
-        const float facebookWidth = float(facebook.width) * m();
-        addPictureButton("facebook", facebook, w() - facebookWidth / 2, float(facebook.height) * m() / 2,
+        const float facebookWidth = layout().size(float(facebook.width));
+        addPictureButton("facebook", facebook, w() - facebookWidth / 2, layout().size(float(facebook.height)) / 2,
                          [this] { engine().services().openUrl(m_context.config.facebookPageUrl); });
-        addPictureButton("twitter", twitter, w() - facebookWidth - float(twitter.width) * m() / 2,
-                         float(twitter.height) * m() / 2,
+        addPictureButton("twitter", twitter, w() - facebookWidth - layout().size(float(twitter.width)) / 2,
+                         layout().size(float(twitter.height)) / 2,
                          [this] { engine().services().openUrl(m_context.config.twitterPageUrl); });
 
         const content::Picture& quessa = content::kQuessaButton;
-        const float quessaWidth = float(quessa.width) * m();
+        const float quessaWidth = layout().size(float(quessa.width));
         const float quessaLeft = w() + kQuessaOverhang - quessaWidth;
-        addPictureButton("buttonQuessa", quessa, quessaLeft + quessaWidth / 2, h() - float(quessa.height) * m() / 2,
-                         [this] { onQuessa(); });
+        addPictureButton("buttonQuessa", quessa, quessaLeft + quessaWidth / 2,
+                         h() - layout().size(float(quessa.height)) / 2, [this] { onQuessa(); });
         float neighbourLeft = quessaLeft;
         if (isApple()) {
             const content::Picture& gameCenter = content::kGameCenterButton;
-            const float width = float(gameCenter.width) * m();
-            addPictureButton("gameCenter", gameCenter, quessaLeft - width / 2, h() - float(gameCenter.height) * m() / 2,
-                             [this] { showAchievements(m_context); });
+            const float width = layout().size(float(gameCenter.width));
+            addPictureButton("gameCenter", gameCenter, quessaLeft - width / 2,
+                             h() - layout().size(float(gameCenter.height)) / 2,
+                             [this] { showAchievements(m_context.gameNetwork); });
             neighbourLeft = quessaLeft - width;
         }
 
-        const float soundWidth = float(content::kSoundSwitch.frameWidth) * m();
+        const float soundWidth = layout().size(float(content::kSoundSwitch.frameWidth));
         auto sound = addSwitch("soundButton", content::kSoundSwitch, neighbourLeft - soundWidth / 4,
                                [this] { onSoundSwitch(); });
         sound->setFrame(m_context.state.isSoundOn ? kSoundOnFrame : kSoundOffFrame);
         m_sound = sound;
-        const float rateWidth = float(content::kRateSwitch.frameWidth) * m();
+        const float rateWidth = layout().size(float(content::kRateSwitch.frameWidth));
         addSwitch("rateButton", content::kRateSwitch, sound->x - (soundWidth + rateWidth) / 2 - kRateGap,
                   [this] { onRate(); });
     }
@@ -219,7 +221,7 @@ private:
                        .picture = picture.path,
                        .width = float(picture.width),
                        .height = float(picture.height),
-                       .scale = m(),
+                       .scale = layout().scale(),
                        .x = x,
                        .y = y,
                        .onRelease = std::move(onRelease)});
@@ -232,9 +234,9 @@ private:
         auto sprite = engine().display().newSprite(&view(), sheet,
                                                    {{.name = "frames", .start = 1, .count = grid.frames}});
         sprite->name = name;
-        sprite->xScale = sprite->yScale = m();
+        sprite->xScale = sprite->yScale = layout().scale();
         sprite->x = x;
-        sprite->y = h() - float(grid.frameHeight) * m() / 2;
+        sprite->y = h() - layout().size(float(grid.frameHeight)) / 2;
         sprite->addTouchListener([act = std::move(act)](const engine::TouchEvent& event) {
             if (engine::ends(event)) act();
             return true;
@@ -257,7 +259,7 @@ private:
     // ---- The signpost and the corner controls -----------------------------------------
 
     void onPlay() {
-        saveSettings(m_context);
+        saveSettings(m_context.preferences, m_context.state);
         if (m_context.state.currentLevel > kFirstLevel) {
             openPlayMenu();
             return;
@@ -278,12 +280,12 @@ private:
 
     void onQuessa() {
         showStorePage(m_context.config.otherGame);
-        unlockAchievement(m_context, Achievement::checkedoutthegameIAP);
+        unlockAchievement(m_context.gameNetwork, Achievement::checkedoutthegameIAP);
     }
 
     void onRate() {
         showStorePage(m_context.config.thisGame);
-        unlockAchievement(m_context, Achievement::rateappIAP);
+        unlockAchievement(m_context.gameNetwork, Achievement::rateappIAP);
     }
 
     void onSoundSwitch() {
@@ -299,7 +301,7 @@ private:
             state.isSoundOn = true;
             m_music.start(owner());
         }
-        saveSettings(m_context);
+        saveSettings(m_context.preferences, m_context.state);
     }
 
     // ---- The play sub-menu and its confirmation -----------------------------------------
@@ -308,7 +310,7 @@ private:
         const content::Picture& button = content::kInactiveButton;
         for (size_t row = 0; row < count; ++row) {
             const SubMenuButton& b = buttons[row];
-            const float scale = b.scaled ? m() : 1;
+            const float scale = b.scaled ? layout().scale() : 1;
             addMenuButton(m_context, parent,
                           {.id = b.id,
                            .picture = button.path,

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "game/app/gameContext.hpp"
 #include "game/screens/cutsceneFrame.hpp"
 #include "game/screens/cutscenes.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 

@@ -1,9 +1,10 @@
 // The menu screens' push buttons, back button and music.
 #include "game/screens/menuParts.hpp"
 
+#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 
 namespace game {
 
@@ -38,7 +39,7 @@ std::shared_ptr<engine::Button> addMenuButton(GameContext& context, engine::Grou
 }
 
 std::shared_ptr<engine::Button> addBackToMenuButton(GameContext& context, engine::Group& parent) {
-    const float m = context.state.imageMultiplier;
+    const Layout at(context.state);
     MenuButtonDef def;
     def.id = "mainMenu";
     def.picture = content::kInactiveButton.path;
@@ -46,9 +47,9 @@ std::shared_ptr<engine::Button> addBackToMenuButton(GameContext& context, engine
     def.width = kBackButtonWidth;
     def.height = kBackButtonHeight;
     def.fontSize = kBackButtonFontSize;
-    def.scale = m;
-    def.x = kBackButtonInset + kBackButtonWidth * m / 2;
-    def.y = context.engine.contentHeight() - kBackButtonInset - kBackButtonHeight * m / 2;
+    def.scale = at.scale();
+    def.x = kBackButtonInset + at.size(kBackButtonWidth) / 2;
+    def.y = context.engine.contentHeight() - kBackButtonInset - at.size(kBackButtonHeight) / 2;
     def.onRelease = [&context] { context.engine.scenes().gotoScene(kMainMenuScene, {kBackToMenuFadeMs, {}}); };
     return addMenuButton(context, parent, def);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/state/gameContext.hpp"
+#include "game/app/gameContext.hpp"
 
 namespace game {
 
@@ -16,20 +16,20 @@ public:
     StoryCutscene(GameContext& context, StoryDef def) : CutsceneFrame(context), m_def(std::move(def)) {}
 
     void create(const std::any&) override {
-        if (m_def.unlockOnCreate) unlockAchievement(context(), *m_def.unlockOnCreate);
+        if (m_def.unlockOnCreate) unlockAchievement(context().gameNetwork, *m_def.unlockOnCreate);
         if (!m_def.laysOnEntry) lay();
         if (m_def.effectStart == EffectStart::onCreate) startEffect();
     }
 
     void exit() override {
-        if (m_def.showsAchievementsOnExit) showAchievements(context());
+        if (m_def.showsAchievementsOnExit) showAchievements(context().gameNetwork);
         CutsceneFrame::exit();
     }
 
 protected:
     void begin() override {
         if (m_def.laysOnEntry) lay();
-        if (m_def.unlockOnEnter) unlockAchievement(context(), *m_def.unlockOnEnter);
+        if (m_def.unlockOnEnter) unlockAchievement(context().gameNetwork, *m_def.unlockOnEnter);
         if (m_def.effectStart == EffectStart::onEnter) startEffect();
         switch (m_def.skip.by) {
             case SkipDef::By::nothing: break;

@@ -2,7 +2,6 @@
 #include "game/services/achievements.hpp"
 
 #include "engine/services.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -106,8 +105,8 @@ int GameNetworkClient::requestCount(Achievement achievement) const {
     return it == m_sent.end() ? 0 : it->second;
 }
 
-void unlockAchievement(GameContext& context, Achievement achievement) { context.gameNetwork.unlock(achievement); }
+void unlockAchievement(GameNetworkClient& network, Achievement achievement) { network.unlock(achievement); }
 
-void showAchievements(GameContext& context) { context.gameNetwork.showAchievements(); }
+void showAchievements(GameNetworkClient& network) { network.showAchievements(); }
 
 }  // namespace game

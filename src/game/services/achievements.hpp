@@ -17,8 +17,6 @@
 
 namespace game {
 
-struct GameContext;
-
 enum class Achievement {
     paintingIAP,
     fireproofIAP,
@@ -78,8 +76,8 @@ private:
 };
 
 // The trigger every scene calls: one unlock request for the achievement.
-void unlockAchievement(GameContext& context, Achievement achievement);
+void unlockAchievement(GameNetworkClient& network, Achievement achievement);
 // Opens the game network's achievements view.
-void showAchievements(GameContext& context);
+void showAchievements(GameNetworkClient& network);
 
 }  // namespace game

@@ -5,7 +5,6 @@
 
 #include "engine/services.hpp"
 #include "game/content/contentFiles.hpp"
-#include "game/state/gameContext.hpp"
 
 namespace game {
 
@@ -17,29 +16,29 @@ constexpr float kShareInset = 55;  // from the menu background's right and botto
 constexpr float kShareGap = 5;
 
 // The message is looked up at each press, so a post always carries the current language.
-void share(GameContext& context, const char* service, const char* messageKey, Achievement onSent) {
+void share(const SharingParts& parts, const char* service, const char* messageKey, Achievement onSent) {
     engine::SocialPost post;
     post.service = service;
-    post.message = context.strings.lookUp(messageKey);
+    post.message = parts.strings.lookUp(messageKey);
     post.images = {content::kSharePicture.path};
-    post.url = context.config.storePageUrl;
-    context.engine.services().social().show(post, [&context, onSent](const std::string& action) {
-        if (action == kSent) unlockAchievement(context, onSent);
+    post.url = parts.config.storePageUrl;
+    parts.engine.services().social().show(post, [&network = parts.gameNetwork, onSent](const std::string& action) {
+        if (action == kSent) unlockAchievement(network, onSent);
     });
 }
 
 }  // namespace
 
-void addShareButtons(GameContext& context, engine::Group& parent) {
-    engine::Engine& e = context.engine;
-    const float im = context.state.imageMultiplier;
-    const float side = kShareSide * im;
-    const float backgroundRight = e.contentWidth() / 2 + float(content::kMenuBackground.width) * im / 2;
-    const float backgroundBottom = e.contentHeight() / 2 + float(content::kMenuBackground.height) * im / 2;
+void addShareButtons(const SharingParts& parts, engine::Group& parent) {
+    engine::Engine& e = parts.engine;
+    const Layout& at = parts.layout;
+    const float side = at.size(kShareSide);
+    const float backgroundRight = e.contentWidth() / 2 + at.size(float(content::kMenuBackground.width)) / 2;
+    const float backgroundBottom = e.contentHeight() / 2 + at.size(float(content::kMenuBackground.height)) / 2;
     const float twitterX = backgroundRight - side - kShareInset;
     const float y = backgroundBottom - side - kShareInset;
     auto add = [&](const char* id, const content::Picture& picture, float x,
-                   void (*onRelease)(GameContext&, const engine::ButtonEvent&)) {
+                   void (*onRelease)(const SharingParts&, const engine::ButtonEvent&)) {
         engine::newButton(e.display(), e.touch(), &parent,
                           {.id = id,
                            .defaultFile = picture.path,
@@ -47,20 +46,20 @@ void addShareButtons(GameContext& context, engine::Group& parent) {
                            .height = side,
                            .x = x,
                            .y = y,
-                           .onRelease = [&context, onRelease](const engine::ButtonEvent& event) {
-                               onRelease(context, event);
+                           .onRelease = [parts, onRelease](const engine::ButtonEvent& event) {
+                               onRelease(parts, event);
                            }});
     };
     add("twitter", content::kTwitterButton, twitterX, showTwitter_onRelease);
     add("facebook", content::kFacebookButton, twitterX - side - kShareGap, showDialog_onRelease);
 }
 
-void showDialog_onRelease(GameContext& context, const engine::ButtonEvent&) {
-    share(context, "facebook", "textFacebook", Achievement::sharedOnFacebookIAP);
+void showDialog_onRelease(const SharingParts& parts, const engine::ButtonEvent&) {
+    share(parts, "facebook", "textFacebook", Achievement::sharedOnFacebookIAP);
 }
 
-void showTwitter_onRelease(GameContext& context, const engine::ButtonEvent&) {
-    share(context, "twitter", "textTwitter", Achievement::sharedOnTwitterIAP);
+void showTwitter_onRelease(const SharingParts& parts, const engine::ButtonEvent&) {
+    share(parts, "twitter", "textTwitter", Achievement::sharedOnTwitterIAP);
 }
 
 }  // namespace game

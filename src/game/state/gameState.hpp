@@ -36,12 +36,6 @@ struct DeviceClass {
     float contentHeight = 800;
 };
 
-// Level data is laid out on the 1280 by 800 area. On the 960 by 640 one, widths and x
-// coordinates take imageMultiplier (0.75), heights and y coordinates this factor.
-inline constexpr float kSmallAreaHeightFactor = 0.8f;
-// The factor for heights and y coordinates of level data: 1, or 0.8 on the small area.
-inline float heightFactor(const GameState& state) { return state.imageMultiplier < 1 ? kSmallAreaHeightFactor : 1; }
-
 // The exit button is shown only where there is room for it (not on the 960 by 640 area) and
 // where there is a program to end (not in a browser's page).
 inline bool showsExitButton(const GameState& state, bool deviceCanEnd) {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/boundedJson.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/gameState.hpp"
 
 namespace game {
 
@@ -106,13 +106,12 @@ std::optional<SettingsRecord> loadSettings(const PreferenceStore& store, engine:
     return record;
 }
 
-void saveSettings(GameContext& context) {
-    const GameState& s = context.state;
-    context.preferences.set(kSettingsKey, settingsJson({s.isMusicOn, s.isSoundOn, s.shownLanguage, s.isGameFinished}));
+void saveSettings(PreferenceStore& preferences, const GameState& s) {
+    preferences.set(kSettingsKey, settingsJson({s.isMusicOn, s.isSoundOn, s.shownLanguage, s.isGameFinished}));
 }
 
-void saveLevelReached(GameContext& context) {
-    context.textFiles.save(kContinueFromLevelFile, std::to_string(context.state.currentLevel));
+void saveLevelReached(TextFileStore& textFiles, int level) {
+    textFiles.save(kContinueFromLevelFile, std::to_string(level));
 }
 
 std::optional<int> parseLevelReached(const std::string& text) {

@@ -16,7 +16,6 @@
 
 namespace game {
 
-struct GameContext;
 struct GameState;
 
 inline constexpr const char* kPreferencesFile = "preferences.json";
@@ -96,10 +95,10 @@ std::optional<SettingsRecord> settingsFromJson(const nlohmann::json& value);
 // (then with one console line).
 std::optional<SettingsRecord> loadSettings(const PreferenceStore& store, engine::Log& log);
 
-// Builds the record from the current GameState and stores it under "settings".
-void saveSettings(GameContext& context);
-// Writes currentLevel to "continueFromLevel.txt" (its decimal digits, no line end).
-void saveLevelReached(GameContext& context);
+// Builds the record from the GameState and stores it under "settings".
+void saveSettings(PreferenceStore& preferences, const GameState& state);
+// Writes the level reached to "continueFromLevel.txt" (its decimal digits, no line end).
+void saveLevelReached(TextFileStore& textFiles, int level);
 
 // The level that a "continueFromLevel.txt" content names: the decimal digits of a number
 // from the first level to the finished chapter (chapter.hpp), with nothing around them but white space and a leading

@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/app/gameContext.hpp"
 #include "game/screens/borders.hpp"
 #include "game/services/sharing.hpp"
-#include "game/state/gameContext.hpp"
+#include "game/state/layout.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
@@ -90,7 +91,7 @@ void Actions::createTextDisplaysAndSound(engine::Group& interfaceLayer,
     engine::Engine& e = m_context->engine;
     engine::TextDef def;
     def.font = m_context->state.font_2;
-    def.fontSize = kCaptionSize * m_context->state.imageMultiplier;
+    def.fontSize = Layout(m_context->state).size(kCaptionSize);
     def.align = engine::TextAlign::center;
     def.color = {1, 1, 1, 1};
     // The captions start empty; they are placed by the height of one line of their font.
@@ -146,14 +147,14 @@ void Actions::setSound(engine::Button& button) const {
     if (game.isSoundOn) {
         game.isSoundOn = false;
         button.setLabel(m_context->strings.lookUp("soundOff"));
-        saveSettings(*m_context);
+        saveSettings(m_context->preferences, m_context->state);
         setToolkitVolume(engine::kSilence);
         for (int channel : channels) audio.pause(channel);
         return;
     }
     game.isSoundOn = true;
     button.setLabel(m_context->strings.lookUp("soundOn"));
-    saveSettings(*m_context);
+    saveSettings(m_context->preferences, m_context->state);
     if (!s.musicStream && !s.levelMusicFile.empty()) {
         // The level was entered with sound off: its music starts now, from the beginning.
         audio.setVolume(engine::kFullVolume, s.musicChannel);
@@ -188,11 +189,11 @@ void Actions::initPinchModule(const engine::Ref<engine::DisplayObject>& roomPict
 void Actions::createBorders(engine::Group& layer) const { addBorders(*m_context, layer); }
 
 void Actions::showDialog_onRelease(const engine::ButtonEvent& event) const {
-    game::showDialog_onRelease(*m_context, event);
+    game::showDialog_onRelease(sharingParts(*m_context), event);
 }
 
 void Actions::showTwitter_onRelease(const engine::ButtonEvent& event) const {
-    game::showTwitter_onRelease(*m_context, event);
+    game::showTwitter_onRelease(sharingParts(*m_context), event);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/engine.hpp"
 #include "game/services/achievements.hpp"
+#include "game/services/sharing.hpp"
 #include "game/state/config.hpp"
 #include "game/state/gameState.hpp"
 #include "game/state/savedState.hpp"
@@ -33,5 +34,10 @@ struct GameContext {
     // this header leave the type incomplete.
     std::shared_ptr<ToolkitState> toolkit;
 };
+
+// The parts of the run that the sharing buttons use.
+inline SharingParts sharingParts(GameContext& context) {
+    return {context.engine, context.strings, context.config, context.gameNetwork, Layout(context.state)};
+}
 
 }  // namespace game

@@ -1,0 +1,218 @@
+// The browser side of the web tests and figures: serves a build-web/ folder through
+// scripts/serve-web.py on 127.0.0.1, starts Debian's Chromium headless through puppeteer-core
+// (the chromium found on PATH, never a downloaded one) and opens the game in a landscape
+// phone's viewport with touch, where content coordinates become page coordinates by the
+// game's letterbox rule.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const kRepository = path.resolve(import.meta.dirname, '..', '..', '..');
+
+// A phone held in landscape: 844x390 CSS pixels at three device pixels each.
+export const kPhone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+
+// Chromium's own calls home find a closed network here and would only slow every start.
+const kChromiumFlags = [
+  '--headless',
+  '--disable-gpu',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+  '--disable-quic',
+];
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// A failure of the named step; the runner prints its name with the reason.
+export class StepFailure extends Error {}
+
+export function findChromium() {
+  if (process.env.WYLDMERE_CHROMIUM) return process.env.WYLDMERE_CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = path.join(folder, name);
+      try {
+        fs.accessSync(candidate, fs.constants.X_OK);
+        return candidate;
+      } catch {
+        // not in this folder
+      }
+    }
+  }
+  throw new StepFailure('no chromium on PATH (set WYLDMERE_CHROMIUM to its path)');
+}
+
+// Serves folder on a free port of 127.0.0.1; resolves to { url, stop }.
+export function startServer(folder, { isolation = true } = {}) {
+  const args = [path.join(kRepository, 'scripts', 'serve-web.py'), '--port', '0', '--quiet'];
+  if (!isolation) args.push('--no-isolation');
+  args.push(folder);
+  const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  let said = '';
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => {
+      server.kill();
+      reject(new StepFailure(`serve-web.py did not start: ${said}`));
+    }, 10000);
+    const listen = (chunk) => {
+      said += chunk;
+      const address = said.match(/at (http:\/\/127\.0\.0\.1:\d+\/)/);
+      if (!address) return;
+      clearTimeout(timer);
+      server.stdout.off('data', listen);
+      resolve({
+        url: address[1],
+        stop: () => new Promise((done) => {
+          if (server.exitCode !== null) return done();
+          server.once('exit', done);
+          server.kill();
+        }),
+      });
+    };
+    server.stdout.setEncoding('utf8').on('data', listen);
+    server.stderr.setEncoding('utf8').on('data', (chunk) => { said += chunk; });
+    server.once('exit', (code) => {
+      clearTimeout(timer);
+      reject(new StepFailure(`serve-web.py exited with ${code}: ${said.trim()}`));
+    });
+  });
+}
+
+// A fresh Chromium with an empty profile of its own, removed again by close().
+export async function launchBrowser() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wyldmere-chromium-'));
+  const args = [...kChromiumFlags];
+  // Chromium refuses to start as root with its sandbox; users are never root.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// The game's page in a phone viewport: its console kept, touches in content coordinates.
+export class GamePage {
+  constructor(page, { contentWidth = 1280, contentHeight = 800 } = {}) {
+    this.page = page;
+    this.contentWidth = contentWidth;
+    this.contentHeight = contentHeight;
+    this.console = [];
+    page.on('console', (message) => this.console.push(message.text()));
+    page.on('pageerror', (error) => this.console.push(`page error: ${error.message}`));
+  }
+
+  static async open(browser, url, options = {}) {
+    const page = await browser.newPage();
+    await page.setViewport(options.viewport ?? kPhone);
+    const game = new GamePage(page, options);
+    await page.goto(url, { waitUntil: 'load' });
+    return game;
+  }
+
+  // Where a content point is on the page: the canvas's box letterboxed like the game's window.
+  async toPage(point) {
+    const box = await this.page.$eval('canvas', (canvas) => {
+      const r = canvas.getBoundingClientRect();
+      return { x: r.left, y: r.top, width: r.width, height: r.height };
+    });
+    const scale = Math.min(box.width / this.contentWidth, box.height / this.contentHeight);
+    return {
+      x: box.x + (box.width - this.contentWidth * scale) / 2 + point.x * scale,
+      y: box.y + (box.height - this.contentHeight * scale) / 2 + point.y * scale,
+    };
+  }
+
+  // A finger down and up again two frames later, as a person's quick tap.
+  async tap(point) {
+    const at = await this.toPage(point);
+    await this.page.touchscreen.touchStart(at.x, at.y);
+    await sleep(34);
+    await this.page.touchscreen.touchEnd();
+  }
+
+  // Down on from, ten moves a frame apart, up on to: the scenario driver's drag.
+  async drag(from, to, steps = 10) {
+    const start = await this.toPage(from);
+    const end = await this.toPage(to);
+    await this.page.touchscreen.touchStart(start.x, start.y);
+    for (let i = 1; i <= steps; ++i) {
+      await sleep(17);
+      const t = i / steps;
+      await this.page.touchscreen.touchMove(start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t);
+    }
+    await sleep(17);
+    await this.page.touchscreen.touchEnd();
+  }
+
+  // The game's hooks on window.wyldmere (null before the script has made them).
+  hooks() {
+    return this.page.evaluate(() => {
+      const w = window.wyldmere;
+      if (!w) return null;
+      const call = (f) => (typeof f === 'function' ? f() : null);
+      return { status: w.status ?? null, message: w.message ?? null, scene: call(w.scene), frames: w.frames ?? null, firstFrameMs: w.firstFrameMs ?? null };
+    });
+  }
+
+  // The game's dump as the scenario command writes it, or null where the page offers none.
+  async dump() {
+    const text = await this.page.evaluate(() => (typeof window.wyldmere?.dump === 'function' ? window.wyldmere.dump() : null));
+    return text === null ? null : JSON.parse(text);
+  }
+
+  // Waits until the game runs (its first frame is presented); fails on a page that says it cannot.
+  async waitRunning(timeoutMs = 60000) {
+    const until = Date.now() + timeoutMs;
+    let hooks = null;
+    while (Date.now() < until) {
+      hooks = await this.hooks();
+      if (hooks?.status === 'running') return hooks;
+      if (hooks?.status === 'failed') throw new StepFailure(`the page says it failed: ${hooks.message ?? (await this.shownText())}`);
+      await sleep(100);
+    }
+    throw new StepFailure(`the game was not running after ${timeoutMs / 1000} s (status ${hooks?.status ?? 'none'}; console: ${this.console.slice(-5).join(' | ')})`);
+  }
+
+  // Waits until the current scene is key.
+  async waitScene(key, timeoutMs = 30000) {
+    const until = Date.now() + timeoutMs;
+    let scene = null;
+    while (Date.now() < until) {
+      scene = (await this.hooks())?.scene;
+      if (scene === key) return;
+      await sleep(50);
+    }
+    throw new StepFailure(`expected scene ${key}, got ${scene} after ${timeoutMs / 1000} s`);
+  }
+
+  // Waits until the current scene is key and no scene change runs (touches are not delivered
+  // to scenes during a change).
+  async waitSettled(key, timeoutMs = 30000) {
+    await this.waitScene(key, timeoutMs);
+    const until = Date.now() + timeoutMs;
+    for (;;) {
+      const dump = await this.dump();
+      if (!dump || (dump.scene === key && !dump.changing)) return;
+      if (Date.now() > until) throw new StepFailure(`the change to ${key} did not end within ${timeoutMs / 1000} s (scene ${dump.scene})`);
+      await sleep(50);
+    }
+  }
+
+  // The words a person sees on the page besides the canvas.
+  shownText() {
+    return this.page.evaluate(() => document.body.innerText.trim());
+  }
+
+  // The page as the phone's screen shows it, in device pixels (PNG bytes).
+  screenshot() {
+    return this.page.screenshot({ type: 'png' });
+  }
+}

@@ -1,0 +1,161 @@
+// Plays the game's scenario files in the browser. A scenario is first run by the native game
+// headless, with a dump before each of its touches, so the places it touches come from the
+// game's own layout at that moment (a change of layout moves the web test's touches with it);
+// then the browser plays the same commands by touch, in real time: a wait is waited, an
+// "expect scene" waits for that scene, and the other expects are held against the page's dump
+// where the page offers one.
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { StepFailure, kRepository, sleep } from './browser.js';
+
+const kTouchVerbs = new Set(['tap', 'tapxy', 'drag', 'dragxy']);
+
+// How long the browser waits for an expectation that the native run met at that moment.
+const kSceneTimeoutMs = 30000;
+const kExpectTimeoutMs = 5000;
+
+function stripComment(line) {
+  const at = line.search(/(^|\s)#/);
+  return (at < 0 ? line : line.slice(0, at)).trim();
+}
+
+// The commands of file with its includes in their places, each with where it was written.
+export function readScenario(file, seen = []) {
+  const resolved = path.resolve(file);
+  if (seen.includes(resolved)) throw new StepFailure(`${file} includes itself`);
+  const commands = [];
+  fs.readFileSync(resolved, 'utf8').split('\n').forEach((raw, index) => {
+    const text = stripComment(raw);
+    if (!text) return;
+    const words = text.split(/\s+/);
+    const where = `${path.relative(kRepository, resolved)} line ${index + 1}`;
+    if (words[0] === 'include') {
+      commands.push(...readScenario(path.join(path.dirname(resolved), words.slice(1).join(' ')), [...seen, resolved]));
+    } else {
+      commands.push({ text, words, where });
+    }
+  });
+  return commands;
+}
+
+// The scenario the native game runs: the commands, a dump before every touch, screenshots
+// under the names given. Returns the text and, per command, the dump file it is played from.
+function nativeScenario(commands) {
+  const text = [];
+  const dumps = commands.map((command, index) => {
+    const name = kTouchVerbs.has(command.words[0]) ? `before-${index}.json` : null;
+    if (name) text.push(`dump ${name}`);
+    text.push(command.text);
+    return name;
+  });
+  return { text: text.join('\n') + '\n', dumps };
+}
+
+// Runs commands in the native game headless; returns the dumps before each touch and the
+// folder with its screenshots. options: the game's command line besides the script.
+export function runNative(commands, { binary, options, documents, folder }) {
+  fs.mkdirSync(folder, { recursive: true });
+  const { text, dumps } = nativeScenario(commands);
+  const script = path.join(folder, 'scenario.txt');
+  fs.writeFileSync(script, text);
+  const args = ['--headless', ...options, '--documents', documents, '--script', script, '--screenshot-dir', folder];
+  const run = spawnSync(binary, args, { encoding: 'utf8', timeout: 120000 });
+  if (run.status !== 0) {
+    throw new StepFailure(`the native game failed the scenario (exit ${run.status ?? run.signal}): ${(run.stdout + run.stderr).trim()}`);
+  }
+  return dumps.map((name) => (name ? JSON.parse(fs.readFileSync(path.join(folder, name), 'utf8')) : null));
+}
+
+// The object a scenario's NAME finds: the first visible one of that name, else the first.
+export function findObject(dump, name) {
+  const named = dump.objects.filter((object) => object.name === name);
+  return named.find((object) => object.visible) ?? named[0] ?? null;
+}
+
+function centre(dump, name, where) {
+  const object = findObject(dump, name);
+  if (!object) throw new StepFailure(`${where}: no object named ${name}`);
+  return { x: object.x, y: object.y };
+}
+
+function isOnScreen(object, game) {
+  return object.visible && object.x >= 0 && object.x <= game.contentWidth && object.y >= 0 && object.y <= game.contentHeight;
+}
+
+// What an expectation finds in a dump: null when it holds, else what was found instead.
+function mismatch(dump, words) {
+  const [, what, name] = words;
+  const rest = words.slice(3).join(' ');
+  const object = () => findObject(dump, name);
+  switch (what) {
+    case 'requested': return dump.requested === name ? null : `requested ${dump.requested}`;
+    case 'visible': return object()?.visible ? null : `${name} ${object() ? 'hidden' : 'absent'}`;
+    case 'hidden': return object()?.visible ? `${name} visible` : null;
+    case 'text': return object()?.text === rest.replace(/^"(.*)"$/, '$1') ? null : `text "${object()?.text}"`;
+    case 'alpha': return Math.abs((object()?.alpha ?? -1) - Number(words[3])) <= 0.01 ? null : `alpha ${object()?.alpha}`;
+    case 'state': {
+      const value = dump.game?.state?.[name];
+      return String(value) === words[3] ? null : `${name} ${value}`;
+    }
+    default: return undefined;  // not in a dump: the native run has held it
+  }
+}
+
+// Plays commands in the browser page, touching where the native dumps say; a touch waits
+// until the page's game is where the native one was (its scene, no change running), since a
+// browser loads and fades at its own pace. onScreenshot(name) is called where one is taken.
+export async function playInBrowser(commands, dumps, game, onScreenshot = async () => {}) {
+  for (const [index, command] of commands.entries()) {
+    const { words, where } = command;
+    const dump = dumps[index];
+    try {
+      if (dump) await (dump.changing ? game.waitScene(dump.scene, kSceneTimeoutMs) : game.waitSettled(dump.scene, kSceneTimeoutMs));
+      switch (words[0]) {
+        case 'wait': await sleep(Number(words[1])); break;
+        case 'frames': await sleep((Number(words[1]) * 1000) / 60); break;
+        case 'tapxy': await game.tap({ x: Number(words[1]), y: Number(words[2]) }); break;
+        case 'drag': await game.drag(centre(dump, words[1], where), centre(dump, words[2], where)); break;
+        case 'dragxy': await game.drag(centre(dump, words[1], where), { x: Number(words[2]), y: Number(words[3]) }); break;
+        case 'tap': await tap(words, dump, game, where); break;
+        case 'key':
+          if (words[1] !== 'back') throw new StepFailure(`the browser plays no key ${words[1]}`);
+          await game.page.keyboard.press('Escape');
+          break;
+        case 'expect': await expect(words, game); break;
+        case 'screenshot': await onScreenshot(words[1]); break;
+        case 'dump': break;
+        default: throw new StepFailure(`the browser cannot play "${command.text}"`);
+      }
+    } catch (error) {
+      if (error instanceof StepFailure && !error.message.startsWith(where)) throw new StepFailure(`${where}: ${error.message}`);
+      throw error;
+    }
+  }
+}
+
+async function tap(words, dump, game, where) {
+  if (words.length === 2) return game.tap(centre(dump, words[1], where));
+  const object = findObject(dump, words[1]);
+  if (words[2] === 'if') {
+    if (object && isOnScreen(object, game)) await game.tap({ x: object.x, y: object.y });
+    return;
+  }
+  if (!object) throw new StepFailure(`no object named ${words[1]}`);
+  const [fx, fy] = [Number(words[3]), Number(words[4])];
+  await game.tap({ x: object.x - object.width / 2 + object.width * fx, y: object.y - object.height / 2 + object.height * fy });
+}
+
+async function expect(words, game) {
+  if (words[1] === 'scene') return game.waitScene(words[2], kSceneTimeoutMs);
+  const until = Date.now() + kExpectTimeoutMs;
+  let found = null;
+  for (;;) {
+    const dump = await game.dump();
+    if (!dump) return;
+    found = mismatch(dump, words);
+    if (!found) return;
+    if (Date.now() > until) throw new StepFailure(`expected ${words.slice(1).join(' ')}, got ${found}`);
+    await sleep(50);
+  }
+}

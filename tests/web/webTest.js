@@ -1,0 +1,152 @@
+// The browser test of the web build: serves build-web/ on 127.0.0.1 and plays it in headless
+// Chromium as a landscape phone with touch. From a first launch through the main menu into
+// level 1 and through it by taps and drags, then a reload that must offer "continue" (the saved
+// files lived through it in the browser's storage); the main menu's picture is held against
+// the native game's at the same size; and served without the isolation headers, the page must
+// say in words what is missing. Each step prints its name; a failure names the step and why,
+// and the run exits 1.
+//
+//   node tests/web/webTest.js [--web build-web] [--native build/wyldmere] [--out build/web-test]
+import fs from 'node:fs';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+import { GamePage, StepFailure, kPhone, kRepository, launchBrowser, sleep, startServer } from './lib/browser.js';
+import { meanChannelDifference } from './lib/pictures.js';
+import { playInBrowser, readScenario, runNative } from './lib/scenario.js';
+
+// The phone's screen in device pixels, which the native game draws at the same size.
+const kScreen = `${kPhone.width * kPhone.deviceScaleFactor}x${kPhone.height * kPhone.deviceScaleFactor}`;
+const kNativeOptions = ['--window', kScreen];
+// Two renderers of one frame: edges and filtering differ a little, a wrong picture by far more.
+const kMostMeanDifference = 4;
+
+const { values: options } = parseArgs({
+  options: {
+    web: { type: 'string', default: path.join(kRepository, 'build-web') },
+    native: { type: 'string', default: path.join(kRepository, 'build', 'wyldmere') },
+    out: { type: 'string', default: path.join(kRepository, 'build', 'web-test') },
+  },
+});
+
+const cleanups = [];
+let failed = false;
+
+async function step(name, work) {
+  const started = Date.now();
+  process.stdout.write(`web: ${name} ... `);
+  try {
+    const result = await work();
+    console.log(`ok (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    return result;
+  } catch (error) {
+    console.log('FAILED');
+    console.error(`web: step "${name}" failed: ${error instanceof StepFailure ? error.message : error.stack}`);
+    failed = true;
+    throw error;
+  }
+}
+
+async function main() {
+  fs.rmSync(options.out, { recursive: true, force: true });
+  fs.mkdirSync(options.out, { recursive: true });
+  for (const [what, where] of [['web build', path.join(options.web, 'index.html')], ['native game', options.native]]) {
+    if (!fs.existsSync(where)) throw new StepFailure(`no ${what} at ${where}`);
+  }
+
+  const level1 = readScenario(path.join(import.meta.dirname, 'scenarios', 'level1.txt'));
+  const again = readScenario(path.join(import.meta.dirname, 'scenarios', 'continue.txt'));
+  const native = path.join(options.out, 'native');
+  const documents = path.join(native, 'documents');
+  const [level1Dumps, againDumps] = await step('the native game plays the same touches', () => {
+    fs.mkdirSync(documents, { recursive: true });
+    const run = { binary: options.native, options: kNativeOptions, documents };
+    return [runNative(level1, { ...run, folder: path.join(native, 'level1') }), runNative(again, { ...run, folder: path.join(native, 'continue') })];
+  });
+
+  const server = await step('serve build-web/ with the isolation headers', () => startServer(options.web));
+  cleanups.push(server.stop);
+  const chromium = await step('start Chromium', () => launchBrowser());
+  cleanups.push(chromium.close);
+
+  const game = await step('open the page as a landscape phone', async () => {
+    const page = await GamePage.open(chromium.browser, server.url);
+    await page.waitRunning();
+    return page;
+  });
+  cleanups.push(() => saveFailure(game, 'page'));
+
+  const shots = {};
+  const keepShot = async (name) => {
+    shots[name] = await game.screenshot();
+  };
+  await step('from the main menu into level 1 and through it by touch', () => playInBrowser(level1, level1Dumps, game, keepShot));
+
+  await step('the main menu looks as in the native game', () => {
+    const web = shots['mainMenu.png'];
+    const reference = fs.readFileSync(path.join(native, 'level1', 'mainMenu.png'));
+    fs.writeFileSync(path.join(options.out, 'mainMenu-web.png'), web);
+    const difference = meanChannelDifference(web, reference);
+    console.log(`\n  mean channel difference from the native main menu: ${difference.toFixed(2)} of 255`);
+    if (difference > kMostMeanDifference) {
+      throw new StepFailure(`the page's main menu differs from the native one by ${difference.toFixed(2)} of 255 on average (at most ${kMostMeanDifference}; see ${options.out}/mainMenu-web.png)`);
+    }
+  });
+
+  await step('reload: the saved game offers "continue"', async () => {
+    await sleep(1000);
+    await game.page.reload({ waitUntil: 'load' });
+    await game.waitRunning();
+    await playInBrowser(again, againDumps, game, keepShot);
+  });
+
+  await step('served without the isolation headers, the page says what is missing', async () => {
+    const bare = await startServer(options.web, { isolation: false });
+    cleanups.push(bare.stop);
+    const page = await GamePage.open(chromium.browser, bare.url);
+    cleanups.push(() => saveFailure(page, 'bare-page'));
+    await saysWhatIsMissing(page);
+  });
+}
+
+// The page's words on bad hosting: shown, and naming what the host must send.
+async function saysWhatIsMissing(page) {
+  const until = Date.now() + 20000;
+  let text = '';
+  while (Date.now() < until) {
+    text = await page.page.evaluate(() => {
+      const message = document.getElementById('message');
+      if (!message) return '';
+      const style = getComputedStyle(message);
+      const shown = style.display !== 'none' && style.visibility !== 'hidden' && message.getClientRects().length > 0;
+      return shown ? message.innerText.trim() : '';
+    });
+    if (/cross-origin|isolat/i.test(text)) return;
+    await sleep(200);
+  }
+  const status = (await page.hooks())?.status;
+  throw new StepFailure(`no shown message naming the missing cross-origin isolation (status ${status}; the message says "${text}"; the page says "${await page.shownText()}")`);
+}
+
+// Keeps what the page showed and logged, for a failed run.
+async function saveFailure(page, name) {
+  if (!failed) return;
+  try {
+    fs.writeFileSync(path.join(options.out, `${name}-at-failure.png`), await page.screenshot());
+    fs.writeFileSync(path.join(options.out, `${name}-console.txt`), page.console.join('\n') + '\n');
+    console.error(`web: the page at the failure and its console are in ${options.out}/${name}-*`);
+  } catch {
+    // the page is gone with the browser
+  }
+}
+
+async function cleanUp() {
+  for (const cleanup of cleanups.reverse()) await cleanup().catch(() => {});
+}
+
+main()
+  .then(cleanUp, async (error) => {
+    if (!failed) console.error(`web: ${error instanceof StepFailure ? error.message : error.stack}`);
+    failed = true;
+    await cleanUp();
+  })
+  .finally(() => process.exit(failed ? 1 : 0));

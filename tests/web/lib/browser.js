@@ -168,6 +168,19 @@ export class GamePage {
     return text === null ? null : JSON.parse(text);
   }
 
+  // Writes saved files (name to text) into the game's documents folder and flushes them to
+  // the browser's storage, for the next load of the page to start from.
+  async writeDocuments(files) {
+    const error = await this.page.evaluate((files) => new Promise((resolve) => {
+      const FS = window.Module?.FS;
+      const folder = window.wyldmere?.documents;
+      if (!FS || !folder) return resolve('the page offers no Module.FS and wyldmere.documents');
+      for (const [name, text] of Object.entries(files)) FS.writeFile(`${folder}/${name}`, text);
+      FS.syncfs(false, (failure) => resolve(failure ? `syncfs: ${failure}` : null));
+    }), files);
+    if (error) throw new StepFailure(`cannot seed the saved files: ${error}`);
+  }
+
   // Waits until the game runs (its first frame is presented); fails on a page that says it cannot.
   async waitRunning(timeoutMs = 60000) {
     const until = Date.now() + timeoutMs;

@@ -1,0 +1,147 @@
+// The web build's figures, measured in headless Chromium (software GL) as a landscape phone:
+// the download sizes of build-web/ raw and gzipped (the script, the wasm, the content), the
+// time from the page's load to the game's first frame, and the frames a second of the two
+// heaviest scenes, the ending's screens.storyHell and the snowy flight screens.snowyFlying,
+// each reached by "continue" from a saved game, as the native scenarios reach them.
+//
+//   node tests/web/figures.js [--web build-web] [--native build/wyldmere] [--out build/web-figures]
+import fs from 'node:fs';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+import zlib from 'node:zlib';
+import { GamePage, StepFailure, kPhone, kRepository, launchBrowser, sleep, startServer } from './lib/browser.js';
+import { playInBrowser, readScenario, runNative } from './lib/scenario.js';
+
+const kScreen = `${kPhone.width * kPhone.deviceScaleFactor}x${kPhone.height * kPhone.deviceScaleFactor}`;
+const kLoads = 5;             // page loads for the median time to the first frame
+const kSampleMs = 8000;       // how long each scene's frames are counted
+
+const { values: options } = parseArgs({
+  options: {
+    web: { type: 'string', default: path.join(kRepository, 'build-web') },
+    native: { type: 'string', default: path.join(kRepository, 'build', 'wyldmere') },
+    out: { type: 'string', default: path.join(kRepository, 'build', 'web-figures') },
+  },
+});
+
+// The scenes measured: the saved progress that "continue" starts them from.
+const kScenes = [
+  { scene: 'screens.storyHell', scenario: 'ending.txt', documents: 'ending.documents' },
+  { scene: 'screens.snowyFlying', scenario: 'snowyFlying.txt', documents: 'snowyCutscenes.documents' },
+];
+
+const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function filesUnder(folder) {
+  return fs.readdirSync(folder, { withFileTypes: true, recursive: true })
+    .filter((entry) => entry.isFile())
+    .map((entry) => path.join(entry.parentPath ?? entry.path, entry.name));
+}
+
+// What a browser downloads, by kind, raw and as a host's gzip (level 6) sends it.
+function downloadSizes() {
+  const kinds = new Map();
+  for (const file of filesUnder(options.web)) {
+    const name = path.relative(options.web, file);
+    const kind = name.endsWith('.wasm') ? 'wasm' : name.endsWith('.js') ? 'script' : name.endsWith('.html') ? 'page' : 'content';
+    const bytes = fs.readFileSync(file);
+    const sum = kinds.get(kind) ?? { files: 0, raw: 0, gzipped: 0 };
+    sum.files += 1;
+    sum.raw += bytes.length;
+    sum.gzipped += zlib.gzipSync(bytes, { level: 6 }).length;
+    kinds.set(kind, sum);
+  }
+  let raw = 0;
+  let gzipped = 0;
+  for (const kind of ['page', 'script', 'wasm', 'content']) {
+    const sum = kinds.get(kind);
+    if (!sum) continue;
+    raw += sum.raw;
+    gzipped += sum.gzipped;
+    console.log(`download ${kind}: ${megabytes(sum.raw)} raw, ${megabytes(sum.gzipped)} gzipped (${sum.files} file${sum.files > 1 ? 's' : ''})`);
+  }
+  console.log(`download in all: ${megabytes(raw)} raw, ${megabytes(gzipped)} gzipped`);
+}
+
+// Milliseconds from the start of the page's load to the game's first presented frame, on a
+// fresh page each time (the server forbids caching).
+async function timeToFirstFrame(browser, url) {
+  const times = [];
+  for (let i = 0; i < kLoads; ++i) {
+    const context = await browser.createBrowserContext();
+    const game = await GamePage.open(context, url);
+    times.push((await game.waitRunning()).firstFrameMs);
+    await context.close();
+  }
+  console.log(`page load to first frame: ${Math.round(median(times))} ms (median of ${kLoads}; ${times.map(Math.round).join(', ')})`);
+}
+
+// Frames a second of the game while it shows scene, its fade in over, counted over kSampleMs.
+async function framesPerSecond(game, scene) {
+  await game.waitSettled(scene);
+  const count = () => game.page.evaluate(() => [window.wyldmere.frames, performance.now()]);
+  const [frames0, time0] = await count();
+  await sleep(kSampleMs);
+  const [frames1, time1] = await count();
+  const current = (await game.hooks()).scene;
+  if (current !== scene) throw new StepFailure(`the game left ${scene} for ${current} while its frames were counted`);
+  return ((frames1 - frames0) * 1000) / (time1 - time0);
+}
+
+// Opens the page with the saved files of documents, plays scenario to its scene and counts.
+async function sceneFigure(browser, url, { scene, scenario, documents }) {
+  const commands = readScenario(path.join(import.meta.dirname, 'scenarios', scenario));
+  const folder = path.join(options.out, scene);
+  const saved = path.join(folder, 'documents');
+  fs.cpSync(path.join(kRepository, 'tests', 'scenarios', documents), saved, { recursive: true });
+  const seed = Object.fromEntries(fs.readdirSync(saved).map((name) => [name, fs.readFileSync(path.join(saved, name), 'utf8')]));
+  const dumps = runNative(commands, { binary: options.native, options: ['--window', kScreen], documents: saved, folder });
+
+  const context = await browser.createBrowserContext();
+  try {
+    const game = await GamePage.open(context, url);
+    await game.waitRunning();
+    await game.writeDocuments(seed);
+    await game.page.reload({ waitUntil: 'load' });
+    await game.waitRunning();
+    await playInBrowser(commands, dumps, game);
+    const rate = await framesPerSecond(game, scene);
+    console.log(`frames a second in ${scene}: ${rate.toFixed(1)} (over ${kSampleMs / 1000} s, goal 60)`);
+  } finally {
+    await context.close();
+  }
+}
+
+async function main() {
+  for (const [what, where] of [['web build', path.join(options.web, 'index.html')], ['native game', options.native]]) {
+    if (!fs.existsSync(where)) throw new StepFailure(`no ${what} at ${where}`);
+  }
+  fs.rmSync(options.out, { recursive: true, force: true });
+  fs.mkdirSync(options.out, { recursive: true });
+  downloadSizes();
+  const server = await startServer(options.web);
+  const chromium = await launchBrowser();
+  try {
+    const gl = await chromium.browser.newPage().then(async (page) => {
+      const renderer = await page.evaluate(() => {
+        const gl = document.createElement('canvas').getContext('webgl2');
+        const info = gl?.getExtension('WEBGL_debug_renderer_info');
+        return info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : 'no WebGL 2';
+      });
+      await page.close();
+      return renderer;
+    });
+    console.log(`browser: ${await chromium.browser.version()} headless, ${kPhone.width}x${kPhone.height} at ${kPhone.deviceScaleFactor}x (${kScreen} pixels), ${gl}`);
+    await timeToFirstFrame(chromium.browser, server.url);
+    for (const scene of kScenes) await sceneFigure(chromium.browser, server.url, scene);
+  } finally {
+    await chromium.close();
+    await server.stop();
+  }
+}
+
+main().catch((error) => {
+  console.error(`web figures: ${error instanceof StepFailure ? error.message : error.stack}`);
+  process.exit(1);
+});

@@ -63,8 +63,12 @@ async function main() {
     return [runNative(level1, { ...run, folder: path.join(native, 'level1') }), runNative(again, { ...run, folder: path.join(native, 'continue') })];
   });
 
-  const server = await step('serve build-web/ with the isolation headers', () => startServer(options.web));
-  cleanups.push(server.stop);
+  const server = await step('serve build-web/ with the isolation headers and the files\' types', async () => {
+    const started = await startServer(options.web);
+    cleanups.push(started.stop);
+    await checkServed(started.url, options.web);
+    return started;
+  });
   const chromium = await step('start Chromium', () => launchBrowser());
   cleanups.push(chromium.close);
 
@@ -106,6 +110,23 @@ async function main() {
     cleanups.push(() => saveFailure(page, 'bare-page'));
     await saysWhatIsMissing(page);
   });
+}
+
+// What a browser must be sent for the game's threads and for streaming its wasm.
+const kTypes = { '.wasm': 'application/wasm', '.js': 'text/javascript', '.data': 'application/octet-stream', '.html': 'text/html' };
+const kIsolation = { 'cross-origin-opener-policy': 'same-origin', 'cross-origin-embedder-policy': 'require-corp' };
+
+async function checkServed(url, folder) {
+  const names = fs.readdirSync(folder).filter((name) => path.extname(name) in kTypes);
+  for (const name of names) {
+    const answer = await fetch(new URL(name, url));
+    await answer.arrayBuffer();
+    const type = answer.headers.get('content-type') ?? '';
+    if (!type.startsWith(kTypes[path.extname(name)])) throw new StepFailure(`${name} is served as "${type}", not ${kTypes[path.extname(name)]}`);
+    for (const [header, value] of Object.entries(kIsolation)) {
+      if (answer.headers.get(header) !== value) throw new StepFailure(`${name} is served with ${header}: ${answer.headers.get(header)}, not ${value}`);
+    }
+  }
 }
 
 // The page's words on bad hosting: shown, and naming what the host must send.

@@ -79,7 +79,7 @@ async function timeToFirstFrame(browser, url) {
 
 // Frames a second of the game while it shows scene, its fade in over, counted over kSampleMs.
 async function framesPerSecond(game, scene) {
-  await game.waitSettled(scene);
+  await game.catchUp({ scene, changing: false, timeMs: 0 });
   const count = () => game.page.evaluate(() => [window.wyldmere.frames, performance.now()]);
   const [frames0, time0] = await count();
   await sleep(kSampleMs);

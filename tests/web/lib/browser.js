@@ -206,16 +206,20 @@ export class GamePage {
     throw new StepFailure(`expected scene ${key}, got ${scene} after ${timeoutMs / 1000} s`);
   }
 
-  // Waits until the current scene is key and no scene change runs (touches are not delivered
-  // to scenes during a change).
-  async waitSettled(key, timeoutMs = 30000) {
-    await this.waitScene(key, timeoutMs);
+  // Waits until the page's game has caught up with a native dump: the same scene, no change
+  // running unless one ran there (touches are not delivered to scenes during a change), and
+  // at least the same game time, so that what moves is where the native run saw it.
+  async catchUp(native, timeoutMs = 30000) {
+    await this.waitScene(native.scene, timeoutMs);
     const until = Date.now() + timeoutMs;
     for (;;) {
       const dump = await this.dump();
-      if (!dump || (dump.scene === key && !dump.changing)) return;
-      if (Date.now() > until) throw new StepFailure(`the change to ${key} did not end within ${timeoutMs / 1000} s (scene ${dump.scene})`);
-      await sleep(50);
+      if (!dump) return;
+      if (dump.scene === native.scene && (native.changing || !dump.changing) && dump.timeMs >= native.timeMs) return;
+      if (Date.now() > until) {
+        throw new StepFailure(`the page did not reach the native game's ${native.scene} at ${Math.round(native.timeMs)} ms within ${timeoutMs / 1000} s (scene ${dump.scene}${dump.changing ? ', changing' : ''}, ${Math.round(dump.timeMs)} ms)`);
+      }
+      await sleep(20);
     }
   }
 

@@ -9,7 +9,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { StepFailure, kRepository, sleep } from './browser.js';
 
-const kTouchVerbs = new Set(['tap', 'tapxy', 'drag', 'dragxy']);
+// The commands before which the native game dumps and the browser catches up with it.
+const kSyncedVerbs = new Set(['tap', 'tapxy', 'drag', 'dragxy', 'screenshot']);
 
 // How long the browser waits for an expectation that the native run met at that moment.
 const kSceneTimeoutMs = 30000;
@@ -39,12 +40,12 @@ export function readScenario(file, seen = []) {
   return commands;
 }
 
-// The scenario the native game runs: the commands, a dump before every touch, screenshots
-// under the names given. Returns the text and, per command, the dump file it is played from.
+// The scenario the native game runs: the commands with a dump before every touch and
+// screenshot. Returns the text and, per command, the dump file it is played from.
 function nativeScenario(commands) {
   const text = [];
   const dumps = commands.map((command, index) => {
-    const name = kTouchVerbs.has(command.words[0]) ? `before-${index}.json` : null;
+    const name = kSyncedVerbs.has(command.words[0]) ? `before-${index}.json` : null;
     if (name) text.push(`dump ${name}`);
     text.push(command.text);
     return name;
@@ -102,15 +103,15 @@ function mismatch(dump, words) {
   }
 }
 
-// Plays commands in the browser page, touching where the native dumps say; a touch waits
-// until the page's game is where the native one was (its scene, no change running), since a
-// browser loads and fades at its own pace. onScreenshot(name) is called where one is taken.
+// Plays commands in the browser page, touching where the native dumps say; a touch or a
+// screenshot waits until the page's game has caught up with the native one, since a browser
+// loads at its own pace. onScreenshot(name) is called where one is taken.
 export async function playInBrowser(commands, dumps, game, onScreenshot = async () => {}) {
   for (const [index, command] of commands.entries()) {
     const { words, where } = command;
     const dump = dumps[index];
     try {
-      if (dump) await (dump.changing ? game.waitScene(dump.scene, kSceneTimeoutMs) : game.waitSettled(dump.scene, kSceneTimeoutMs));
+      if (dump) await game.catchUp(dump, kSceneTimeoutMs);
       switch (words[0]) {
         case 'wait': await sleep(Number(words[1])); break;
         case 'frames': await sleep((Number(words[1]) * 1000) / 60); break;

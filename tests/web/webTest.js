@@ -72,12 +72,9 @@ async function main() {
   const chromium = await step('start Chromium', () => launchBrowser());
   cleanups.push(chromium.close);
 
-  const game = await step('open the page as a landscape phone', async () => {
-    const page = await GamePage.open(chromium.browser, server.url);
-    await page.waitRunning();
-    return page;
-  });
+  const game = await step('open the page as a landscape phone', () => GamePage.open(chromium.browser, server.url));
   cleanups.push(() => saveFailure(game, 'page'));
+  await step('the game starts and presents its first frame', () => game.waitRunning());
 
   const shots = {};
   const keepShot = async (name) => {
@@ -135,7 +132,7 @@ async function saysWhatIsMissing(page) {
   let text = '';
   while (Date.now() < until) {
     text = await page.page.evaluate(() => {
-      const message = document.getElementById('message');
+      const message = document.getElementById('problem');
       if (!message) return '';
       const style = getComputedStyle(message);
       const shown = style.display !== 'none' && style.visibility !== 'hidden' && message.getClientRects().length > 0;

@@ -107,6 +107,9 @@ export class GamePage {
     this.console = [];
     page.on('console', (message) => this.console.push(message.text()));
     page.on('pageerror', (error) => this.console.push(`page error: ${error.message}`));
+    page.on('response', (answer) => {
+      if (answer.status() >= 400) this.console.push(`${answer.status()} for ${answer.url()}`);
+    });
   }
 
   static async open(browser, url, options = {}) {
@@ -152,13 +155,19 @@ export class GamePage {
     await this.page.touchscreen.touchEnd();
   }
 
-  // The game's hooks on window.wyldmere (null before the script has made them).
+  // The page's state (body's data-state: "loading", "running" once the game's first frame is
+  // presented, "failed" with #problem saying why) and the game's hooks on window.wyldmere.
   hooks() {
     return this.page.evaluate(() => {
-      const w = window.wyldmere;
-      if (!w) return null;
+      const w = window.wyldmere ?? {};
       const call = (f) => (typeof f === 'function' ? f() : null);
-      return { status: w.status ?? null, message: w.message ?? null, scene: call(w.scene), frames: w.frames ?? null, firstFrameMs: w.firstFrameMs ?? null };
+      return {
+        status: document.body?.dataset.state ?? null,
+        message: document.getElementById('problem')?.innerText.trim() ?? null,
+        scene: call(w.scene),
+        frames: w.frames ?? null,
+        firstFrameMs: w.firstFrameMs ?? null,
+      };
     });
   }
 

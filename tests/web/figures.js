@@ -65,22 +65,25 @@ function downloadSizes() {
 }
 
 // Milliseconds from the start of the page's load to the game's first presented frame, on a
-// fresh page each time (the server forbids caching).
+// fresh page each time (the server forbids caching), and the bytes downloaded until then.
 async function timeToFirstFrame(browser, url) {
   const times = [];
+  let bytes = 0;
   for (let i = 0; i < kLoads; ++i) {
     const context = await browser.createBrowserContext();
     const game = await GamePage.open(context, url);
     times.push((await game.waitRunning()).firstFrameMs);
+    bytes = game.downloaded;
     await context.close();
   }
   console.log(`page load to first frame: ${Math.round(median(times))} ms (median of ${kLoads}; ${times.map(Math.round).join(', ')})`);
+  console.log(`downloaded before the first frame: ${megabytes(bytes)}`);
 }
 
 // Frames a second of the game while it shows scene, its fade in over, counted over kSampleMs.
 async function framesPerSecond(game, scene) {
   await game.catchUp({ scene, changing: false, timeMs: 0 });
-  const count = () => game.page.evaluate(() => [window.wyldmere.frames, performance.now()]);
+  const count = async () => [(await game.hooks()).frames, await game.page.evaluate(() => performance.now())];
   const [frames0, time0] = await count();
   await sleep(kSampleMs);
   const [frames1, time1] = await count();

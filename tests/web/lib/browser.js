@@ -98,6 +98,21 @@ export async function launchBrowser() {
   };
 }
 
+// Runs in the page before its own scripts: notes when body's data-state turns "running" (the
+// game's first frame) and counts the browser's animation frames, which drive the game's.
+function watchPage() {
+  const watch = { runningMs: null, animationFrames: 0 };
+  window.wyldmereWatch = watch;
+  new MutationObserver(() => {
+    if (watch.runningMs === null && document.body?.dataset.state === 'running') watch.runningMs = performance.now();
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
+  const count = () => {
+    watch.animationFrames += 1;
+    requestAnimationFrame(count);
+  };
+  requestAnimationFrame(count);
+}
+
 // The game's page in a phone viewport: its console kept, touches in content coordinates.
 export class GamePage {
   constructor(page, { contentWidth = 1280, contentHeight = 800 } = {}) {
@@ -107,17 +122,26 @@ export class GamePage {
     this.console = [];
     page.on('console', (message) => this.console.push(message.text()));
     page.on('pageerror', (error) => this.console.push(`page error: ${error.message}`));
+    this.m_downloaded = 0;
     page.on('response', (answer) => {
       if (answer.status() >= 400) this.console.push(`${answer.status()} for ${answer.url()}`);
+      this.m_downloaded += Number(answer.headers()['content-length'] ?? 0);
     });
   }
 
+  // Opens url in a new page of browser (or of a browser context).
   static async open(browser, url, options = {}) {
     const page = await browser.newPage();
     await page.setViewport(options.viewport ?? kPhone);
+    await page.evaluateOnNewDocument(watchPage);
     const game = new GamePage(page, options);
     await page.goto(url, { waitUntil: 'load' });
     return game;
+  }
+
+  // Bytes the page has downloaded so far, as the server declared them.
+  get downloaded() {
+    return this.m_downloaded;
   }
 
   // Where a content point is on the page: the canvas's box letterboxed like the game's window.
@@ -165,8 +189,8 @@ export class GamePage {
         status: document.body?.dataset.state ?? null,
         message: document.getElementById('problem')?.innerText.trim() ?? null,
         scene: call(w.scene),
-        frames: w.frames ?? null,
-        firstFrameMs: w.firstFrameMs ?? null,
+        frames: w.frames ?? window.wyldmereWatch.animationFrames,
+        firstFrameMs: w.firstFrameMs ?? window.wyldmereWatch.runningMs,
       };
     });
   }

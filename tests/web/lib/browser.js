@@ -180,25 +180,29 @@ export class GamePage {
   }
 
   // The page's state (body's data-state: "loading", "running" once the game's first frame is
-  // presented, "failed" with #problem saying why) and the game's hooks on window.wyldmere.
+  // presented, "failed" with #problem saying why) and what the game tells through its exported
+  // functions, read between two of its frames (none before its runtime is up).
   hooks() {
     return this.page.evaluate(() => {
-      const w = window.wyldmere ?? {};
-      const call = (f) => (typeof f === 'function' ? f() : null);
+      const game = window.Module;
+      const up = Boolean(game?.calledRun && game._wyldmereWebScene);
       return {
         status: document.body?.dataset.state ?? null,
         message: document.getElementById('problem')?.innerText.trim() ?? null,
-        scene: call(w.scene),
-        frames: w.frames ?? window.wyldmereWatch.animationFrames,
-        firstFrameMs: w.firstFrameMs ?? window.wyldmereWatch.runningMs,
+        scene: up ? game.UTF8ToString(game._wyldmereWebScene()) || null : null,
+        frames: up && game._wyldmereWebFrames ? game._wyldmereWebFrames() : window.wyldmereWatch.animationFrames,
+        firstFrameMs: window.wyldmereWatch.runningMs,
       };
     });
   }
 
   // The game's dump as the scenario command writes it, or null where the page offers none.
   async dump() {
-    const text = await this.page.evaluate(() => (typeof window.wyldmere?.dump === 'function' ? window.wyldmere.dump() : null));
-    return text === null ? null : JSON.parse(text);
+    const text = await this.page.evaluate(() => {
+      const game = window.Module;
+      return game?.calledRun && game._wyldmereWebDump ? game.UTF8ToString(game._wyldmereWebDump()) : '';
+    });
+    return text ? JSON.parse(text) : null;
   }
 
   // Writes saved files (name to text) into the game's documents folder and flushes them to
@@ -206,9 +210,8 @@ export class GamePage {
   async writeDocuments(files) {
     const error = await this.page.evaluate((files) => new Promise((resolve) => {
       const FS = window.Module?.FS;
-      const folder = window.wyldmere?.documents;
-      if (!FS || !folder) return resolve('the page offers no Module.FS and wyldmere.documents');
-      for (const [name, text] of Object.entries(files)) FS.writeFile(`${folder}/${name}`, text);
+      if (!FS) return resolve('the page offers no Module.FS');
+      for (const [name, text] of Object.entries(files)) FS.writeFile(`/documents/${name}`, text);
       FS.syncfs(false, (failure) => resolve(failure ? `syncfs: ${failure}` : null));
     }), files);
     if (error) throw new StepFailure(`cannot seed the saved files: ${error}`);

@@ -12,7 +12,8 @@ import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { GamePage, StepFailure, kPhone, kRepository, launchBrowser, sleep, startServer } from './lib/browser.js';
 import { meanChannelDifference } from './lib/pictures.js';
-import { playInBrowser, readScenario, runNative } from './lib/scenario.js';
+import { findObject, playInBrowser, readScenario, runNative } from './lib/scenario.js';
+import { PNG } from 'pngjs';
 
 // The phone's screen in device pixels, which the native game draws at the same size.
 const kScreen = `${kPhone.width * kPhone.deviceScaleFactor}x${kPhone.height * kPhone.deviceScaleFactor}`;
@@ -77,17 +78,19 @@ async function main() {
   await step('the game starts and presents its first frame', () => game.waitRunning());
 
   const shots = {};
-  const keepShot = async (name) => {
-    shots[name] = await game.screenshot();
+  const keepShot = async (name, nativeDump) => {
+    shots[name] = { picture: await game.screenshot(), dump: await game.dump(), nativeDump };
   };
   await step('from the main menu into level 1 and through it by touch', () => playInBrowser(level1, level1Dumps, game, keepShot));
 
   await step('the main menu looks as in the native game', () => {
-    const web = shots['mainMenu.png'];
+    const shot = shots['mainMenu.png'];
     const reference = fs.readFileSync(path.join(native, 'level1', 'mainMenu.png'));
-    fs.writeFileSync(path.join(options.out, 'mainMenu-web.png'), web);
-    const difference = meanChannelDifference(web, reference);
-    console.log(`\n  mean channel difference from the native main menu: ${difference.toFixed(2)} of 255`);
+    fs.writeFileSync(path.join(options.out, 'mainMenu-web.png'), shot.picture);
+    const { rectangles, names } = leftOnWeb(shot, PNG.sync.read(reference));
+    const difference = meanChannelDifference(shot.picture, reference, rectangles);
+    const without = names.length ? ` (without ${names.join(', ')}, which the web leaves out)` : '';
+    console.log(`\n  mean channel difference from the native main menu: ${difference.toFixed(2)} of 255${without}`);
     if (difference > kMostMeanDifference) {
       throw new StepFailure(`the page's main menu differs from the native one by ${difference.toFixed(2)} of 255 on average (at most ${kMostMeanDifference}; see ${options.out}/mainMenu-web.png)`);
     }
@@ -107,6 +110,19 @@ async function main() {
     cleanups.push(() => saveFailure(page, 'bare-page'));
     await saysWhatIsMissing(page);
   });
+}
+
+// The objects that the native game shows and the page's game does not (the exit button: a
+// page has nothing to end), as rectangles of the picture's pixels.
+function leftOnWeb(shot, picture) {
+  if (!shot.dump) return { rectangles: [], names: [] };
+  const scale = Math.min(picture.width / 1280, picture.height / 800);
+  const [left, top] = [(picture.width - 1280 * scale) / 2, (picture.height - 800 * scale) / 2];
+  const gone = shot.nativeDump.objects.filter((object) => object.visible && !findObject(shot.dump, object.name)?.visible);
+  return {
+    names: [...new Set(gone.map((object) => object.name))],
+    rectangles: gone.map((o) => ({ x: left + (o.x - o.width / 2) * scale, y: top + (o.y - o.height / 2) * scale, width: o.width * scale, height: o.height * scale })),
+  };
 }
 
 // What a browser must be sent for the game's threads and for streaming its wasm.

@@ -105,7 +105,7 @@ function mismatch(dump, words) {
 
 // Plays commands in the browser page, touching where the native dumps say; a touch or a
 // screenshot waits until the page's game has caught up with the native one, since a browser
-// loads at its own pace. onScreenshot(name) is called where one is taken.
+// loads at its own pace. onScreenshot(name, nativeDump) is called where one is taken.
 export async function playInBrowser(commands, dumps, game, onScreenshot = async () => {}) {
   for (const [index, command] of commands.entries()) {
     const { words, where } = command;
@@ -124,7 +124,7 @@ export async function playInBrowser(commands, dumps, game, onScreenshot = async 
           await game.page.keyboard.press('Escape');
           break;
         case 'expect': await expect(words, game); break;
-        case 'screenshot': await onScreenshot(words[1]); break;
+        case 'screenshot': await onScreenshot(words[1], dump); break;
         case 'dump': break;
         default: throw new StepFailure(`the browser cannot play "${command.text}"`);
       }

@@ -142,23 +142,25 @@ async function checkServed(url, folder) {
   }
 }
 
-// The page's words on bad hosting: shown, and naming what the host must send.
+// The page's words on bad hosting: shown, and naming both headers the host must send.
+const kMissingHeaders = ['Cross-Origin-Opener-Policy', 'Cross-Origin-Embedder-Policy'];
+
 async function saysWhatIsMissing(page) {
   const until = Date.now() + 20000;
   let text = '';
   while (Date.now() < until) {
     text = await page.page.evaluate(() => {
-      const message = document.getElementById('problem');
+      const message = document.getElementById('message');
       if (!message) return '';
       const style = getComputedStyle(message);
       const shown = style.display !== 'none' && style.visibility !== 'hidden' && message.getClientRects().length > 0;
       return shown ? message.innerText.trim() : '';
     });
-    if (/cross-origin|isolat/i.test(text)) return;
+    if (kMissingHeaders.every((header) => text.includes(header))) return;
     await sleep(200);
   }
   const status = (await page.hooks())?.status;
-  throw new StepFailure(`no shown message naming the missing cross-origin isolation (status ${status}; the message says "${text}"; the page says "${await page.shownText()}")`);
+  throw new StepFailure(`no shown message naming ${kMissingHeaders.join(' and ')} (status ${status}; the message says "${text}"; the page says "${await page.shownText()}")`);
 }
 
 // Keeps what the page showed and logged, for a failed run.

@@ -23,6 +23,9 @@ const kChromiumFlags = [
   '--disable-sync',
   '--no-first-run',
   '--disable-quic',
+  // With no GPU, WebGL runs on SwiftShader; Chromium asks that this be said outright rather
+  // than fallen back to. The page is our own, on 127.0.0.1.
+  '--enable-unsafe-swiftshader',
 ];
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -98,21 +101,6 @@ export async function launchBrowser() {
   };
 }
 
-// Runs in the page before its own scripts: notes when body's data-state turns "running" (the
-// game's first frame) and counts the browser's animation frames, which drive the game's.
-function watchPage() {
-  const watch = { runningMs: null, animationFrames: 0 };
-  window.wyldmereWatch = watch;
-  new MutationObserver(() => {
-    if (watch.runningMs === null && document.body?.dataset.state === 'running') watch.runningMs = performance.now();
-  }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
-  const count = () => {
-    watch.animationFrames += 1;
-    requestAnimationFrame(count);
-  };
-  requestAnimationFrame(count);
-}
-
 // The game's page in a phone viewport: its console kept, touches in content coordinates.
 export class GamePage {
   constructor(page, { contentWidth = 1280, contentHeight = 800 } = {}) {
@@ -133,7 +121,6 @@ export class GamePage {
   static async open(browser, url, options = {}) {
     const page = await browser.newPage();
     await page.setViewport(options.viewport ?? kPhone);
-    await page.evaluateOnNewDocument(watchPage);
     const game = new GamePage(page, options);
     await page.goto(url, { waitUntil: 'load' });
     return game;
@@ -179,29 +166,22 @@ export class GamePage {
     await this.page.touchscreen.touchEnd();
   }
 
-  // The page's state (body's data-state: "loading", "running" once the game's first frame is
-  // presented, "failed" with #problem saying why) and what the game tells through its exported
-  // functions, read between two of its frames (none before its runtime is up).
+  // The page's state and what its game tells (window.wyldmere): status "loading", "running"
+  // from the game's first presented frame, or "failed" with the words shown in #message; the
+  // current scene's key, the frames presented and when the first one was (the game's own
+  // figures only once it runs).
   hooks() {
     return this.page.evaluate(() => {
-      const game = window.Module;
-      const up = Boolean(game?.calledRun && game._wyldmereWebScene);
-      return {
-        status: document.body?.dataset.state ?? null,
-        message: document.getElementById('problem')?.innerText.trim() ?? null,
-        scene: up ? game.UTF8ToString(game._wyldmereWebScene()) || null : null,
-        frames: up && game._wyldmereWebFrames ? game._wyldmereWebFrames() : window.wyldmereWatch.animationFrames,
-        firstFrameMs: window.wyldmereWatch.runningMs,
-      };
+      const w = window.wyldmere;
+      const status = w?.status ?? document.body?.dataset.state ?? null;
+      if (status !== 'running') return { status, message: w?.message ?? null, scene: null, frames: null, firstFrameMs: null };
+      return { status, message: null, scene: w.scene() || null, frames: w.frames, firstFrameMs: w.firstFrameMs };
     });
   }
 
-  // The game's dump as the scenario command writes it, or null where the page offers none.
+  // The game's dump as the scenario command writes it (null before the game runs).
   async dump() {
-    const text = await this.page.evaluate(() => {
-      const game = window.Module;
-      return game?.calledRun && game._wyldmereWebDump ? game.UTF8ToString(game._wyldmereWebDump()) : '';
-    });
+    const text = await this.page.evaluate(() => (window.wyldmere?.status === 'running' ? window.wyldmere.dump() : ''));
     return text ? JSON.parse(text) : null;
   }
 
@@ -210,8 +190,9 @@ export class GamePage {
   async writeDocuments(files) {
     const error = await this.page.evaluate((files) => new Promise((resolve) => {
       const FS = window.Module?.FS;
-      if (!FS) return resolve('the page offers no Module.FS');
-      for (const [name, text] of Object.entries(files)) FS.writeFile(`/documents/${name}`, text);
+      const folder = window.wyldmere?.documents;
+      if (!FS || !folder) return resolve('the page offers no Module.FS or wyldmere.documents');
+      for (const [name, text] of Object.entries(files)) FS.writeFile(`${folder}/${name}`, text);
       FS.syncfs(false, (failure) => resolve(failure ? `syncfs: ${failure}` : null));
     }), files);
     if (error) throw new StepFailure(`cannot seed the saved files: ${error}`);

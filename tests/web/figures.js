@@ -82,7 +82,7 @@ async function timeToFirstFrame(browser, url) {
 
 // Frames a second of the game while it shows scene, its fade in over, counted over kSampleMs.
 async function framesPerSecond(game, scene) {
-  await game.catchUp({ scene, changing: false, timeMs: 0 });
+  await game.catchUp({ scene, changing: false, });
   const count = async () => [(await game.hooks()).frames, await game.page.evaluate(() => performance.now())];
   const [frames0, time0] = await count();
   await sleep(kSampleMs);

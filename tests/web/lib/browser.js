@@ -179,10 +179,27 @@ export class GamePage {
     });
   }
 
-  // The game's dump as the scenario command writes it (null before the game runs).
+  // The game's dump as the scenario command writes it.
   async dump() {
     const text = await this.page.evaluate(() => (window.wyldmere?.status === 'running' ? window.wyldmere.dump() : ''));
-    return text ? JSON.parse(text) : null;
+    if (!text) throw new StepFailure(`the game is not running (status ${(await this.hooks()).status})`);
+    return JSON.parse(text);
+  }
+
+  // The game's time in milliseconds since it started.
+  async gameTime() {
+    return (await this.dump()).timeMs;
+  }
+
+  // Waits until the game's time is at least ms; fails when the game's clock stands still.
+  async waitGameTime(ms, timeoutMs = 30000) {
+    const until = Date.now() + Math.max(0, ms - (await this.gameTime())) + timeoutMs;
+    for (;;) {
+      const now = await this.gameTime();
+      if (now >= ms) return;
+      if (Date.now() > until) throw new StepFailure(`the game's time stayed at ${Math.round(now)} ms, short of ${Math.round(ms)} ms`);
+      await sleep(Math.min(15, ms - now));
+    }
   }
 
   // Writes saved files (name to text) into the game's documents folder and flushes them to
@@ -223,18 +240,16 @@ export class GamePage {
     throw new StepFailure(`expected scene ${key}, got ${scene} after ${timeoutMs / 1000} s`);
   }
 
-  // Waits until the page's game has caught up with a native dump: the same scene, no change
-  // running unless one ran there (touches are not delivered to scenes during a change), and
-  // at least the same game time, so that what moves is where the native run saw it.
+  // Waits until the page's game shows a native dump's scene, with no change running unless one
+  // ran there (touches are not delivered to scenes during a change). Returns the game's time
+  // when it had to wait, else null.
   async catchUp(native, timeoutMs = 30000) {
-    await this.waitScene(native.scene, timeoutMs);
     const until = Date.now() + timeoutMs;
-    for (;;) {
+    for (let first = true; ; first = false) {
       const dump = await this.dump();
-      if (!dump) return;
-      if (dump.scene === native.scene && (native.changing || !dump.changing) && dump.timeMs >= native.timeMs) return;
+      if (dump.scene === native.scene && (native.changing || !dump.changing)) return first ? null : dump.timeMs;
       if (Date.now() > until) {
-        throw new StepFailure(`the page did not reach the native game's ${native.scene} at ${Math.round(native.timeMs)} ms within ${timeoutMs / 1000} s (scene ${dump.scene}${dump.changing ? ', changing' : ''}, ${Math.round(dump.timeMs)} ms)`);
+        throw new StepFailure(`expected scene ${native.scene}${native.changing ? '' : ' with no change running'}, got ${dump.scene}${dump.changing ? ' changing' : ''} after ${timeoutMs / 1000} s`);
       }
       await sleep(20);
     }

@@ -1,9 +1,10 @@
 // Plays the game's scenario files in the browser. A scenario is first run by the native game
-// headless, with a dump before each of its touches, so the places it touches come from the
-// game's own layout at that moment (a change of layout moves the web test's touches with it);
-// then the browser plays the same commands by touch, in real time: a wait is waited, an
-// "expect scene" waits for that scene, and the other expects are held against the page's dump
-// where the page offers one.
+// headless, with a dump before each of its commands, so the places it touches come from the
+// game's own layout at that moment (a change of layout moves the web test's touches with it)
+// and each command's game time is known. Then the browser plays the same commands by touch:
+// each one as much game time after the one before as natively (a wait is the gap it leaves),
+// a touch or a screenshot only once the page's game shows the same scene with no change
+// running (a browser loads at its own pace), and the expects held against the page's dump.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -14,7 +15,7 @@ const kSyncedVerbs = new Set(['tap', 'tapxy', 'drag', 'dragxy', 'screenshot']);
 
 // How long the browser waits for an expectation that the native run met at that moment.
 const kSceneTimeoutMs = 30000;
-const kExpectTimeoutMs = 5000;
+const kExpectTimeoutMs = 3000;
 
 function stripComment(line) {
   const at = line.search(/(^|\s)#/);
@@ -40,21 +41,21 @@ export function readScenario(file, seen = []) {
   return commands;
 }
 
-// The scenario the native game runs: the commands with a dump before every touch and
-// screenshot. Returns the text and, per command, the dump file it is played from.
+// The scenario the native game runs: the commands with a dump before each and one after the
+// last. Returns the text and the dumps' file names.
 function nativeScenario(commands) {
   const text = [];
   const dumps = commands.map((command, index) => {
-    const name = kSyncedVerbs.has(command.words[0]) ? `before-${index}.json` : null;
-    if (name) text.push(`dump ${name}`);
-    text.push(command.text);
-    return name;
+    text.push(`dump before-${index}.json`, command.text);
+    return `before-${index}.json`;
   });
+  dumps.push('after.json');
+  text.push('dump after.json');
   return { text: text.join('\n') + '\n', dumps };
 }
 
-// Runs commands in the native game headless; returns the dumps before each touch and the
-// folder with its screenshots. options: the game's command line besides the script.
+// Runs commands in the native game headless; returns its dumps before each command and after
+// the last, and leaves its screenshots in folder. options: the game's command line besides the script.
 export function runNative(commands, { binary, options, documents, folder }) {
   fs.mkdirSync(folder, { recursive: true });
   const { text, dumps } = nativeScenario(commands);
@@ -65,7 +66,7 @@ export function runNative(commands, { binary, options, documents, folder }) {
   if (run.status !== 0) {
     throw new StepFailure(`the native game failed the scenario (exit ${run.status ?? run.signal}): ${(run.stdout + run.stderr).trim()}`);
   }
-  return dumps.map((name) => (name ? JSON.parse(fs.readFileSync(path.join(folder, name), 'utf8')) : null));
+  return dumps.map((name) => JSON.parse(fs.readFileSync(path.join(folder, name), 'utf8')));
 }
 
 // The object a scenario's NAME finds: the first visible one of that name, else the first.
@@ -103,29 +104,35 @@ function mismatch(dump, words) {
   }
 }
 
-// Plays commands in the browser page, touching where the native dumps say; a touch or a
-// screenshot waits until the page's game has caught up with the native one, since a browser
-// loads at its own pace. onScreenshot(name, nativeDump) is called where one is taken.
+// Plays commands in the browser page, as the native dumps say. onScreenshot(name, nativeDump)
+// is called where one is taken.
 export async function playInBrowser(commands, dumps, game, onScreenshot = async () => {}) {
+  // The page's game time at which the last command was due: the next is due as long after it
+  // as natively, however long the page took to answer meanwhile.
+  let began = await game.gameTime();
   for (const [index, command] of commands.entries()) {
     const { words, where } = command;
-    const dump = dumps[index];
+    const native = dumps[index];
     try {
-      if (dump) await game.catchUp(dump, kSceneTimeoutMs);
+      if (index > 0) {
+        began += native.timeMs - dumps[index - 1].timeMs;
+        await game.waitGameTime(began);
+      }
+      if (kSyncedVerbs.has(words[0])) began = (await game.catchUp(native, kSceneTimeoutMs)) ?? began;
       switch (words[0]) {
-        case 'wait': await sleep(Number(words[1])); break;
-        case 'frames': await sleep((Number(words[1]) * 1000) / 60); break;
+        case 'wait':
+        case 'frames':
+        case 'dump': break;
         case 'tapxy': await game.tap({ x: Number(words[1]), y: Number(words[2]) }); break;
-        case 'drag': await game.drag(centre(dump, words[1], where), centre(dump, words[2], where)); break;
-        case 'dragxy': await game.drag(centre(dump, words[1], where), { x: Number(words[2]), y: Number(words[3]) }); break;
-        case 'tap': await tap(words, dump, game, where); break;
+        case 'drag': await game.drag(centre(native, words[1], where), centre(native, words[2], where)); break;
+        case 'dragxy': await game.drag(centre(native, words[1], where), { x: Number(words[2]), y: Number(words[3]) }); break;
+        case 'tap': await tap(words, native, game, where); break;
         case 'key':
           if (words[1] !== 'back') throw new StepFailure(`the browser plays no key ${words[1]}`);
           await game.page.keyboard.press('Escape');
           break;
         case 'expect': await expect(words, game); break;
-        case 'screenshot': await onScreenshot(words[1], dump); break;
-        case 'dump': break;
+        case 'screenshot': await onScreenshot(words[1], native); break;
         default: throw new StepFailure(`the browser cannot play "${command.text}"`);
       }
     } catch (error) {
@@ -133,6 +140,7 @@ export async function playInBrowser(commands, dumps, game, onScreenshot = async 
       throw error;
     }
   }
+  await game.waitGameTime(began + dumps.at(-1).timeMs - dumps.at(-2).timeMs);
 }
 
 async function tap(words, dump, game, where) {
@@ -152,9 +160,7 @@ async function expect(words, game) {
   const until = Date.now() + kExpectTimeoutMs;
   let found = null;
   for (;;) {
-    const dump = await game.dump();
-    if (!dump) return;
-    found = mismatch(dump, words);
+    found = mismatch(await game.dump(), words);
     if (!found) return;
     if (Date.now() > until) throw new StepFailure(`expected ${words.slice(1).join(' ')}, got ${found}`);
     await sleep(50);

@@ -24,6 +24,11 @@ const { values: options } = parseArgs({
   },
 });
 
+// The phone's screen at its own pixel ratio, and at one pixel per CSS pixel, where software GL
+// fills a ninth of the pixels.
+const kScreens = [kPhone, { ...kPhone, deviceScaleFactor: 1 }];
+const pixels = (viewport) => `${viewport.width * viewport.deviceScaleFactor}x${viewport.height * viewport.deviceScaleFactor}`;
+
 // The scenes measured: the saved progress that "continue" starts them from.
 const kScenes = [
   { scene: 'screens.storyHell', scenario: 'ending.txt', documents: 'ending.documents' },
@@ -92,7 +97,8 @@ async function framesPerSecond(game, scene) {
   return ((frames1 - frames0) * 1000) / (time1 - time0);
 }
 
-// Opens the page with the saved files of documents, plays scenario to its scene and counts.
+// Opens the page with the saved files of documents, plays scenario to its scene and counts its
+// frames, on each screen of kScreens.
 async function sceneFigure(browser, url, { scene, scenario, documents }) {
   const commands = readScenario(path.join(import.meta.dirname, 'scenarios', scenario));
   const folder = path.join(options.out, scene);
@@ -101,18 +107,20 @@ async function sceneFigure(browser, url, { scene, scenario, documents }) {
   const seed = Object.fromEntries(fs.readdirSync(saved).map((name) => [name, fs.readFileSync(path.join(saved, name), 'utf8')]));
   const dumps = runNative(commands, { binary: options.native, options: ['--window', kScreen], documents: saved, folder });
 
-  const context = await browser.createBrowserContext();
-  try {
-    const game = await GamePage.open(context, url);
-    await game.waitRunning();
-    await game.writeDocuments(seed);
-    await game.page.reload({ waitUntil: 'load' });
-    await game.waitRunning();
-    await playInBrowser(commands, dumps, game);
-    const rate = await framesPerSecond(game, scene);
-    console.log(`frames a second in ${scene}: ${rate.toFixed(1)} (over ${kSampleMs / 1000} s, goal 60)`);
-  } finally {
-    await context.close();
+  for (const viewport of kScreens) {
+    const context = await browser.createBrowserContext();
+    try {
+      const game = await GamePage.open(context, url, { viewport });
+      await game.waitRunning();
+      await game.writeDocuments(seed);
+      await game.page.reload({ waitUntil: 'load' });
+      await game.waitRunning();
+      await playInBrowser(commands, dumps, game);
+      const rate = await framesPerSecond(game, scene);
+      console.log(`frames a second in ${scene}: ${rate.toFixed(1)} at ${pixels(viewport)} pixels (over ${kSampleMs / 1000} s, goal 60)`);
+    } finally {
+      await context.close();
+    }
   }
 }
 

@@ -110,10 +110,10 @@ export class GamePage {
     this.console = [];
     page.on('console', (message) => this.console.push(message.text()));
     page.on('pageerror', (error) => this.console.push(`page error: ${error.message}`));
-    this.m_downloaded = 0;
+    this.m_downloaded = new Map();
     page.on('response', (answer) => {
       if (answer.status() >= 400) this.console.push(`${answer.status()} for ${answer.url()}`);
-      this.m_downloaded += Number(answer.headers()['content-length'] ?? 0);
+      else this.m_downloaded.set(answer.url(), Number(answer.headers()['content-length'] ?? 0));
     });
   }
 
@@ -126,9 +126,10 @@ export class GamePage {
     return game;
   }
 
-  // Bytes the page has downloaded so far, as the server declared them.
+  // Bytes of the files the page has downloaded so far, each file once (its workers load the
+  // script again), as the server declared them.
   get downloaded() {
-    return this.m_downloaded;
+    return [...this.m_downloaded.values()].reduce((sum, bytes) => sum + bytes, 0);
   }
 
   // Where a content point is on the page: the canvas's box letterboxed like the game's window.

@@ -35,26 +35,22 @@ const kScenes = [
   { scene: 'screens.snowyFlying', scenario: 'snowyFlying.txt', documents: 'snowyCutscenes.documents' },
 ];
 
-const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+const megabytes = (bytes) => (bytes >= 1e6 ? `${(bytes / 1e6).toFixed(2)} MB` : `${(bytes / 1e3).toFixed(1)} kB`);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-function filesUnder(folder) {
-  return fs.readdirSync(folder, { withFileTypes: true, recursive: true })
-    .filter((entry) => entry.isFile())
-    .map((entry) => path.join(entry.parentPath ?? entry.path, entry.name));
-}
-
-// What a browser downloads, by kind, raw and as a host's gzip (level 6) sends it.
-function downloadSizes() {
+// What a browser downloads to play, each file and by kind, raw and as a host's gzip (level 6)
+// sends it: the files that a page load asked for until all the content was in.
+function downloadSizes(addresses) {
   const kinds = new Map();
-  for (const file of filesUnder(options.web)) {
-    const name = path.relative(options.web, file);
+  for (const address of addresses) {
+    const name = decodeURIComponent(new URL(address).pathname).replace(/^\//, '') || 'index.html';
+    const bytes = fs.readFileSync(path.join(options.web, name));
+    const gzipped = zlib.gzipSync(bytes, { level: 6 }).length;
+    console.log(`  ${name}: ${megabytes(bytes.length)} raw, ${megabytes(gzipped)} gzipped`);
     const kind = name.endsWith('.wasm') ? 'wasm' : name.endsWith('.js') ? 'script' : name.endsWith('.html') ? 'page' : 'content';
-    const bytes = fs.readFileSync(file);
-    const sum = kinds.get(kind) ?? { files: 0, raw: 0, gzipped: 0 };
-    sum.files += 1;
+    const sum = kinds.get(kind) ?? { raw: 0, gzipped: 0 };
     sum.raw += bytes.length;
-    sum.gzipped += zlib.gzipSync(bytes, { level: 6 }).length;
+    sum.gzipped += gzipped;
     kinds.set(kind, sum);
   }
   let raw = 0;
@@ -64,25 +60,34 @@ function downloadSizes() {
     if (!sum) continue;
     raw += sum.raw;
     gzipped += sum.gzipped;
-    console.log(`download ${kind}: ${megabytes(sum.raw)} raw, ${megabytes(sum.gzipped)} gzipped (${sum.files} file${sum.files > 1 ? 's' : ''})`);
+    console.log(`download ${kind}: ${megabytes(sum.raw)} raw, ${megabytes(sum.gzipped)} gzipped`);
   }
   console.log(`download in all: ${megabytes(raw)} raw, ${megabytes(gzipped)} gzipped`);
 }
 
 // Milliseconds from the start of the page's load to the game's first presented frame, on a
-// fresh page each time (the server forbids caching), and the bytes downloaded until then.
+// fresh page each time (the server forbids caching), with the bytes downloaded until then, and
+// to the moment the content that streams in behind the first frame is all in. Returns the
+// addresses a load downloaded.
 async function timeToFirstFrame(browser, url) {
-  const times = [];
+  const first = [];
+  const complete = [];
   let bytes = 0;
+  let addresses = [];
   for (let i = 0; i < kLoads; ++i) {
     const context = await browser.createBrowserContext();
     const game = await GamePage.open(context, url);
-    times.push((await game.waitRunning()).firstFrameMs);
+    first.push((await game.waitRunning()).firstFrameMs);
     bytes = game.downloaded;
+    await game.waitContent();
+    complete.push(await game.page.evaluate(() => performance.now()));
+    addresses = game.downloads;
     await context.close();
   }
-  console.log(`page load to first frame: ${Math.round(median(times))} ms (median of ${kLoads}; ${times.map(Math.round).join(', ')})`);
-  console.log(`downloaded before the first frame: ${megabytes(bytes)}`);
+  const list = (values) => `median of ${kLoads}; ${values.map(Math.round).join(', ')}`;
+  console.log(`page load to first frame: ${Math.round(median(first))} ms (${list(first)}), after ${megabytes(bytes)} downloaded`);
+  console.log(`page load to all content in: ${Math.round(median(complete))} ms (${list(complete)})`);
+  return addresses;
 }
 
 // Frames a second of the game while it shows scene, its fade in over, counted over kSampleMs.
@@ -130,7 +135,6 @@ async function main() {
   }
   fs.rmSync(options.out, { recursive: true, force: true });
   fs.mkdirSync(options.out, { recursive: true });
-  downloadSizes();
   const server = await startServer(options.web);
   const chromium = await launchBrowser();
   try {
@@ -144,7 +148,7 @@ async function main() {
       return renderer;
     });
     console.log(`browser: ${await chromium.browser.version()} headless, ${kPhone.width}x${kPhone.height} at ${kPhone.deviceScaleFactor}x (${kScreen} pixels), ${gl}`);
-    await timeToFirstFrame(chromium.browser, server.url);
+    downloadSizes(await timeToFirstFrame(chromium.browser, server.url));
     for (const scene of kScenes) await sceneFigure(chromium.browser, server.url, scene);
   } finally {
     await chromium.close();

@@ -111,6 +111,10 @@ export class GamePage {
     page.on('console', (message) => this.console.push(message.text()));
     page.on('pageerror', (error) => this.console.push(`page error: ${error.message}`));
     this.m_downloaded = new Map();
+    this.m_contentComplete = false;
+    page.on('framenavigated', (frame) => {
+      if (frame === page.mainFrame()) this.m_contentComplete = false;
+    });
     page.on('response', (answer) => {
       if (answer.status() >= 400) this.console.push(`${answer.status()} for ${answer.url()}`);
       else this.m_downloaded.set(answer.url(), Number(answer.headers()['content-length'] ?? 0));
@@ -132,6 +136,11 @@ export class GamePage {
     return [...this.m_downloaded.values()].reduce((sum, bytes) => sum + bytes, 0);
   }
 
+  // The addresses of the files the page has downloaded so far.
+  get downloads() {
+    return [...this.m_downloaded.keys()];
+  }
+
   // Where a content point is on the page: the canvas's box letterboxed like the game's window.
   async toPage(point) {
     const box = await this.page.$eval('canvas', (canvas) => {
@@ -145,8 +154,21 @@ export class GamePage {
     };
   }
 
+  // Waits until the content that streams in after the first frame is all there: until then
+  // the page keeps touches from the game, which would find pictures missing.
+  async waitContent(timeoutMs = 60000) {
+    const until = Date.now() + timeoutMs;
+    while (!this.m_contentComplete) {
+      this.m_contentComplete = await this.page.evaluate(() => window.wyldmere?.contentComplete === true);
+      if (this.m_contentComplete) return;
+      if (Date.now() > until) throw new StepFailure(`the content was not all in after ${timeoutMs / 1000} s`);
+      await sleep(50);
+    }
+  }
+
   // A finger down and up again two frames later, as a person's quick tap.
   async tap(point) {
+    await this.waitContent();
     const at = await this.toPage(point);
     await this.page.touchscreen.touchStart(at.x, at.y);
     await sleep(34);
@@ -155,6 +177,7 @@ export class GamePage {
 
   // Down on from, ten moves a frame apart, up on to: the scenario driver's drag.
   async drag(from, to, steps = 10) {
+    await this.waitContent();
     const start = await this.toPage(from);
     const end = await this.toPage(to);
     await this.page.touchscreen.touchStart(start.x, start.y);

@@ -1,9 +1,9 @@
 // The browser test of the web build: serves build-web/ on 127.0.0.1 and plays it in headless
 // Chromium as a landscape phone with touch. From a first launch through the main menu into
 // level 1 and through it by taps and drags, then a reload that must offer "continue" (the saved
-// files lived through it in the browser's storage); the main menu's picture is held against
-// the native game's at the same size; and served without the isolation headers, the page must
-// say in words what is missing. Each step prints its name; a failure names the step and why,
+// files lived through it in the browser's storage); the pictures the scenarios take (the main
+// menu, level 1) are held against the native game's at the same size; and served without the
+// isolation headers, the page must say in words what is missing. Each step prints its name; a failure names the step and why,
 // and the run exits 1.
 //
 //   node tests/web/webTest.js [--web build-web] [--native build/wyldmere] [--out build/web-test]
@@ -83,16 +83,17 @@ async function main() {
   };
   await step('from the main menu into level 1 and through it by touch', () => playInBrowser(level1, level1Dumps, game, keepShot));
 
-  await step('the main menu looks as in the native game', () => {
-    const shot = shots['mainMenu.png'];
-    const reference = fs.readFileSync(path.join(native, 'level1', 'mainMenu.png'));
-    fs.writeFileSync(path.join(options.out, 'mainMenu-web.png'), shot.picture);
-    const { rectangles, names } = leftOnWeb(shot, PNG.sync.read(reference));
-    const difference = meanChannelDifference(shot.picture, reference, rectangles);
-    const without = names.length ? ` (without ${names.join(', ')}, which the web leaves out)` : '';
-    console.log(`\n  mean channel difference from the native main menu: ${difference.toFixed(2)} of 255${without}`);
-    if (difference > kMostMeanDifference) {
-      throw new StepFailure(`the page's main menu differs from the native one by ${difference.toFixed(2)} of 255 on average (at most ${kMostMeanDifference}; see ${options.out}/mainMenu-web.png)`);
+  await step('the screens look as in the native game', () => {
+    for (const [name, shot] of Object.entries(shots)) {
+      const reference = fs.readFileSync(path.join(native, 'level1', name));
+      fs.writeFileSync(path.join(options.out, `web-${name}`), shot.picture);
+      const { rectangles, names } = leftOnWeb(shot, PNG.sync.read(reference));
+      const difference = meanChannelDifference(shot.picture, reference, rectangles);
+      const without = names.length ? ` (without ${names.join(', ')}, which the web leaves out)` : '';
+      console.log(`\n  ${name}: mean channel difference from the native picture ${difference.toFixed(2)} of 255${without}`);
+      if (difference > kMostMeanDifference) {
+        throw new StepFailure(`the page's ${name} differs from the native one by ${difference.toFixed(2)} of 255 on average (at most ${kMostMeanDifference}; see ${options.out}/web-${name})`);
+      }
     }
   });
 

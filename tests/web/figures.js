@@ -14,7 +14,8 @@ import { playInBrowser, readScenario, runNative } from './lib/scenario.js';
 
 const kScreen = `${kPhone.width * kPhone.deviceScaleFactor}x${kPhone.height * kPhone.deviceScaleFactor}`;
 const kLoads = 5;             // page loads for the median time to the first frame
-const kSampleMs = 8000;       // how long each scene's frames are counted
+const kSampleMs = 8000;       // how long each scene's frames are counted in a visit
+const kVisits = 3;            // visits of each scene on each screen, for the median
 
 const { values: options } = parseArgs({
   options: {
@@ -113,19 +114,23 @@ async function sceneFigure(browser, url, { scene, scenario, documents }) {
   const dumps = runNative(commands, { binary: options.native, options: ['--window', kScreen], documents: saved, folder });
 
   for (const viewport of kScreens) {
-    const context = await browser.createBrowserContext();
-    try {
-      const game = await GamePage.open(context, url, { viewport });
-      await game.waitRunning();
-      await game.writeDocuments(seed);
-      await game.page.reload({ waitUntil: 'load' });
-      await game.waitRunning();
-      await playInBrowser(commands, dumps, game);
-      const rate = await framesPerSecond(game, scene);
-      console.log(`frames a second in ${scene}: ${rate.toFixed(1)} at ${pixels(viewport)} pixels (over ${kSampleMs / 1000} s, goal 60)`);
-    } finally {
-      await context.close();
+    const rates = [];
+    for (let visit = 0; visit < kVisits; ++visit) {
+      const context = await browser.createBrowserContext();
+      try {
+        const game = await GamePage.open(context, url, { viewport });
+        await game.waitRunning();
+        await game.writeDocuments(seed);
+        await game.page.reload({ waitUntil: 'load' });
+        await game.waitRunning();
+        await playInBrowser(commands, dumps, game);
+        rates.push(await framesPerSecond(game, scene));
+      } finally {
+        await context.close();
+      }
     }
+    const list = rates.map((rate) => rate.toFixed(1)).join(', ');
+    console.log(`frames a second in ${scene}: ${median(rates).toFixed(1)} at ${pixels(viewport)} pixels (median of ${kVisits} visits of ${kSampleMs / 1000} s: ${list}; goal 60)`);
   }
 }
 

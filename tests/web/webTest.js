@@ -32,15 +32,19 @@ const { values: options } = parseArgs({
 const cleanups = [];
 let failed = false;
 
+// Runs one named step; work(say) may say what it measured, printed under the step's line.
 async function step(name, work) {
   const started = Date.now();
+  const said = [];
   process.stdout.write(`web: ${name} ... `);
   try {
-    const result = await work();
+    const result = await work((line) => said.push(line));
     console.log(`ok (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    for (const line of said) console.log(`  ${line}`);
     return result;
   } catch (error) {
     console.log('FAILED');
+    for (const line of said) console.log(`  ${line}`);
     console.error(`web: step "${name}" failed: ${error instanceof StepFailure ? error.message : error.stack}`);
     failed = true;
     throw error;
@@ -83,14 +87,14 @@ async function main() {
   };
   await step('from the main menu into level 1 and through it by touch', () => playInBrowser(level1, level1Dumps, game, keepShot));
 
-  await step('the screens look as in the native game', () => {
+  await step('the screens look as in the native game', (say) => {
     for (const [name, shot] of Object.entries(shots)) {
       const reference = fs.readFileSync(path.join(native, 'level1', name));
       fs.writeFileSync(path.join(options.out, `web-${name}`), shot.picture);
       const { rectangles, names } = leftOnWeb(shot, PNG.sync.read(reference));
       const difference = meanChannelDifference(shot.picture, reference, rectangles);
       const without = names.length ? ` (without ${names.join(', ')}, which the web leaves out)` : '';
-      console.log(`\n  ${name}: mean channel difference from the native picture ${difference.toFixed(2)} of 255${without}`);
+      say(`${name}: mean channel difference from the native picture ${difference.toFixed(2)} of 255${without}`);
       if (difference > kMostMeanDifference) {
         throw new StepFailure(`the page's ${name} differs from the native one by ${difference.toFixed(2)} of 255 on average (at most ${kMostMeanDifference}; see ${options.out}/web-${name})`);
       }

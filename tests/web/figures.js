@@ -93,7 +93,7 @@ async function timeToFirstFrame(browser, url) {
 
 // Frames a second of the game while it shows scene, its fade in over, counted over kSampleMs.
 async function framesPerSecond(game, scene) {
-  await game.catchUp({ scene, changing: false, });
+  await game.catchUp({ scene, changing: false });
   const count = async () => [(await game.hooks()).frames, await game.page.evaluate(() => performance.now())];
   const [frames0, time0] = await count();
   await sleep(kSampleMs);

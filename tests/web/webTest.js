@@ -91,7 +91,7 @@ async function main() {
     for (const [name, shot] of Object.entries(shots)) {
       const reference = fs.readFileSync(path.join(native, 'level1', name));
       fs.writeFileSync(path.join(options.out, `web-${name}`), shot.picture);
-      const { rectangles, names } = leftOnWeb(shot, PNG.sync.read(reference));
+      const { rectangles, names } = leftOnWeb(shot, PNG.sync.read(reference), game);
       const difference = meanChannelDifference(shot.picture, reference, rectangles);
       const without = names.length ? ` (without ${names.join(', ')}, which the web leaves out)` : '';
       say(`${name}: mean channel difference from the native picture ${difference.toFixed(2)} of 255${without}`);
@@ -119,10 +119,9 @@ async function main() {
 
 // The objects that the native game shows and the page's game does not (the exit button: a
 // page has nothing to end), as rectangles of the picture's pixels.
-function leftOnWeb(shot, picture) {
-  if (!shot.dump) return { rectangles: [], names: [] };
-  const scale = Math.min(picture.width / 1280, picture.height / 800);
-  const [left, top] = [(picture.width - 1280 * scale) / 2, (picture.height - 800 * scale) / 2];
+function leftOnWeb(shot, picture, { contentWidth, contentHeight }) {
+  const scale = Math.min(picture.width / contentWidth, picture.height / contentHeight);
+  const [left, top] = [(picture.width - contentWidth * scale) / 2, (picture.height - contentHeight * scale) / 2];
   const gone = shot.nativeDump.objects.filter((object) => object.visible && !findObject(shot.dump, object.name)?.visible);
   return {
     names: [...new Set(gone.map((object) => object.name))],

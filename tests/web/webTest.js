@@ -2,8 +2,9 @@
 // Chromium as a landscape phone with touch. From a first launch through the main menu into
 // level 1 and through it by taps and drags, then a reload that must offer "continue" (the saved
 // files lived through it in the browser's storage); the pictures the scenarios take (the main
-// menu, level 1) are held against the native game's at the same size; and served without the
-// isolation headers, the page must say in words what is missing. Each step prints its name; a failure names the step and why,
+// menu, level 1) are held against the native game's at the same size; held upright, the page
+// must ask to turn the phone, and the browser's Back must leave it where it is; and served
+// without the isolation headers, the page must say in words what is missing. Each step prints its name; a failure names the step and why,
 // and the run exits 1.
 //
 //   node tests/web/webTest.js [--web build-web] [--native build/wyldmere] [--out build/web-test]
@@ -108,6 +109,10 @@ async function main() {
     await playInBrowser(again, againDumps, game, keepShot);
   });
 
+  await step('held upright, the page asks to turn the phone; the browser\'s Back keeps the page', async () => {
+    await turnAndBack(game);
+  });
+
   await step('served without the isolation headers, the page says what is missing', async () => {
     const bare = await startServer(options.web, { isolation: false });
     cleanups.push(bare.stop);
@@ -165,6 +170,34 @@ async function saysWhatIsMissing(page) {
   }
   const status = (await page.hooks())?.status;
   throw new StepFailure(`no shown message naming ${kMissingHeaders.join(' and ')} (status ${status}; the message says "${text}"; the page says "${await page.shownText()}")`);
+}
+
+// In portrait the page covers the game with the string table's request to turn the device, and
+// takes it away in landscape again; Back is the game's back key, never a way off the page.
+async function turnAndBack(game) {
+  const request = () => game.page.evaluate(() => {
+    const turn = document.getElementById('turn');
+    const shown = turn && getComputedStyle(turn).display !== 'none' && turn.getClientRects().length > 0;
+    const words = JSON.parse(window.Module.FS.readFile('/content/translations/english.txt', { encoding: 'utf8' })).turnDevice;
+    return { shown, text: turn?.innerText.trim() ?? '', words };
+  });
+  await game.page.setViewport({ ...kPhone, width: kPhone.height, height: kPhone.width, isLandscape: false });
+  await sleep(500);
+  const upright = await request();
+  if (!upright.words) throw new StepFailure('the string tables have no turnDevice');
+  if (!upright.shown || upright.text !== upright.words) {
+    throw new StepFailure(`held upright, the page shows ${upright.shown ? `"${upright.text}"` : 'no request to turn'}, not "${upright.words}"`);
+  }
+  await game.page.setViewport(kPhone);
+  await sleep(500);
+  if ((await request()).shown) throw new StepFailure('turned back to landscape, the page still asks to turn');
+
+  const address = game.page.url();
+  await game.page.evaluate(() => { window.wyldmereSamePage = true; });
+  await game.page.evaluate(() => history.back());
+  await sleep(1000);
+  const stayed = await game.page.evaluate(() => window.wyldmereSamePage === true && window.wyldmere.status === 'running');
+  if (!stayed || game.page.url() !== address) throw new StepFailure(`after Back the page is ${game.page.url()}, ${stayed ? 'running' : 'not the game that ran'}`);
 }
 
 // Keeps what the page showed and logged, for a failed run.

@@ -94,7 +94,7 @@ async function main() {
       fs.writeFileSync(path.join(options.out, `web-${name}`), shot.picture);
       const { rectangles, names } = leftOnWeb(shot, PNG.sync.read(reference), game);
       const difference = meanChannelDifference(shot.picture, reference, rectangles);
-      const without = names.length ? ` (without ${names.join(', ')}, which the web leaves out)` : '';
+      const without = names.length ? ` (without ${names.join(', ')}: shown natively, not on the page)` : '';
       say(`${name}: mean channel difference from the native picture ${difference.toFixed(2)} of 255${without}`);
       if (difference > kMostMeanDifference) {
         throw new StepFailure(`the page's ${name} differs from the native one by ${difference.toFixed(2)} of 255 on average (at most ${kMostMeanDifference}; see ${options.out}/web-${name})`);
@@ -122,8 +122,9 @@ async function main() {
   });
 }
 
-// The objects that the native game shows and the page's game does not (the exit button: a
-// page has nothing to end), as rectangles of the picture's pixels.
+// The objects that the native game shows and the page's game does not at that moment (the
+// exit button, since a page has nothing to end; something that blinks), as rectangles of the
+// picture's pixels, so that the rest of the picture is compared.
 function leftOnWeb(shot, picture, { contentWidth, contentHeight }) {
   const scale = Math.min(picture.width / contentWidth, picture.height / contentHeight);
   const [left, top] = [(picture.width - contentWidth * scale) / 2, (picture.height - contentHeight * scale) / 2];

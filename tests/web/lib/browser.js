@@ -190,6 +190,29 @@ export class GamePage {
     await this.page.touchscreen.touchEnd();
   }
 
+  // Two fingers around centre, from distance from to distance to apart along the width, ten
+  // moves a frame apart: the scenario driver's pinch.
+  async pinch(centre, from, to, steps = 10) {
+    await this.waitContent();
+    this.m_input ??= await this.page.createCDPSession();
+    const fingers = async (distance) => {
+      const points = [];
+      for (const [id, side] of [[0, -1], [1, 1]]) {
+        const at = await this.toPage({ x: centre.x + (side * distance) / 2, y: centre.y });
+        points.push({ x: at.x, y: at.y, id });
+      }
+      return points;
+    };
+    const send = async (type, touchPoints) => this.m_input.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await send('touchStart', await fingers(from));
+    for (let i = 1; i <= steps; ++i) {
+      await sleep(17);
+      await send('touchMove', await fingers(from + ((to - from) * i) / steps));
+    }
+    await sleep(17);
+    await send('touchEnd', []);
+  }
+
   // The page's state and what its game tells (window.wyldmere): status "loading", "running"
   // from the game's first presented frame, or "failed" with the words shown in #message; the
   // current scene's key, the frames presented and when the first one was (the game's own

@@ -11,7 +11,7 @@ import path from 'node:path';
 import { StepFailure, kRepository, sleep } from './browser.js';
 
 // The commands before which the native game dumps and the browser catches up with it.
-const kSyncedVerbs = new Set(['tap', 'tapxy', 'drag', 'dragxy', 'screenshot']);
+const kSyncedVerbs = new Set(['tap', 'tapxy', 'drag', 'dragxy', 'pinch', 'screenshot']);
 
 // How long the browser waits for an expectation that the native run met at that moment.
 const kSceneTimeoutMs = 30000;
@@ -127,6 +127,10 @@ export async function playInBrowser(commands, dumps, game, onScreenshot = async 
         case 'drag': await game.drag(centre(native, words[1], where), centre(native, words[2], where)); break;
         case 'dragxy': await game.drag(centre(native, words[1], where), { x: Number(words[2]), y: Number(words[3]) }); break;
         case 'tap': await tap(words, native, game, where); break;
+        case 'pinch':
+          await game.pinch({ x: Number(words[1]), y: Number(words[2]) }, Number(words[3]), Number(words[4]));
+          await resizedAlike(native, dumps[index + 1], game);
+          break;
         case 'key':
           if (words[1] !== 'back') throw new StepFailure(`the browser plays no key ${words[1]}`);
           await game.page.keyboard.press('Escape');
@@ -153,6 +157,26 @@ async function tap(words, dump, game, where) {
   if (!object) throw new StepFailure(`no object named ${words[1]}`);
   const [fx, fy] = [Number(words[3]), Number(words[4])];
   await game.tap({ x: object.x - object.width / 2 + object.width * fx, y: object.y - object.height / 2 + object.height * fy });
+}
+
+// After a pinch: what it resized natively (by more than a twentieth) is resized alike on the page.
+async function resizedAlike(before, after, game) {
+  const near = (a, b) => Math.abs(a - b) <= 0.05 * Math.max(Math.abs(a), Math.abs(b), 1);
+  const resized = after.objects.filter((object) => {
+    const was = findObject(before, object.name);
+    return was && findObject(after, object.name) === object && !near(was.width, object.width);
+  });
+  const until = Date.now() + kExpectTimeoutMs;
+  for (;;) {
+    const dump = await game.dump();
+    const unlike = resized.filter((object) => !near(findObject(dump, object.name)?.width ?? 0, object.width));
+    if (!unlike.length) return;
+    if (Date.now() > until) {
+      const [object] = unlike;
+      throw new StepFailure(`the pinch made ${object.name} ${Math.round(findObject(dump, object.name)?.width)} wide, natively ${Math.round(object.width)}`);
+    }
+    await sleep(50);
+  }
 }
 
 async function expect(words, game) {

@@ -70,9 +70,9 @@ TEST(RoomPictures, drawNothingThatStartsHiddenOrAppearsLater) {
         int level;
         const char* key;
     };
-    for (const Ghost& g : {Ghost{1, "popupCrackLighted"}, Ghost{5, "doorActiveArea"}, Ghost{7, "graveAreaOpen"},
-                           Ghost{15, "dogAreaActive"}, Ghost{16, "backyardArea"}, Ghost{19, "backyardArea"},
-                           Ghost{23, "dummyArea"}}) {
+    for (const Ghost& g :
+         {Ghost{1, "popupCrackLighted"}, Ghost{5, "doorActiveArea"}, Ghost{7, "graveAreaOpen"},
+          Ghost{15, "dogAreaActive"}, Ghost{16, "backyardArea"}, Ghost{19, "backyardArea"}, Ghost{23, "dummyArea"}}) {
         for (const PictureSpot& s : contentgen::roomSpots(roomOf(g.level)))
             EXPECT_NE(s.key, g.key) << "level " << g.level;
     }
@@ -141,13 +141,13 @@ TEST(RoomPictures, drawEachSpotAsTheThingItStandsFor) {
         SpotKind kind;
     };
     const Case cases[] = {
-        {1, "doorArea", SpotKind::door},      {1, "shelfArea", SpotKind::shelf},
-        {1, "popupPile", SpotKind::pile},     {1, "popupCrack", SpotKind::hole},
-        {2, "doorArea", SpotKind::door},      {2, "portraitArea", SpotKind::frame},
-        {4, "ladderArea", SpotKind::hole},    {5, "dolapArea", SpotKind::cupboard},
-        {6, "doorArea", SpotKind::window},    {7, "graveAreaClosed", SpotKind::grave},
-        {15, "boatArea", SpotKind::boat},     {17, "graveAreaClosed", SpotKind::grave},
-        {20, "chestArea", SpotKind::box},     {23, "plusArea", SpotKind::mark},
+        {1, "doorArea", SpotKind::door},   {1, "shelfArea", SpotKind::shelf},
+        {1, "popupPile", SpotKind::pile},  {1, "popupCrack", SpotKind::hole},
+        {2, "doorArea", SpotKind::door},   {2, "portraitArea", SpotKind::frame},
+        {4, "ladderArea", SpotKind::hole}, {5, "dolapArea", SpotKind::cupboard},
+        {6, "doorArea", SpotKind::window}, {7, "graveAreaClosed", SpotKind::grave},
+        {15, "boatArea", SpotKind::boat},  {17, "graveAreaClosed", SpotKind::grave},
+        {20, "chestArea", SpotKind::box},  {23, "plusArea", SpotKind::mark},
     };
     for (const Case& c : cases) {
         const std::vector<PictureSpot> spots = contentgen::roomSpots(roomOf(c.level));

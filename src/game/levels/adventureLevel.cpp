@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "game/chain/sceneKeys.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/setup/levelKinds.hpp"
 #include "game/state/gameContext.hpp"
@@ -219,7 +220,9 @@ InLevelFrameDef AdventureLevel::inLevelFrameDef() {
 void AdventureLevel::buildInterface() {
     engine::Group& ui = *m_layers.interfaceLayer;
     const UserInterface& given = m_bundle.var3.userInterface;
-    m_inventoryBar = m_frame->buildInterface(ui, given.inventory, given.buttonHint);
+    m_inventoryBar = m_frame->buildInterface(ui, given.inventory, given.buttonHint,
+                                             float(content::kInventoryBarSolidHeight)
+                                                 / float(content::kInventoryBarHeight));
     m_actions->createTextDisplaysAndSound(ui, *m_inventoryBar);
     if (const auto& hint = given.buttonHint) m_actions->setButtonHintXY(hint->x, hint->y, hint->width, hint->height);
 }

@@ -182,11 +182,13 @@ Box drawCard(Canvas& canvas, const std::string& name, Box box) {
 
 void drawIcon(Canvas& canvas, const Lettering& lettering, const std::string& name, Box box, const std::string& label,
               float aspect) {
-    const Box room = drawCard(canvas, name, box);
+    Box room = drawCard(canvas, name, box);
+    if (label.empty()) room.height = box.height - 8;  // no label: the drawing takes its place too
     // The object's own shape, as large as it fits above the label.
     const float width = std::min(room.width, room.height * aspect), height = width / aspect;
     drawMotif(canvas, name, {room.x + (room.width - width) / 2, room.y + (room.height - height) / 2, width, height},
               nameColour(name));
+    if (label.empty()) return;
     const float labelTop = room.y + room.height + 1;
     drawLabel(canvas, lettering, label, {box.x + 4, labelTop, box.width - 8, box.y + box.height - labelTop - 2},
               {.colour = {60, 36, 20, 255}, .halo = {255, 250, 235, 180}, .largest = 18});

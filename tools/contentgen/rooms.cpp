@@ -70,6 +70,10 @@ const std::pair<const char*, SpotKind> kKindWords[] = {
     {"bush", SpotKind::bush},        {"boat", SpotKind::boat},         {"dog", SpotKind::animal},
     {"fish", SpotKind::animal},      {"oldman", SpotKind::animal},     {"Lake", SpotKind::ice},
     {"slide", SpotKind::playground}, {"seesaw", SpotKind::playground}, {"candystore", SpotKind::stall},
+    {"pipe", SpotKind::pipe},        {"chandelier", SpotKind::lamp},   {"stairway", SpotKind::stairs},
+    {"vase", SpotKind::vase},        {"jar", SpotKind::vase},          {"chair", SpotKind::chair},
+    {"toyhorse", SpotKind::animal},  {"toy", SpotKind::toy},           {"telescope", SpotKind::telescope},
+    {"phone", SpotKind::phone},      {"saw", SpotKind::saw},           {"ruby", SpotKind::mark},
     {"plus", SpotKind::mark},        {"triangle", SpotKind::mark},     {"star", SpotKind::mark},
 };
 
@@ -155,6 +159,15 @@ std::vector<PictureSpot> spotsOfAll(const std::vector<std::vector<PictureSpot>>&
 
 DistanceField unite(DistanceField a, DistanceField b) {
     return [a = std::move(a), b = std::move(b)](float x, float y) { return std::min(a(x, y), b(x, y)); };
+}
+
+DistanceField ellipseShape(const Box& b) {
+    const Point m = b.centre();
+    const float rx = b.width / 2, ry = b.height / 2;
+    return [m, rx, ry](float x, float y) {
+        const float dx = (x - m.x) / rx, dy = (y - m.y) / ry;
+        return (std::sqrt(dx * dx + dy * dy) - 1) * std::min(rx, ry);
+    };
 }
 
 Rgba wood(float hue, float value) { return hsv(hue + 0.05f, 0.45f, value); }
@@ -264,11 +277,112 @@ void drawFrame(Canvas& c, const Box& b, float hue, uint32_t seed) {
     });
 }
 
-void drawFurniture(Canvas& c, const Box& b, float hue, const std::string& key) {
-    c.fill(roundedRectShape(b.x, b.y, b.width, b.height, std::min(b.width, b.height) * 0.2f), wood(hue + 0.1f, 0.28f));
-    const float inset = std::min(b.width, b.height) * 0.15f;
-    drawMotif(c, key, {b.x + inset, b.y + inset, b.width - 2 * inset, b.height - 2 * inset},
-              hsv(float(stableHash(key) % 1000) / 1000.0f, 0.35f, 0.6f));
+void drawTable(Canvas& c, const Box& b, float hue) {
+    const float top = std::max(8.0f, b.height * 0.14f), leg = std::max(6.0f, b.width * 0.08f);
+    c.fill(roundedRectShape(b.x, b.y, b.width, top, 3), wood(hue, 0.38f));
+    c.fill(roundedRectShape(b.x + leg * 0.4f, b.y + top, leg, b.height - top, 2), wood(hue, 0.24f));
+    c.fill(roundedRectShape(b.x + b.width - leg * 1.4f, b.y + top, leg, b.height - top, 2), wood(hue, 0.24f));
+    c.fill(roundedRectShape(b.x + leg, b.y + top, b.width - 2 * leg, b.height * 0.3f, 2), wood(hue, 0.3f));
+}
+
+// The pipes under a sink: the basin's underside, a trap and pipes into the wall.
+void drawPipe(Canvas& c, const Box& b) {
+    const Rgba metal{150, 156, 160}, dark{80, 84, 88};
+    const float t = std::max(6.0f, b.width * 0.1f);
+    c.fill(roundedRectShape(b.x, b.y, b.width, b.height * 0.22f, 4), {190, 192, 188});
+    const float x1 = b.x + b.width * 0.35f, x2 = b.x + b.width * 0.65f;
+    c.fill(lineShape({x1, b.y + b.height * 0.2f}, {x1, b.y + b.height * 0.75f}, t), metal);
+    c.fill(ringShape({(x1 + x2) / 2, b.y + b.height * 0.75f}, (x2 - x1) / 2, t), metal);
+    c.fill(lineShape({x2, b.y + b.height * 0.75f}, {x2, b.y + b.height * 0.45f}, t), metal);
+    c.fill(lineShape({x2, b.y + b.height * 0.45f}, {b.x + b.width - t / 2, b.y + b.height * 0.45f}, t), metal);
+    c.fill(lineShape({b.x + t / 2, b.y + b.height - t / 2}, {b.x + b.width - t / 2, b.y + b.height - t / 2}, t), dark);
+}
+
+void drawLamp(Canvas& c, const Box& b) {
+    const Point m{b.x + b.width / 2, b.y};
+    const Rgba brass{200, 165, 80};
+    c.fill(lineShape(m, {m.x, b.y + b.height * 0.45f}, 4), brass);
+    c.fill(polygonShape({{b.x + b.width * 0.05f, b.y + b.height * 0.55f},
+                         {b.x + b.width * 0.95f, b.y + b.height * 0.55f},
+                         {b.x + b.width * 0.6f, b.y + b.height * 0.75f},
+                         {b.x + b.width * 0.4f, b.y + b.height * 0.75f}}),
+           brass);
+    for (int i = 0; i < 5; ++i) {
+        const float x = b.x + b.width * (0.1f + 0.2f * float(i));
+        c.fill(roundedRectShape(x - 4, b.y + b.height * 0.35f, 8, b.height * 0.2f, 2), {240, 232, 210});
+        c.fill(circleShape({x, b.y + b.height * 0.3f}, 4), {255, 210, 120});
+    }
+    c.fill(circleShape({m.x, b.y + b.height * 0.88f}, std::min(b.width, b.height) * 0.1f), brass);
+}
+
+void drawStairs(Canvas& c, const Box& b, float hue) {
+    const int steps = 6;
+    for (int i = 0; i < steps; ++i) {
+        const float h = b.height * float(i + 1) / float(steps), w = b.width / float(steps);
+        c.fill(roundedRectShape(b.x + w * float(i), b.y + b.height - h, w + 1, h, 1),
+               wood(hue, 0.28f + 0.03f * float(i)));
+        c.fillRect(int(b.x + w * float(i)), int(b.y + b.height - h), int(w), 3, wood(hue, 0.45f));
+    }
+}
+
+void drawVase(Canvas& c, const Box& b, const std::string& key) {
+    const Rgba glaze = shade(nameColour(key), -0.25f);
+    c.fill(ellipseShape({b.x, b.y + b.height * 0.3f, b.width, b.height * 0.7f}), glaze);
+    c.fill(roundedRectShape(b.x + b.width * 0.28f, b.y, b.width * 0.44f, b.height * 0.4f, 3), shade(glaze, 0.1f));
+    c.fill(roundedRectShape(b.x + b.width * 0.18f, b.y, b.width * 0.64f, b.height * 0.08f, 2), shade(glaze, 0.25f));
+}
+
+void drawChair(Canvas& c, const Box& b, float hue) {
+    const Rgba w = wood(hue, 0.32f);
+    const float t = std::max(5.0f, b.width * 0.12f);
+    c.fill(roundedRectShape(b.x, b.y, t, b.height, 2), w);
+    c.fill(roundedRectShape(b.x, b.y + b.height * 0.5f, b.width, t, 2), w);
+    c.fill(roundedRectShape(b.x + b.width - t, b.y + b.height * 0.5f, t, b.height * 0.5f, 2), w);
+    c.fill(roundedRectShape(b.x, b.y + b.height * 0.08f, b.width * 0.35f, t * 0.8f, 2), shade(w, 0.15f));
+}
+
+void drawToy(Canvas& c, const Box& b) {
+    const float r = b.height * 0.22f;
+    c.fill(roundedRectShape(b.x, b.y, b.width * 0.4f, b.height - r, 3), {150, 60, 50});
+    c.fill(roundedRectShape(b.x + b.width * 0.4f, b.y + b.height * 0.3f, b.width * 0.6f, b.height * 0.7f - r, 3),
+           {170, 80, 60});
+    for (float x : {0.15f, 0.5f, 0.85f}) c.fill(circleShape({b.x + b.width * x, b.y + b.height - r}, r), {40, 36, 34});
+}
+
+void drawTelescope(Canvas& c, const Box& b) {
+    const float tube = b.height * 0.3f;  // the line's round ends reach half of it past its ends
+    c.fill(lineShape({b.x + tube / 2 + 1, b.y + b.height * 0.75f},
+                     {b.x + b.width - tube / 2 - 1, b.y + b.height * 0.2f}, tube),
+           {60, 70, 110});
+    c.fill(lineShape({b.x + b.width * 0.5f, b.y + b.height * 0.5f}, {b.x + b.width * 0.3f, b.y + b.height}, 4),
+           {110, 90, 60});
+    c.fill(lineShape({b.x + b.width * 0.5f, b.y + b.height * 0.5f}, {b.x + b.width * 0.7f, b.y + b.height}, 4),
+           {110, 90, 60});
+}
+
+void drawPhone(Canvas& c, const Box& b) {
+    c.fill(roundedRectShape(b.x, b.y + b.height * 0.35f, b.width, b.height * 0.65f, 6), {50, 46, 44});
+    c.fill(roundedRectShape(b.x, b.y, b.width, b.height * 0.28f, b.height * 0.12f), {30, 28, 26});
+    c.fill(ringShape({b.x + b.width / 2, b.y + b.height * 0.67f}, std::min(b.width, b.height) * 0.2f, 4),
+           {200, 196, 180});
+}
+
+void drawSaw(Canvas& c, const Box& b) {
+    const bool upright = b.height > b.width;
+    const Box handle = upright ? Box{b.x, b.y, b.width, b.height * 0.25f} : Box{b.x, b.y, b.width * 0.25f, b.height};
+    c.fill(roundedRectShape(handle.x, handle.y, handle.width, handle.height, 4), {130, 80, 40});
+    if (upright)
+        c.fill(polygonShape({{b.x, b.y + b.height * 0.25f},
+                             {b.x + b.width, b.y + b.height * 0.25f},
+                             {b.x + b.width * 0.6f, b.y + b.height},
+                             {b.x, b.y + b.height}}),
+               {180, 186, 190});
+    else
+        c.fill(polygonShape({{b.x + b.width * 0.25f, b.y},
+                             {b.x + b.width, b.y + b.height * 0.4f},
+                             {b.x + b.width, b.y + b.height},
+                             {b.x + b.width * 0.25f, b.y + b.height}}),
+               {180, 186, 190});
 }
 
 void drawGrave(Canvas& c, const Box& b) {
@@ -316,15 +430,6 @@ void drawBoat(Canvas& c, const Box& b) {
                          {b.x + b.width * 0.16f, b.y + b.height}}),
            {120, 70, 40});
     c.fillRect(int(b.x + b.width * 0.05f), int(b.y + b.height * 0.62f), int(b.width * 0.9f), 4, {180, 120, 70});
-}
-
-DistanceField ellipseShape(const Box& b) {
-    const Point m = b.centre();
-    const float rx = b.width / 2, ry = b.height / 2;
-    return [m, rx, ry](float x, float y) {
-        const float dx = (x - m.x) / rx, dy = (y - m.y) / ry;
-        return (std::sqrt(dx * dx + dy * dy) - 1) * std::min(rx, ry);
-    };
 }
 
 // A creature or a person seen from the side: a body along the box, a head at its front.
@@ -403,7 +508,7 @@ void drawStall(Canvas& c, const Box& b) {
            {250, 220, 150});
 }
 
-// A carved mark: the outline of the symbol whose piece belongs there.
+// A carved mark: the outline of the symbol or gem whose piece belongs there.
 void drawMark(Canvas& c, const Box& b, const std::string& key) {
     c.fill(roundedRectShape(b.x, b.y, b.width, b.height, 6), {58, 52, 64});
     const Point m = b.centre();
@@ -414,8 +519,10 @@ void drawMark(Canvas& c, const Box& b, const std::string& key) {
                        roundedRectShape(m.x - r * 0.3f, m.y - r, r * 0.6f, 2 * r, 3));
     else if (key.find("triangle") != std::string::npos)
         symbol = polygonShape(regularPolygon({m.x, m.y + r * 0.15f}, r * 1.1f, 3));
-    else
+    else if (key.find("star") != std::string::npos)
         symbol = polygonShape(starPolygon({m.x, m.y + r * 0.08f}, r * 1.05f, r * 0.45f, 5));
+    else  // the socket of a gem
+        symbol = polygonShape({{m.x, m.y - r}, {m.x + r, m.y}, {m.x, m.y + r}, {m.x - r, m.y}});
     c.fill(symbol, {24, 20, 28});
     c.fill(outlineOf(symbol, 3), {150, 200, 230, 200});
 }
@@ -431,7 +538,16 @@ void drawSpot(Canvas& c, const PictureSpot& s, float hue) {
         case SpotKind::box: drawBox(c, s.box, hue); break;
         case SpotKind::cupboard: drawCupboard(c, s.box, hue); break;
         case SpotKind::frame: drawFrame(c, s.box, hue, seed); break;
-        case SpotKind::furniture: drawFurniture(c, s.box, hue, s.key); break;
+        case SpotKind::table: drawTable(c, s.box, hue); break;
+        case SpotKind::pipe: drawPipe(c, s.box); break;
+        case SpotKind::lamp: drawLamp(c, s.box); break;
+        case SpotKind::stairs: drawStairs(c, s.box, hue); break;
+        case SpotKind::vase: drawVase(c, s.box, s.key); break;
+        case SpotKind::chair: drawChair(c, s.box, hue); break;
+        case SpotKind::toy: drawToy(c, s.box); break;
+        case SpotKind::telescope: drawTelescope(c, s.box); break;
+        case SpotKind::phone: drawPhone(c, s.box); break;
+        case SpotKind::saw: drawSaw(c, s.box); break;
         case SpotKind::grave: drawGrave(c, s.box); break;
         case SpotKind::tree: drawTree(c, s.box, hue); break;
         case SpotKind::bush: drawBush(c, s.box, seed); break;
@@ -502,7 +618,7 @@ Canvas selectionPicture(const Canvas& room, int lostLevel, const Lettering& lett
 SpotKind spotKind(const std::string& key) {
     for (const auto& [word, kind] : kKindWords)
         if (key.find(word) != std::string::npos) return kind;
-    return SpotKind::furniture;
+    return SpotKind::table;
 }
 
 std::vector<PictureSpot> roomSpots(const std::string& path) {

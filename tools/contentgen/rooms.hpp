@@ -21,7 +21,16 @@ enum class SpotKind {
     box,
     cupboard,
     frame,
-    furniture,
+    table,  // a piece of furniture of no more telling kind
+    pipe,
+    lamp,
+    stairs,
+    vase,
+    chair,
+    toy,
+    telescope,
+    phone,
+    saw,
     grave,
     tree,
     bush,
@@ -38,7 +47,7 @@ enum class SpotKind {
 // at its place in the picture's pixels.
 struct PictureSpot {
     std::string key;  // the area's key in the records (never painted)
-    SpotKind kind = SpotKind::furniture;
+    SpotKind kind = SpotKind::table;
     Box box;
 };
 

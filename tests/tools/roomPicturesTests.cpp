@@ -144,7 +144,7 @@ TEST(RoomPictures, drawEachSpotAsTheThingItStandsFor) {
         {1, "doorArea", SpotKind::door},   {1, "shelfArea", SpotKind::shelf},
         {1, "popupPile", SpotKind::pile},  {1, "popupCrack", SpotKind::hole},
         {2, "doorArea", SpotKind::door},   {2, "portraitArea", SpotKind::frame},
-        {4, "ladderArea", SpotKind::hole}, {5, "dolapArea", SpotKind::cupboard},
+        {4, "ladderArea", SpotKind::gap},  {5, "dolapArea", SpotKind::cupboard},
         {6, "doorArea", SpotKind::window}, {7, "graveAreaClosed", SpotKind::grave},
         {15, "boatArea", SpotKind::boat},  {17, "graveAreaClosed", SpotKind::grave},
         {20, "chestArea", SpotKind::box},  {23, "plusArea", SpotKind::mark},

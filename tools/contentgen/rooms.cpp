@@ -59,7 +59,7 @@ const std::pair<const char*, SpotKind> kKindWords[] = {
     {"crypt", SpotKind::door},       {"window", SpotKind::window},     {"balcony", SpotKind::window},
     {"purpleSky", SpotKind::sky},    {"shelf", SpotKind::shelf},       {"books", SpotKind::shelf},
     {"Pile", SpotKind::pile},        {"garbage", SpotKind::pile},      {"mess", SpotKind::pile},
-    {"Crack", SpotKind::hole},       {"dark", SpotKind::hole},         {"ladder", SpotKind::hole},
+    {"Crack", SpotKind::hole},       {"dark", SpotKind::hole},         {"ladder", SpotKind::gap},
     {"ceiling", SpotKind::hole},     {"grave", SpotKind::grave},       {"jewelry", SpotKind::box},
     {"chest", SpotKind::box},        {"box", SpotKind::box},           {"Box", SpotKind::box},
     {"piggybank", SpotKind::box},    {"mechanism", SpotKind::box},     {"dolap", SpotKind::cupboard},
@@ -241,6 +241,14 @@ void drawHole(Canvas& c, const Box& b) {
                          {b.x + b.width * 0.3f, b.y + b.height * 0.32f}}),
            {12, 10, 10});
     c.fill(circleShape(m, std::min(b.width, b.height) * 0.18f), {2, 2, 4});
+}
+
+void drawGap(Canvas& c, const Box& b, float hue) {
+    c.fillWith(roundedRectShape(b.x, b.y, b.width, b.height, 4), [&](int, int y) {
+        return mix(hsv(hue, 0.3f, 0.08f), hsv(hue, 0.3f, 0.18f), (float(y) - b.y) / b.height);
+    });
+    c.fillRect(int(b.x), int(b.y), int(b.width), 6, wood(hue, 0.4f));
+    c.fill(outlineOf(roundedRectShape(b.x, b.y, b.width, b.height, 4), 3), wood(hue, 0.25f));
 }
 
 void drawBox(Canvas& c, const Box& b, float hue) {
@@ -535,6 +543,7 @@ void drawSpot(Canvas& c, const PictureSpot& s, float hue) {
         case SpotKind::shelf: drawShelf(c, s.box, hue, seed); break;
         case SpotKind::pile: drawPile(c, s.box, seed); break;
         case SpotKind::hole: drawHole(c, s.box); break;
+        case SpotKind::gap: drawGap(c, s.box, hue); break;
         case SpotKind::box: drawBox(c, s.box, hue); break;
         case SpotKind::cupboard: drawCupboard(c, s.box, hue); break;
         case SpotKind::frame: drawFrame(c, s.box, hue, seed); break;
@@ -597,6 +606,18 @@ Rooms collectRooms() {
     return all;
 }
 
+// What the spot that opens the close-up at `path` stands for; none when no spot of a room
+// opens it (an object's own close-up, a splash).
+std::optional<SpotKind> closeUpSubject(const std::vector<Visit>& visits, const std::string& path) {
+    for (const Visit& v : visits)
+        for (const game::PopupArea& area : v.table->popups)
+            if (!area.closeUp.empty() && v.setup.popupBackground(area.closeUp) == path) {
+                const ObjectEntry* e = v.setup.object(area.area);
+                if (e && game::appearanceRule(*e) == game::Appearance::area) return kindIn(v.setup.level, e->key);
+            }
+    return {};
+}
+
 const game::content::Picture& selectionPictureOf(int lostLevel) {
     return game::content::kLostLevelPictures[lostLevel - 1];
 }
@@ -655,7 +676,6 @@ Canvas roomPicture(const std::string& path) {
 Canvas closeUpPicture(const std::string& path) {
     const game::content::Size size = game::content::popupPictureSize(path);
     const float w = float(size.width), h = float(size.height);
-    const std::string stem = fileStem(path);
     const uint32_t seed = stableHash(path);
     const std::vector<Visit> visits = visitsShowing(path, true);
     const int level = visits.empty() ? 0 : visits.front().setup.level;
@@ -666,9 +686,13 @@ Canvas closeUpPicture(const std::string& path) {
         const float light = 1 - std::min(1.0f, std::sqrt(dx * dx + dy * dy) * 1.6f);
         return shade(hsv(hue, 0.3f, 0.25f + 0.3f * light), (hashNoise(x / 2, y / 2, seed) - 0.5f) * 0.06f);
     });
-    Canvas motif(size.width, size.height);
-    drawMotif(motif, stem, {w * 0.22f, h * 0.22f, w * 0.56f, h * 0.56f}, hsv(hue + 0.5f, 0.3f, 0.6f));
-    c.drawTinted(motif, 0, 0, hsv(hue + 0.5f, 0.25f, 0.65f, 70));
+    // The close-up's subject, large and faint behind what lies on it: the thing of the spot
+    // whose touch opens it.
+    if (std::optional<SpotKind> subject = closeUpSubject(visits, path)) {
+        Canvas motif(size.width, size.height);
+        drawSpot(motif, {"", *subject, {w * 0.12f, h * 0.12f, w * 0.76f, h * 0.76f}}, hue);
+        c.drawTinted(motif, 0, 0, hsv(hue + 0.5f, 0.2f, 0.75f, 60));
+    }
     drawSpots(c, closeUpSpots(path), hue);
     const float frame = std::max(6.0f, w / 40);
     c.fill(outlineOf(roundedRectShape(frame / 2, frame / 2, w - frame, h - frame, frame), frame),

@@ -18,6 +18,7 @@ enum class SpotKind {
     shelf,
     pile,
     hole,
+    gap,  // an opening in the wall, a way up for a ladder
     box,
     cupboard,
     frame,

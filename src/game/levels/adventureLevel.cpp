@@ -12,10 +12,14 @@
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/setup/levelKinds.hpp"
 #include "game/state/gameContext.hpp"
+#include "game/toolkit/pinchm.hpp"
 
 namespace game {
 
 namespace {
+
+// The whole room can be pushed up out of what the bar's solid part covers.
+static_assert(content::kInventoryBarSolidHeight <= kRoomLiftAboveInventory);
 
 constexpr const char* kRoomPicture = "scene1";
 constexpr float kHintMargin = 70;

@@ -147,8 +147,9 @@ TEST(RoomPictures, drawEachSpotAsTheThingItStandsFor) {
         {4, "ladderArea", SpotKind::gap},  {5, "dolapArea", SpotKind::cupboard},
         {6, "doorArea", SpotKind::window}, {7, "graveAreaClosed", SpotKind::grave},
         {15, "boatArea", SpotKind::boat},  {17, "graveAreaClosed", SpotKind::grave},
-        {20, "chestArea", SpotKind::box},  {23, "plusArea", SpotKind::mark},
-        {14, "rubyArea", SpotKind::mark},  {6, "pipeArea", SpotKind::pipe},
+        {20, "chestArea", SpotKind::box},  {20, "mechanismArea", SpotKind::mechanism},
+        {23, "plusArea", SpotKind::mark},  {14, "rubyArea", SpotKind::mark},
+        {6, "pipeArea", SpotKind::pipe},
     };
     for (const Case& c : cases) {
         const std::vector<PictureSpot> spots = contentgen::roomSpots(roomOf(c.level));

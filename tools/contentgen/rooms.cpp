@@ -55,26 +55,66 @@ const std::map<int, float> kCloseUpHues = {{19, 0.372f}};
 
 // Words of area keys and what the area stands for, the first word found deciding.
 const std::pair<const char*, SpotKind> kKindWords[] = {
-    {"door", SpotKind::door},        {"Door", SpotKind::door},         {"backyard", SpotKind::door},
-    {"crypt", SpotKind::door},       {"window", SpotKind::window},     {"balcony", SpotKind::window},
-    {"purpleSky", SpotKind::sky},    {"shelf", SpotKind::shelf},       {"books", SpotKind::shelf},
-    {"Pile", SpotKind::pile},        {"garbage", SpotKind::pile},      {"mess", SpotKind::pile},
-    {"Crack", SpotKind::hole},       {"dark", SpotKind::hole},         {"ladder", SpotKind::gap},
-    {"ceiling", SpotKind::hole},     {"grave", SpotKind::grave},       {"jewelry", SpotKind::box},
-    {"chest", SpotKind::box},        {"box", SpotKind::box},           {"Box", SpotKind::box},
-    {"piggybank", SpotKind::box},    {"mechanism", SpotKind::box},     {"dolap", SpotKind::cupboard},
-    {"cabinet", SpotKind::cupboard}, {"wardrobe", SpotKind::cupboard}, {"refrigerator", SpotKind::cupboard},
-    {"drawer", SpotKind::cupboard},  {"closet", SpotKind::cupboard},   {"portrait", SpotKind::frame},
-    {"poster", SpotKind::frame},     {"photoalbum", SpotKind::frame},  {"letter", SpotKind::frame},
-    {"Hint", SpotKind::frame},       {"Robot", SpotKind::frame},       {"tree", SpotKind::tree},
-    {"bush", SpotKind::bush},        {"boat", SpotKind::boat},         {"dog", SpotKind::animal},
-    {"fish", SpotKind::animal},      {"oldman", SpotKind::animal},     {"Lake", SpotKind::ice},
-    {"slide", SpotKind::playground}, {"seesaw", SpotKind::playground}, {"candystore", SpotKind::stall},
-    {"pipe", SpotKind::pipe},        {"chandelier", SpotKind::lamp},   {"stairway", SpotKind::stairs},
-    {"vase", SpotKind::vase},        {"jar", SpotKind::vase},          {"chair", SpotKind::chair},
-    {"toyhorse", SpotKind::animal},  {"toy", SpotKind::toy},           {"telescope", SpotKind::telescope},
-    {"phone", SpotKind::phone},      {"saw", SpotKind::saw},           {"ruby", SpotKind::mark},
-    {"plus", SpotKind::mark},        {"triangle", SpotKind::mark},     {"star", SpotKind::mark},
+    {"door", SpotKind::door},
+    {"Door", SpotKind::door},
+    {"backyard", SpotKind::door},
+    {"crypt", SpotKind::door},
+    {"window", SpotKind::window},
+    {"balcony", SpotKind::window},
+    {"purpleSky", SpotKind::sky},
+    {"shelf", SpotKind::shelf},
+    {"books", SpotKind::shelf},
+    {"Pile", SpotKind::pile},
+    {"garbage", SpotKind::pile},
+    {"mess", SpotKind::pile},
+    {"Crack", SpotKind::hole},
+    {"dark", SpotKind::hole},
+    {"ladder", SpotKind::gap},
+    {"ceiling", SpotKind::ceiling},
+    {"grave", SpotKind::grave},
+    {"jewelry", SpotKind::box},
+    {"chest", SpotKind::box},
+    {"box", SpotKind::box},
+    {"Box", SpotKind::box},
+    {"piggybank", SpotKind::box},
+    {"mechanism", SpotKind::mechanism},
+    {"dolap", SpotKind::cupboard},
+    {"cabinet", SpotKind::cupboard},
+    {"wardrobe", SpotKind::cupboard},
+    {"refrigerator", SpotKind::cupboard},
+    {"drawer", SpotKind::cupboard},
+    {"closet", SpotKind::cupboard},
+    {"portrait", SpotKind::frame},
+    {"poster", SpotKind::frame},
+    {"photoalbum", SpotKind::frame},
+    {"letter", SpotKind::frame},
+    {"Hint", SpotKind::frame},
+    {"Robot", SpotKind::frame},
+    {"tree", SpotKind::tree},
+    {"bush", SpotKind::bush},
+    {"boat", SpotKind::boat},
+    {"dog", SpotKind::animal},
+    {"fish", SpotKind::animal},
+    {"oldman", SpotKind::animal},
+    {"Lake", SpotKind::ice},
+    {"slide", SpotKind::playground},
+    {"seesaw", SpotKind::playground},
+    {"candystore", SpotKind::stall},
+    {"pipe", SpotKind::pipe},
+    {"chandelier", SpotKind::lamp},
+    {"stairway", SpotKind::stairs},
+    {"vase", SpotKind::vase},
+    {"jar", SpotKind::vase},
+    {"chair", SpotKind::chair},
+    {"toyhorse", SpotKind::animal},
+    {"toy", SpotKind::toy},
+    {"telescope", SpotKind::telescope},
+    {"phone", SpotKind::phone},
+    {"saw", SpotKind::saw},
+    {"ruby", SpotKind::mark},
+    {"plus", SpotKind::mark},
+    {"triangle", SpotKind::mark},
+    {"star", SpotKind::mark},
 };
 
 // Areas whose key does not tell what they stand for: the kitchen's way out is its window.
@@ -249,6 +289,29 @@ void drawGap(Canvas& c, const Box& b, float hue) {
     });
     c.fillRect(int(b.x), int(b.y), int(b.width), 6, wood(hue, 0.4f));
     c.fill(outlineOf(roundedRectShape(b.x, b.y, b.width, b.height, 4), 3), wood(hue, 0.25f));
+}
+
+// Beams across the ceiling, with a hatch between them.
+void drawCeiling(Canvas& c, const Box& b, float hue) {
+    c.fill(roundedRectShape(b.x, b.y, b.width, b.height, 4), wood(hue, 0.22f));
+    for (int i = 0; i < 4; ++i)
+        c.fillRect(int(b.x), int(b.y + b.height * (0.1f + 0.25f * float(i))), int(b.width), int(b.height * 0.08f),
+                   wood(hue, 0.36f));
+    const Box hatch{b.x + b.width * 0.42f, b.y + b.height * 0.3f, b.width * 0.16f, b.height * 0.4f};
+    c.fill(roundedRectShape(hatch.x, hatch.y, hatch.width, hatch.height, 3), wood(hue, 0.12f));
+    c.fill(outlineOf(roundedRectShape(hatch.x, hatch.y, hatch.width, hatch.height, 3), 3), wood(hue, 0.45f));
+}
+
+// A panel of cogwheels.
+void drawMechanism(Canvas& c, const Box& b) {
+    c.fill(roundedRectShape(b.x, b.y, b.width, b.height, 6), {70, 66, 60});
+    const float r = std::min(b.height * 0.4f, b.width / 8);
+    const int wheels = std::max(1, int(b.width / (2.4f * r)));
+    for (int i = 0; i < wheels; ++i) {
+        const Point m{b.x + b.width * (float(i) + 0.5f) / float(wheels), b.y + b.height / 2};
+        c.fill(polygonShape(starPolygon(m, r, r * 0.78f, 10)), i % 2 ? Rgba{190, 150, 70} : Rgba{160, 160, 150});
+        c.fill(circleShape(m, r * 0.3f), {50, 46, 40});
+    }
 }
 
 void drawBox(Canvas& c, const Box& b, float hue) {
@@ -544,6 +607,8 @@ void drawSpot(Canvas& c, const PictureSpot& s, float hue) {
         case SpotKind::pile: drawPile(c, s.box, seed); break;
         case SpotKind::hole: drawHole(c, s.box); break;
         case SpotKind::gap: drawGap(c, s.box, hue); break;
+        case SpotKind::ceiling: drawCeiling(c, s.box, hue); break;
+        case SpotKind::mechanism: drawMechanism(c, s.box); break;
         case SpotKind::box: drawBox(c, s.box, hue); break;
         case SpotKind::cupboard: drawCupboard(c, s.box, hue); break;
         case SpotKind::frame: drawFrame(c, s.box, hue, seed); break;

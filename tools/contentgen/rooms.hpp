@@ -19,6 +19,8 @@ enum class SpotKind {
     pile,
     hole,
     gap,  // an opening in the wall, a way up for a ladder
+    ceiling,
+    mechanism,
     box,
     cupboard,
     frame,

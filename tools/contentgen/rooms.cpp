@@ -269,18 +269,21 @@ void drawPile(Canvas& c, const Box& b, uint32_t seed) {
     }
 }
 
-void drawHole(Canvas& c, const Box& b) {
-    const Point m = b.centre();
-    c.fill(polygonShape({{b.x + b.width * 0.5f, b.y},
-                         {b.x + b.width * 0.68f, b.y + b.height * 0.3f},
-                         {b.x + b.width, b.y + b.height * 0.45f},
-                         {b.x + b.width * 0.7f, b.y + b.height * 0.7f},
-                         {b.x + b.width * 0.55f, b.y + b.height},
-                         {b.x + b.width * 0.32f, b.y + b.height * 0.72f},
-                         {b.x, b.y + b.height * 0.55f},
-                         {b.x + b.width * 0.3f, b.y + b.height * 0.32f}}),
-           {12, 10, 10});
-    c.fill(circleShape(m, std::min(b.width, b.height) * 0.18f), {2, 2, 4});
+// A dark opening with a rough rim: a crack in the floor, a dark corner.
+void drawHole(Canvas& c, const Box& b, uint32_t seed) {
+    DistanceField shape = ellipseShape({b.x, b.y + b.height * 0.15f, b.width, b.height * 0.7f});
+    for (int i = 0; i < 5; ++i) {
+        const float r = std::min(b.width, b.height) * (0.14f + 0.08f * hashNoise(i, 0, seed));
+        const Point p{b.x + r + (b.width - 2 * r) * hashNoise(i, 1, seed),
+                      b.y + r + (b.height - 2 * r) * hashNoise(i, 2, seed)};
+        shape = unite(shape, circleShape(p, r));
+    }
+    c.fill(shape, {60, 50, 44});
+    c.fillWith(grown(shape, -3), [&](int x, int y) {
+        const Point m = b.centre();
+        const float d = std::hypot((float(x) - m.x) / b.width, (float(y) - m.y) / b.height);
+        return shade(Rgba{30, 26, 24}, -0.9f + d);
+    });
 }
 
 void drawGap(Canvas& c, const Box& b, float hue) {
@@ -605,7 +608,7 @@ void drawSpot(Canvas& c, const PictureSpot& s, float hue) {
         case SpotKind::window: drawWindow(c, s.box, hue); break;
         case SpotKind::shelf: drawShelf(c, s.box, hue, seed); break;
         case SpotKind::pile: drawPile(c, s.box, seed); break;
-        case SpotKind::hole: drawHole(c, s.box); break;
+        case SpotKind::hole: drawHole(c, s.box, seed); break;
         case SpotKind::gap: drawGap(c, s.box, hue); break;
         case SpotKind::ceiling: drawCeiling(c, s.box, hue); break;
         case SpotKind::mechanism: drawMechanism(c, s.box); break;

@@ -759,7 +759,13 @@ Canvas closeUpPicture(const std::string& path) {
     if (std::optional<SpotKind> subject = closeUpSubject(visits, path)) {
         Canvas motif(size.width, size.height);
         drawSpot(motif, {"", *subject, {w * 0.12f, h * 0.12f, w * 0.76f, h * 0.76f}}, hue);
-        c.drawTinted(motif, 0, 0, hsv(hue + 0.5f, 0.2f, 0.75f, 60));
+        for (int y = 0; y < motif.height(); ++y)
+            for (int x = 0; x < motif.width(); ++x) {
+                Rgba p = motif.pixel(x, y);
+                p.a = uint8_t(p.a * 2 / 5);
+                motif.setPixel(x, y, p);
+            }
+        c.draw(motif, 0, 0);
     }
     drawSpots(c, closeUpSpots(path), hue);
     const float frame = std::max(6.0f, w / 40);

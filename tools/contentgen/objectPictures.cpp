@@ -5,6 +5,7 @@
 // the symbols of level 23, so that the right symbol can be matched to its mark, and the map's
 // torn corner. Every other object is its key's little drawing. No picture carries a word: a key
 // is no word for a player to read.
+#include <algorithm>
 #include <cmath>
 
 #include "drawings.hpp"
@@ -154,7 +155,13 @@ Canvas objectPicture(const Picture& p, const Lettering& lettering) {
     }
     if (contains(p.path, "merdiven.png"))
         ladder(c);
-    else if (contains(p.path, "doorOpen"))
+    else if (contains(p.path, "merdivenIcon")) {  // the ladder, on its card
+        const Box inner = drawCard(c, p.key, whole);
+        const float side = std::min(inner.width, inner.height);
+        Canvas drawing(int(side * 0.6f), int(side));
+        ladder(drawing);
+        c.draw(drawing, int(inner.x + (inner.width - float(drawing.width())) / 2), int(inner.y + 4));
+    } else if (contains(p.path, "doorOpen"))
         openDoor(c);
     else if (contains(p.path, "level7/letter"))
         envelope(c);

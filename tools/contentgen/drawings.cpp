@@ -91,7 +91,18 @@ DistanceField longMotif(uint32_t kind, Box b) {
     }
 }
 
+// Adventure objects whose look is their puzzle's: a key is a key wherever it lies, a ruby a
+// gem, so that it matches the socket it goes into. (Keys of the records, compared whole.)
+const std::pair<std::string_view, uint32_t> kTellingMotifs[] = {
+    {"anahtar", 7}, {"key", 7}, {"ruby", 1}, {"rubyIcon", 1}, {"rubyPlaced", 1}, {"bottle", 8},
+};
+
 DistanceField motifShape(const std::string& name, Box b) {
+    for (const auto& [key, kind] : kTellingMotifs)
+        if (name == key) {
+            const float s = std::min(b.width, b.height);
+            return roundMotif(kind, b.x + (b.width - s) / 2, b.y + (b.height - s) / 2, s);
+        }
     const uint32_t h = stableHash(name);
     const float aspect = b.width / std::max(b.height, 1.0f);
     if (aspect > 1.9f || aspect < 0.53f) return longMotif(h, b);

@@ -2,12 +2,11 @@
 // levels' tables. A room is its backdrop with every spot that is touchable when its level
 // starts drawn as the thing it stands for (a door as a door, a shelf as a shelf), filling the
 // spot's own area, so that a touch on the thing is a touch on the spot. Nothing is written on
-// a room. What starts hidden or waits to appear is not drawn: it would show a spot that is not
-// there. Objects with a picture of their
-// own are drawn by that picture alone, never into the room, so a taken object leaves nothing
-// behind. A close-up is a framed view of its subject with the spots that lie on it. The
-// lost-level selection shows each lost level's room small, under a banner; the room's job
-// draws it from the room.
+// a room, and it holds no clutter. What starts hidden or waits to appear is not drawn: it would
+// show a spot that is not there. Objects with a picture of their own are drawn by that picture
+// alone, never into the room, so a taken object leaves nothing behind. A close-up is a framed
+// view of its subject with the spots that lie on it. The lost-level selection shows each lost
+// level's room small, under a banner; the room's job draws it from the room.
 #include "rooms.hpp"
 
 #include <algorithm>

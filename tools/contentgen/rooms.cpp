@@ -93,7 +93,7 @@ const std::pair<const char*, SpotKind> kKindWords[] = {
     {"bush", SpotKind::bush},
     {"boat", SpotKind::boat},
     {"dog", SpotKind::animal},
-    {"fish", SpotKind::animal},
+    {"fish", SpotKind::fishbowl},
     {"oldman", SpotKind::animal},
     {"Lake", SpotKind::ice},
     {"slide", SpotKind::playground},
@@ -515,6 +515,23 @@ void drawAnimal(Canvas& c, const Box& b, const std::string& key) {
     c.fill(circleShape({head.x + headR * 0.3f, head.y - headR * 0.2f}, headR * 0.16f), {20, 16, 12});
 }
 
+// A glass bowl of water with a fish in it, on a little stand.
+void drawFishbowl(Canvas& c, const Box& b) {
+    c.fill(roundedRectShape(b.x + b.width * 0.25f, b.y + b.height * 0.86f, b.width * 0.5f, b.height * 0.14f, 3),
+           {90, 70, 50});
+    const Box bowl{b.x, b.y, b.width, b.height * 0.9f};
+    c.fill(ellipseShape(bowl), {190, 220, 235, 150});
+    c.fill(ellipseShape({bowl.x + 4, bowl.y + bowl.height * 0.3f, bowl.width - 8, bowl.height * 0.66f}),
+           {70, 130, 180, 200});
+    const Point fish{bowl.x + bowl.width * 0.45f, bowl.y + bowl.height * 0.6f};
+    const float r = std::min(bowl.width, bowl.height) * 0.14f;
+    c.fill(ellipseShape({fish.x - r, fish.y - r * 0.6f, 2 * r, 1.2f * r}), {240, 140, 40});
+    c.fill(polygonShape({{fish.x + r * 0.8f, fish.y},
+                         {fish.x + r * 1.6f, fish.y - r * 0.6f},
+                         {fish.x + r * 1.6f, fish.y + r * 0.6f}}),
+           {240, 140, 40});
+}
+
 void drawIce(Canvas& c, const Box& b) {
     const Point m = b.centre();
     const float ry = b.height / 2;
@@ -629,6 +646,7 @@ void drawSpot(Canvas& c, const PictureSpot& s, float hue) {
         case SpotKind::bush: drawBush(c, s.box, seed); break;
         case SpotKind::boat: drawBoat(c, s.box); break;
         case SpotKind::animal: drawAnimal(c, s.box, s.key); break;
+        case SpotKind::fishbowl: drawFishbowl(c, s.box); break;
         case SpotKind::ice: drawIce(c, s.box); break;
         case SpotKind::sky: drawSky(c, s.box); break;
         case SpotKind::playground: drawPlayground(c, s.box, s.key); break;

@@ -39,6 +39,7 @@ enum class SpotKind {
     bush,
     boat,
     animal,
+    fishbowl,
     ice,
     sky,
     playground,

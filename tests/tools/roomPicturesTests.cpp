@@ -153,7 +153,8 @@ TEST(RoomPictures, drawEachSpotAsTheThingItStandsFor) {
     };
     for (const Case& c : cases) {
         const std::vector<PictureSpot> spots = contentgen::roomSpots(roomOf(c.level));
-        const game::ObjectEntry* e = game::adventureSetup(c.level)->object(c.key);
+        const game::AdventureSetup setup = *game::adventureSetup(c.level);
+        const game::ObjectEntry* e = setup.object(c.key);
         ASSERT_NE(e, nullptr) << c.key;
         const PictureSpot* spot = spotAt(spots, *e);
         ASSERT_NE(spot, nullptr) << "level " << c.level << " " << c.key;

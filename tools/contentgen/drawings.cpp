@@ -91,7 +91,18 @@ DistanceField longMotif(uint32_t kind, Box b) {
     }
 }
 
+// Adventure objects whose look is their puzzle's: a key is a key wherever it lies, a ruby a
+// gem, so that it matches the socket it goes into. (Keys of the records, compared whole.)
+const std::pair<std::string_view, uint32_t> kTellingMotifs[] = {
+    {"anahtar", 7}, {"key", 7}, {"ruby", 1}, {"rubyIcon", 1}, {"rubyPlaced", 1}, {"bottle", 8},
+};
+
 DistanceField motifShape(const std::string& name, Box b) {
+    for (const auto& [key, kind] : kTellingMotifs)
+        if (name == key) {
+            const float s = std::min(b.width, b.height);
+            return roundMotif(kind, b.x + (b.width - s) / 2, b.y + (b.height - s) / 2, s);
+        }
     const uint32_t h = stableHash(name);
     const float aspect = b.width / std::max(b.height, 1.0f);
     if (aspect > 1.9f || aspect < 0.53f) return longMotif(h, b);
@@ -182,11 +193,13 @@ Box drawCard(Canvas& canvas, const std::string& name, Box box) {
 
 void drawIcon(Canvas& canvas, const Lettering& lettering, const std::string& name, Box box, const std::string& label,
               float aspect) {
-    const Box room = drawCard(canvas, name, box);
+    Box room = drawCard(canvas, name, box);
+    if (label.empty()) room.height = box.height - 8;  // no label: the drawing takes its place too
     // The object's own shape, as large as it fits above the label.
     const float width = std::min(room.width, room.height * aspect), height = width / aspect;
     drawMotif(canvas, name, {room.x + (room.width - width) / 2, room.y + (room.height - height) / 2, width, height},
               nameColour(name));
+    if (label.empty()) return;
     const float labelTop = room.y + room.height + 1;
     drawLabel(canvas, lettering, label, {box.x + 4, labelTop, box.width - 8, box.y + box.height - labelTop - 2},
               {.colour = {60, 36, 20, 255}, .halo = {255, 250, 235, 180}, .largest = 18});

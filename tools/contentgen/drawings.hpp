@@ -25,7 +25,7 @@ std::string fileStem(const std::string& path);
 // A little drawing of the object `name` filling the box: its own motif, colour and outline,
 // and `label` written across it (no label when it is empty).
 void drawThing(Canvas& canvas, const Lettering& lettering, const std::string& name, Box box, const std::string& label);
-// An inventory icon: a small card with the object's drawing and its label. `aspect` is the
+// An inventory icon: a small card with the object's drawing and its label (none when empty). `aspect` is the
 // width over the height of the object's own picture, so that the icon shows the same motif.
 void drawIcon(Canvas& canvas, const Lettering& lettering, const std::string& name, Box box, const std::string& label,
               float aspect = 1);

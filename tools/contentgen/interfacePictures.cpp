@@ -1,7 +1,8 @@
 // The parts of the level scenes' interface: the hint button's sheet (frames 1 to 15 a ring
 // that fills as the hint recharges, frame 16 the lit, ready button), the hint circle's four
 // frames (a glowing ring of sparks that turns a little from frame to frame), the menu button
-// at rest and pressed, the miss mark, and the two wooden bars along the bottom.
+// at rest and pressed, the miss mark, and the two wooden bars along the bottom (the adventure
+// bar solid only in its lowest part, the room showing through above it).
 #include <cmath>
 
 #include "drawings.hpp"
@@ -119,6 +120,19 @@ Canvas bar(const ContentFile& f, const Lettering&) {
     return c;
 }
 
+// The adventure bar: the wooden bar in its solid lowest part, and above it a faint veil through
+// which the room is seen, darkest at the wood, so that the caption on it stays readable.
+Canvas shapedBar(const ContentFile& f, const Lettering& lettering) {
+    const int w = f.width, h = f.height;
+    const int solid = h * game::content::kInventoryBarSolidHeight / game::content::kInventoryBarHeight;
+    const Canvas wood = bar({f.path, f.kind, w, solid, f.frames}, lettering);
+    Canvas c(w, h);
+    const int veil = h - solid;
+    for (int y = 0; y < veil; ++y) c.fillRect(0, y, w, 1, {20, 12, 6, uint8_t(20 + 90 * y / std::max(veil, 1))});
+    c.place(wood, 0, veil);
+    return c;
+}
+
 }  // namespace
 
 Painters interfacePainters() {
@@ -130,7 +144,7 @@ Painters interfacePainters() {
         {kMenuButtonOff, menuButtonOff},
         {kMenuButtonOn, menuButtonOn},
         {kMissMark, missMark},
-        Painter::ofRecordedPath(common.inventory, bar),
+        Painter::ofRecordedPath(common.inventory, shapedBar),
         Painter::ofRecordedPath(common.inventoryHidden, bar),
     };
 }

@@ -2,8 +2,10 @@
 // width and height that the record shows them. Inventory icons are cards; a few objects whose
 // look is part of a puzzle get a drawing of what they are: the ladder, the open door, the
 // letter, the globe, the television in its three states of repair, the gems and bottles, and
-// the symbols of level 23, so that the right symbol can be matched to its mark. Every other
-// object is its key's little drawing, labelled with the key.
+// the symbols of level 23, so that the right symbol can be matched to its mark, and the map's
+// torn corner. Every other object is its key's little drawing. No picture carries a word: a key
+// is no word for a player to read.
+#include <algorithm>
 #include <cmath>
 
 #include "drawings.hpp"
@@ -68,6 +70,19 @@ void globe(Canvas& c) {
         },
         0, 0, w, h);
     c.fill(ringShape(centre, r + 2, 2.5f), {210, 170, 70});
+}
+
+// A torn corner of a parchment map: a dotted way, a cross, the torn edge.
+void mapCorner(Canvas& c) {
+    const float w = float(c.width()), h = float(c.height());
+    c.fill(polygonShape(
+               {{1, 1}, {w - 1, 1}, {w * 0.82f, h * 0.35f}, {w * 0.9f, h * 0.6f}, {w * 0.55f, h - 1}, {1, h - 1}}),
+           {226, 204, 150});
+    for (float t = 0.1f; t < 0.7f; t += 0.12f)
+        c.fill(circleShape({w * t, h * (0.75f - t * 0.6f)}, 1.6f), {120, 60, 30});
+    const Point x{w * 0.68f, h * 0.28f};
+    c.fill(lineShape({x.x - 5, x.y - 5}, {x.x + 5, x.y + 5}, 2.5f), {170, 30, 30});
+    c.fill(lineShape({x.x + 5, x.y - 5}, {x.x - 5, x.y + 5}, 2.5f), {170, 30, 30});
 }
 
 // The television as the repair leaves it: 'a' with the adaptor, 'b' with the cable too, 'c'
@@ -136,16 +151,17 @@ Canvas objectPicture(const Picture& p, const Lettering& lettering) {
         const Box inner = isIcon ? drawCard(c, p.key, whole) : Box{4, 4, w - 8.0f, h - 8.0f};
         c.fill(grown(symbolShape(symbol, inner), 2), {40, 30, 20});
         c.fill(symbolShape(symbol, inner), isIcon ? Rgba{210, 170, 60} : Rgba{150, 200, 230});
-        const Box label = isIcon ? Box{4, inner.y + inner.height + 1, w - 8.0f, h - inner.y - inner.height - 3}
-                                 : Box{0, h * 0.4f, float(w), h * 0.2f};
-        drawLabel(c, lettering, p.key, label,
-                  isIcon ? LabelStyle{.colour = {60, 36, 20, 255}, .halo = {255, 250, 235, 180}, .largest = 18}
-                         : LabelStyle{.largest = 18});
         return c;
     }
     if (contains(p.path, "merdiven.png"))
         ladder(c);
-    else if (contains(p.path, "doorOpen"))
+    else if (contains(p.path, "merdivenIcon")) {  // the ladder, on its card
+        const Box inner = drawCard(c, p.key, whole);
+        const float side = std::min(inner.width, inner.height);
+        Canvas drawing(int(side * 0.6f), int(side));
+        ladder(drawing);
+        c.draw(drawing, int(inner.x + (inner.width - float(drawing.width())) / 2), int(inner.y + 4));
+    } else if (contains(p.path, "doorOpen"))
         openDoor(c);
     else if (contains(p.path, "level7/letter"))
         envelope(c);
@@ -153,14 +169,12 @@ Canvas objectPicture(const Picture& p, const Lettering& lettering) {
         globe(c);
     else if (contains(p.path, "oldtv12"))
         television(c, p.path[p.path.size() - 5]);
-    else if (isIcon) {
-        drawIcon(c, lettering, p.key, whole, p.key);
-        return c;
-    } else {
-        drawThing(c, lettering, p.key, isJpg ? Box{w * 0.15f, h * 0.15f, w * 0.7f, h * 0.7f} : whole, p.key);
-        return c;
-    }
-    drawLabel(c, lettering, p.key, {0, h * 0.42f, float(w), std::min(h * 0.16f, 20.0f)}, {.largest = 16});
+    else if (contains(p.path, "mapPiece"))
+        mapCorner(c);
+    else if (isIcon)
+        drawIcon(c, lettering, p.key, whole, "");
+    else
+        drawThing(c, lettering, p.key, isJpg ? Box{w * 0.15f, h * 0.15f, w * 0.7f, h * 0.7f} : whole, "");
     return c;
 }
 

@@ -55,6 +55,7 @@ void paintIndoor(Canvas& c, const Theme& t, uint32_t seed) {
     c.fillRect(0, int(floorY) - 14, w, 14, hsv(t.hue + 0.05f, 0.35f, 0.22f));  // baseboard
     c.fillRect(0, int(floorY) - 14, w, 2, hsv(t.hue + 0.05f, 0.25f, 0.45f));
     c.fillRect(0, int(floorY * 0.62f), w, 3, hsv(t.hue, 0.25f, 0.5f, 90));  // dado rail
+    if (!t.window) return;
     // A window with a pale night outside.
     const float wx = pick(seed, 4, 0.15f, 0.75f) * float(w), ww = pick(seed, 5, 150, 240), wh = ww * 0.8f;
     const float wy = floorY * 0.18f;

@@ -15,6 +15,9 @@ struct Theme {
     std::string name;  // shown small in the picture's corner: "cellar", "backyard"
     bool outdoor = false;
     float hue = 0.1f;  // 0..1
+    // Indoors, a window of the backdrop's own; a room leaves it out, since a window there
+    // would look like a spot to touch.
+    bool window = true;
 };
 
 // The room (walls, floor, a window, baseboards) or the landscape (sky, hills, trees) of a theme,

@@ -1,10 +1,10 @@
 // The sprite sheets of the descriptors: every frame is drawn in its stored rectangle, so a
 // trimmed frame keeps the transparent margins its descriptor gives it. The two-frame sheet of
 // an animated object shows the object (frame 1) and its inventory icon (frame 2), both in the
-// colours and motif of the object's key and labelled with it; an object sheet ("objeler")
-// shows one little drawing per frame, labelled with the frame's name, except that the findable
-// objects of the hidden-object and lost levels are drawn as hiddenThings.hpp says, with the
-// name their slot shows the player.
+// colours and motif of the object's key; an object sheet ("objeler") shows one little drawing
+// per frame. The findable objects of the hidden-object and lost levels are drawn as
+// hiddenThings.hpp says, with the name their slot shows the player; an adventure level's
+// drawings are never labelled, since a key is no word for a player to read.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -66,10 +66,19 @@ std::set<std::string> findableSheetPaths() {
     return paths;
 }
 
+// Whether the descriptor `name` is of an adventure level's sheet ("images.levels.level12.kaset").
+bool isAdventureSheet(const std::string& name) {
+    return std::any_of(game::kAdventureLevels.begin(), game::kAdventureLevels.end(), [&](int level) {
+        return name.starts_with("images.levels.level" + std::to_string(level) + ".");
+    });
+}
+
 Canvas sheetPicture(const std::string& name, const game::SheetDescriptor& d, const std::string& objectKey,
                     bool isFindableSheet, const Lettering& lettering) {
     Canvas c(d.sheetContentWidth, d.sheetContentHeight);
     const bool isObjectSheet = endsWith(name, ".objeler");
+    const bool labelled = !isAdventureSheet(name);
+    auto label = [labelled](const std::string& text) { return labelled ? text : std::string(); };
     for (size_t i = 0; i < d.frames.size(); ++i) {
         const game::DescriptorFrame& f = d.frames[i];
         const Box box = boxOf(f.frame);
@@ -77,15 +86,15 @@ Canvas sheetPicture(const std::string& name, const game::SheetDescriptor& d, con
             drawFindable(c, lettering, f.name, box);
         } else if (isObjectSheet) {
             if (isIconName(f.name))
-                drawIcon(c, lettering, f.name, iconBox(f.frame), f.name);
+                drawIcon(c, lettering, f.name, iconBox(f.frame), label(f.name));
             else
-                drawThing(c, lettering, f.name, box, f.name);
+                drawThing(c, lettering, f.name, box, label(f.name));
         } else if (i == 1) {
             const engine::SheetFrame& object = d.frames[0].frame;
-            drawIcon(c, lettering, objectKey, iconBox(f.frame), objectKey,
+            drawIcon(c, lettering, objectKey, iconBox(f.frame), label(objectKey),
                      float(object.width) / float(std::max(object.height, 1)));
         } else {
-            drawThing(c, lettering, objectKey, box, objectKey);
+            drawThing(c, lettering, objectKey, box, label(objectKey));
         }
     }
     return c;

@@ -44,6 +44,10 @@ struct Music {
 // ---- The bottom bars (their pictures are named by the common setup record), as the loaders
 // show them on the 1280 by 800 area: full width, this high.
 inline constexpr int kInventoryBarHeight = 170;
+// Of the adventure bar only the lowest part is solid and holds touches; above it the room shows
+// through and takes them. A room can be pushed up 80 units, so all of it can be brought out
+// above the solid part.
+inline constexpr int kInventoryBarSolidHeight = 80;
 inline constexpr int kHiddenObjectBarHeight = 116;
 
 // ---- Close-ups (popup pictures), which the level records name.

@@ -9,12 +9,17 @@
 
 #include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
+#include "game/toolkit/pinchm.hpp"
 
 namespace game {
 
 namespace {
+
+// The whole room can be pushed up out of what the bar's solid part covers.
+static_assert(content::kInventoryBarSolidHeight <= kRoomLiftAboveInventory);
 
 constexpr const char* kRoomPicture = "scene1";
 constexpr float kHintMargin = 70;
@@ -212,7 +217,9 @@ InLevelFrameDef AdventureLevel::inLevelFrameDef() {
 void AdventureLevel::buildInterface() {
     engine::Group& ui = *m_layers.interfaceLayer;
     const UserInterface& given = m_bundle.var3.userInterface;
-    m_inventoryBar = m_frame->buildInterface(ui, given.inventory, given.buttonHint);
+    m_inventoryBar = m_frame->buildInterface(ui, given.inventory, given.buttonHint,
+                                             float(content::kInventoryBarSolidHeight)
+                                                 / float(content::kInventoryBarHeight));
     m_actions->createTextDisplaysAndSound(ui, *m_inventoryBar);
     if (const auto& hint = given.buttonHint) m_actions->setButtonHintXY(hint->x, hint->y, hint->width, hint->height);
 }

@@ -121,13 +121,15 @@ void InLevelFrame::buildMenu(const std::shared_ptr<engine::Group>& menuLayer) {
 
 std::shared_ptr<engine::DisplayObject> InLevelFrame::buildInterface(engine::Group& ui,
                                                                     std::shared_ptr<engine::DisplayObject> bar,
-                                                                    const std::shared_ptr<engine::Sprite>& hintButton) {
+                                                                    const std::shared_ptr<engine::Sprite>& hintButton,
+                                                                    float solidShare) {
     engine::Engine& e = m_context.engine;
     if (!bar) bar = e.display().newRect(nullptr, {.name = "inventory"});
     ui.insert(bar);
     bar->isVisible = true;
-    // The bar is no part of the room: nothing below it reacts to a touch on it.
-    bar->addTouchListener([](const engine::TouchEvent&) { return true; });
+    // The solid bar is no part of the room: nothing below it reacts to a touch on it.
+    const float solidTop = bar->y + bar->height * bar->yScale * (0.5f - solidShare);
+    bar->addTouchListener([solidTop](const engine::TouchEvent& event) { return event.position.y >= solidTop; });
 
     const float side = Layout(m_context.state).size(float(content::kMenuButtonOff.width));
     engine::newButton(e.display(), e.touch(), &ui,

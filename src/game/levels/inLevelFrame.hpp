@@ -94,11 +94,13 @@ public:
     // The menu in the layer, which stays fully transparent until the menu opens.
     void buildMenu(const std::shared_ptr<engine::Group>& menuLayer);
     // Into the interface layer: the inventory bar (a named stand-in when there is none),
-    // which holds every touch, the menu button in the bottom right corner and the hint
-    // button, shown and wired. Returns the bar.
+    // which holds every touch on its lowest `solidShare` of its height (what lies above lets
+    // them through), the menu button in the bottom right corner and the hint button, shown
+    // and wired. Returns the bar.
     std::shared_ptr<engine::DisplayObject> buildInterface(engine::Group& interfaceLayer,
                                                           std::shared_ptr<engine::DisplayObject> bar,
-                                                          const std::shared_ptr<engine::Sprite>& hintButton);
+                                                          const std::shared_ptr<engine::Sprite>& hintButton,
+                                                          float solidShare = 1);
     // Starts the level music, if it has any (the level's object sounds go to the toolkit).
     void playMusic(const std::string& file, const std::map<std::string, engine::SoundHandle>& sounds = {});
     // The four border pictures in the layer; the top and bottom ones then on top of `view`

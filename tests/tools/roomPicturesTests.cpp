@@ -1,0 +1,173 @@
+// The room and close-up pictures held against the level records and tables: a picture draws
+// only what is touchable when its level starts, and every door, lock and target is drawn on
+// the very area that takes the touch or the drop.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelTable.hpp"
+#include "game/setup/levelKinds.hpp"
+#include "game/setup/levelSetup.hpp"
+#include "rooms.hpp"
+
+namespace {
+
+using contentgen::PictureSpot;
+using contentgen::SpotKind;
+
+struct Visit {
+    game::AdventureSetup setup;
+    const game::LevelTable& table;
+};
+
+Visit visitOf(int level) {
+    const game::LevelSceneEntry* scene = game::levelScene(level);
+    return {*game::adventureSetup(level), *scene->table};
+}
+
+std::string roomOf(int level) { return game::adventureSetup(level)->backgrounds.front().path; }
+
+std::optional<game::Start> startInRoom(const Visit& v, const std::string& key) {
+    for (const game::Placement& p : v.table.layout)
+        if (p.object == key && p.layer == game::Layer::room) return p.start;
+    return {};
+}
+
+bool sameBox(const contentgen::Box& a, const game::ObjectEntry& e) {
+    return e.x && e.y && e.width && e.height && a.x == *e.x - *e.width / 2 && a.y == *e.y - *e.height / 2
+           && a.width == *e.width && a.height == *e.height;
+}
+
+const PictureSpot* spotAt(const std::vector<PictureSpot>& spots, const game::ObjectEntry& e) {
+    auto it = std::find_if(spots.begin(), spots.end(), [&](const PictureSpot& s) { return sameBox(s.box, e); });
+    return it != spots.end() ? &*it : nullptr;
+}
+
+TEST(RoomPictures, drawOnlyAreasShownWhenALevelShowingTheRoomStarts) {
+    for (int level : game::kAdventureLevels) {
+        const std::string room = roomOf(level);
+        for (const PictureSpot& s : contentgen::roomSpots(room)) {
+            bool shownSomewhere = false;
+            for (int other : game::kAdventureLevels) {
+                if (roomOf(other) != room) continue;
+                const Visit v = visitOf(other);
+                const game::ObjectEntry* e = v.setup.object(s.key);
+                shownSomewhere |= e && e->isArea && sameBox(s.box, *e) && startInRoom(v, s.key) == game::Start::shown;
+            }
+            EXPECT_TRUE(shownSomewhere) << room << " draws " << s.key;
+        }
+    }
+}
+
+TEST(RoomPictures, drawNothingThatStartsHiddenOrAppearsLater) {
+    struct Ghost {
+        int level;
+        const char* key;
+    };
+    for (const Ghost& g :
+         {Ghost{1, "popupCrackLighted"}, Ghost{5, "doorActiveArea"}, Ghost{7, "graveAreaOpen"},
+          Ghost{15, "dogAreaActive"}, Ghost{16, "backyardArea"}, Ghost{19, "backyardArea"}, Ghost{23, "dummyArea"}}) {
+        for (const PictureSpot& s : contentgen::roomSpots(roomOf(g.level)))
+            EXPECT_NE(s.key, g.key) << "level " << g.level;
+    }
+}
+
+// What a level's player drops things on or walks through: every rule's target, every door and
+// every place the hint points at.
+std::set<std::string> doorsLocksAndTargets(const game::LevelTable& table) {
+    std::set<std::string> names(table.hintTargets.begin(), table.hintTargets.end());
+    for (const game::Wiring& w : table.wiring) {
+        if (!w.rule.target.empty()) names.insert(w.rule.target);
+        if (!w.rule.nextTarget.empty()) names.insert(w.rule.nextTarget);
+        if (w.handler == game::Handler::openDoor || w.handler == game::Handler::openPopup) names.insert(w.object);
+    }
+    return names;
+}
+
+// The thing drawn alone: where its pixels lie.
+struct Footprint {
+    contentgen::Box bounds;
+    float filled = 0;  // the share of the area's pixels it covers
+};
+
+Footprint footprintOf(const PictureSpot& s) {
+    contentgen::Canvas c(1280, 800);
+    contentgen::drawSpots(c, {s}, 0.3f);
+    int left = c.width(), right = -1, top = c.height(), bottom = -1, count = 0;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.pixel(x, y).a > 0) {
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+                ++count;
+            }
+    if (right < 0) return {};
+    return {{float(left), float(top), float(right - left + 1), float(bottom - top + 1)},
+            float(count) / (s.box.width * s.box.height)};
+}
+
+TEST(RoomPictures, drawEveryDoorLockAndTargetOnTheAreaThatTakesIt) {
+    for (int level : game::kAdventureLevels) {
+        const Visit v = visitOf(level);
+        const std::vector<PictureSpot> spots = contentgen::roomSpots(roomOf(level));
+        for (const std::string& name : doorsLocksAndTargets(v.table)) {
+            const game::ObjectEntry* e = v.setup.object(name);
+            if (!e || !e->isArea || startInRoom(v, name) != game::Start::shown) continue;
+            const PictureSpot* spot = spotAt(spots, *e);
+            ASSERT_NE(spot, nullptr) << "level " << level << ": nothing drawn where " << name << " lies";
+            const Footprint f = footprintOf(*spot);
+            const contentgen::Box& b = spot->box;
+            EXPECT_GE(f.bounds.x, b.x - 2) << "level " << level << " " << name;
+            EXPECT_GE(f.bounds.y, b.y - 2) << "level " << level << " " << name;
+            EXPECT_LE(f.bounds.x + f.bounds.width, b.x + b.width + 2) << "level " << level << " " << name;
+            EXPECT_LE(f.bounds.y + f.bounds.height, b.y + b.height + 2) << "level " << level << " " << name;
+            EXPECT_GE(f.bounds.width, b.width * 0.8f) << "level " << level << " " << name;
+            EXPECT_GE(f.bounds.height, b.height * 0.8f) << "level " << level << " " << name;
+            EXPECT_GE(f.filled, 0.3f) << "level " << level << " " << name;
+        }
+    }
+}
+
+TEST(RoomPictures, drawEachSpotAsTheThingItStandsFor) {
+    struct Case {
+        int level;
+        const char* key;
+        SpotKind kind;
+    };
+    const Case cases[] = {
+        {1, "doorArea", SpotKind::door},   {1, "shelfArea", SpotKind::shelf},
+        {1, "popupPile", SpotKind::pile},  {1, "popupCrack", SpotKind::hole},
+        {2, "doorArea", SpotKind::door},   {2, "portraitArea", SpotKind::frame},
+        {4, "ladderArea", SpotKind::gap},  {5, "dolapArea", SpotKind::cupboard},
+        {6, "doorArea", SpotKind::window}, {7, "graveAreaClosed", SpotKind::grave},
+        {15, "boatArea", SpotKind::boat},  {17, "graveAreaClosed", SpotKind::grave},
+        {20, "chestArea", SpotKind::box},  {20, "mechanismArea", SpotKind::mechanism},
+        {23, "plusArea", SpotKind::mark},  {14, "rubyArea", SpotKind::mark},
+        {6, "pipeArea", SpotKind::pipe},
+    };
+    for (const Case& c : cases) {
+        const std::vector<PictureSpot> spots = contentgen::roomSpots(roomOf(c.level));
+        const game::AdventureSetup setup = *game::adventureSetup(c.level);
+        const game::ObjectEntry* e = setup.object(c.key);
+        ASSERT_NE(e, nullptr) << c.key;
+        const PictureSpot* spot = spotAt(spots, *e);
+        ASSERT_NE(spot, nullptr) << "level " << c.level << " " << c.key;
+        EXPECT_EQ(spot->kind, c.kind) << "level " << c.level << " " << c.key;
+    }
+}
+
+TEST(CloseUpPictures, drawTheSpotsThatLieOnThem) {
+    const game::AdventureSetup level15 = *game::adventureSetup(15);
+    const std::vector<PictureSpot> spots = contentgen::closeUpSpots(level15.popupBackground("popup1"));
+    std::vector<std::string> keys;
+    for (const PictureSpot& s : spots) keys.push_back(s.key);
+    EXPECT_THAT(keys, testing::ElementsAre("closetArea"));
+}
+
+}  // namespace

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
-#include "game/setup/levelKinds.hpp"
+#include "game/chain/chapter.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "rooms.hpp"
 
@@ -27,7 +27,7 @@ struct Visit {
 };
 
 Visit visitOf(int level) {
-    const game::LevelSceneEntry* scene = game::levelScene(level);
+    const game::LevelDescriptor* scene = game::levelDescriptor(level);
     return {*game::adventureSetup(level), *scene->table};
 }
 

@@ -18,7 +18,7 @@
 
 #include "drawings.hpp"
 #include "game/content/contentPaths.hpp"
-#include "game/levels/levelScenes.hpp"
+#include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "generators.hpp"
@@ -142,7 +142,7 @@ std::vector<Visit> visitsShowing(const std::string& path, bool closeUps) {
     std::vector<Visit> visits;
     for (int level : game::kAdventureLevels) {
         std::optional<AdventureSetup> setup = game::adventureSetup(level);
-        const game::LevelSceneEntry* scene = game::levelScene(level);
+        const game::LevelDescriptor* scene = game::levelDescriptor(level);
         if (!setup || !scene || !scene->table) continue;
         const auto& pictures = closeUps ? setup->popupBackgrounds : setup->backgrounds;
         if (std::any_of(pictures.begin(), pictures.end(), [&](const game::NamedPath& p) { return p.path == path; }))

@@ -64,16 +64,24 @@ engine::CommandLineEnvironment environment(const char* argv0) {
 // drawn, and no frame without a new step, nor one that would show the last frame again. While
 // nothing moves, the steps in which nothing would happen are passed, not run; with `mayWait`
 // (the desktop; a browser's frame must not block) the frame sleeps until input or the next step
-// that has something to do. An exit event reaches the game as SystemEvent::exit before the run
-// ends.
+// that has something to do; while suspended, until input comes. An exit event reaches the game
+// as SystemEvent::exit before the run ends.
 platform::FrameOutcome windowFrame(engine::Engine& engine, engine::FramePacer& pacer, platform::StartupTimer& startup,
                                    bool mayWait) {
     if (engine.exitRequested()) return platform::FrameOutcome::ended;
     engine::Platform& p = engine.platform();
     // Judged before the input that ends a rest: the steps before it did nothing.
     const uint64_t resting = engine.restingSteps();
-    const std::vector<engine::InputEvent> events =
-        mayWait && resting > 0 ? p.events.wait(pacer.msUntilStep(resting)) : p.events.poll();
+    const std::vector<engine::InputEvent> events = mayWait && resting > 0 ? p.events.wait(pacer.msUntilStep(resting))
+                                                                          : p.events.poll();
+    if (engine.isSuspended()) {
+        // No game time passes while suspended: the input is heard (a resume, the exit) and the
+        // steps start again from now, with none owed for the time away.
+        for (const engine::InputEvent& event : events) engine.post(event);
+        engine.step();
+        pacer.restart();
+        return engine.exitRequested() ? platform::FrameOutcome::ended : platform::FrameOutcome::rested;
+    }
     const engine::DueSteps due = pacer.takeDueSteps(resting);
     engine.passRestingSteps(due.resting);
     bool leaving = false;

@@ -31,8 +31,9 @@ struct Window {
     FramePacer pacer{clock};
     std::shared_ptr<Group> layer = engine.display().newGroup(&engine.sceneRoot());
     std::shared_ptr<Image> picture = engine.display().newImageRect(layer.get(), "images/room.png", 1280, 800);
-    std::shared_ptr<Sprite> sprite = engine.display().newSprite(
-        layer.get(), ImageSheet::grid("images/sheet.png", 10, 10, 4, 40), {{"turn", {}, 1, 4, kLastsMs, 1}});
+    std::shared_ptr<Sprite> sprite = engine.display().newSprite(layer.get(),
+                                                                ImageSheet::grid("images/sheet.png", 10, 10, 4, 40),
+                                                                {{"turn", {}, 1, 4, kLastsMs, 1}});
     int stepsRun = 0;
 
     Window() {
@@ -87,8 +88,7 @@ TEST(Suspend, WhatIsUnderWayStandsStillWhileAwayAndGoesOnAfter) {
          [](Window& w) { return double(w.picture->x); }, [](Window& w) { return w.picture->x == 900; }},
         {"a sprite", [](Window& w) { w.sprite->play(); }, [](Window& w) { return double(w.sprite->frame()); },
          [](Window& w) { return !w.sprite->isPlaying(); }},
-        {"a scene change",
-         [](Window& w) { w.engine.scenes().gotoScene("elsewhere", {.fadeMs = int(kLastsMs)}); },
+        {"a scene change", [](Window& w) { w.engine.scenes().gotoScene("elsewhere", {.fadeMs = int(kLastsMs)}); },
          [](Window& w) { return w.engine.scenes().fadeLevel(); },
          [](Window& w) { return w.engine.scenes().currentKey() == "elsewhere" && !w.engine.scenes().isChanging(); }},
         {"a sound's completion",

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -244,7 +245,7 @@ bool startRecording(engine::InputRecorder& recorder, engine::Engine& engine, con
     engine::FileSystem& files = engine.platform().files;
     if (!files.writeFileAtomic(file, recorder.text(0))) return false;
     engine.setInputObserver([&recorder](const engine::DeliveredInput& input) { recorder.add(input); });
-    engine.runtime().addFrameListener(engine::kRunOwner, [&recorder, &engine, &files, file, warned = false]() mutable {
+    auto writeWhenDue = [&recorder, &engine, &files, file, warned = false]() mutable {
         if (recorder.takePastReplayBound())
             std::cerr << "wyldmere: the recording " << file << " now holds more than a replay reads ("
                       << (engine::kMaxScenarioBytes >> 20) << " MiB); play from here on cannot be replayed\n";
@@ -254,6 +255,12 @@ bool startRecording(engine::InputRecorder& recorder, engine::Engine& engine, con
             warned = true;
         }
         recorder.markWritten(engine.frameCount());
+    };
+    auto write = std::make_shared<decltype(writeWhenDue)>(std::move(writeWhenDue));
+    engine.runtime().addFrameListener(engine::kRunOwner, [write] { (*write)(); });
+    // No frame runs while the game is suspended, and the system may end it meanwhile.
+    engine.runtime().addSystemListener(engine::kRunOwner, [write](engine::SystemEvent event) {
+        if (event == engine::SystemEvent::suspend) (*write)();
     });
     return true;
 }

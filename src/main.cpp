@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -64,8 +65,8 @@ engine::CommandLineEnvironment environment(const char* argv0) {
 // drawn, and no frame without a new step, nor one that would show the last frame again. While
 // nothing moves, the steps in which nothing would happen are passed, not run; with `mayWait`
 // (the desktop; a browser's frame must not block) the frame sleeps until input or the next step
-// that has something to do. An exit event reaches the game as SystemEvent::exit before the run
-// ends.
+// that has something to do; while suspended, until input comes. An exit event reaches the game
+// as SystemEvent::exit before the run ends.
 platform::FrameOutcome windowFrame(engine::Engine& engine, engine::FramePacer& pacer, platform::StartupTimer& startup,
                                    bool mayWait) {
     if (engine.exitRequested()) return platform::FrameOutcome::ended;
@@ -74,13 +75,24 @@ platform::FrameOutcome windowFrame(engine::Engine& engine, engine::FramePacer& p
     const uint64_t resting = engine.restingSteps();
     const std::vector<engine::InputEvent> events = mayWait && resting > 0 ? p.events.wait(pacer.msUntilStep(resting))
                                                                           : p.events.poll();
+    bool leaving = false;
+    auto hand = [&] {
+        for (const engine::InputEvent& event : events) {
+            engine.post(event);
+            leaving = leaving || event.type == engine::InputEvent::Type::exit;
+        }
+    };
+    if (engine.isSuspended()) {
+        // No game time passes while suspended: the input is heard (a resume, the exit) and the
+        // steps start again from now, with none owed for the time away.
+        hand();
+        engine.step();
+        pacer.restart();
+        return leaving || engine.exitRequested() ? platform::FrameOutcome::ended : platform::FrameOutcome::rested;
+    }
     const engine::DueSteps due = pacer.takeDueSteps(resting);
     engine.passRestingSteps(due.resting);
-    bool leaving = false;
-    for (const engine::InputEvent& event : events) {
-        engine.post(event);
-        leaving = leaving || event.type == engine::InputEvent::Type::exit;
-    }
+    hand();
     if (leaving) {
         engine.step();  // the game hears of the exit before the run ends
         return platform::FrameOutcome::ended;
@@ -236,7 +248,7 @@ bool startRecording(engine::InputRecorder& recorder, engine::Engine& engine, con
     engine::FileSystem& files = engine.platform().files;
     if (!files.writeFileAtomic(file, recorder.text(0))) return false;
     engine.setInputObserver([&recorder](const engine::DeliveredInput& input) { recorder.add(input); });
-    engine.runtime().addFrameListener(engine::kRunOwner, [&recorder, &engine, &files, file, warned = false]() mutable {
+    auto writeWhenDue = [&recorder, &engine, &files, file, warned = false]() mutable {
         if (recorder.takePastReplayBound())
             std::cerr << "wyldmere: the recording " << file << " now holds more than a replay reads ("
                       << (engine::kMaxScenarioBytes >> 20) << " MiB); play from here on cannot be replayed\n";
@@ -246,6 +258,12 @@ bool startRecording(engine::InputRecorder& recorder, engine::Engine& engine, con
             warned = true;
         }
         recorder.markWritten(engine.frameCount());
+    };
+    auto write = std::make_shared<decltype(writeWhenDue)>(std::move(writeWhenDue));
+    engine.runtime().addFrameListener(engine::kRunOwner, [write] { (*write)(); });
+    // No frame runs while the game is suspended, and the system may end it meanwhile.
+    engine.runtime().addSystemListener(engine::kRunOwner, [write](engine::SystemEvent event) {
+        if (event == engine::SystemEvent::suspend) (*write)();
     });
     return true;
 }

@@ -82,6 +82,10 @@ int Audio::play(SoundHandle sound, PlayOptions options) {
     c.paused = false;
     c.onComplete = std::move(options.onComplete);
     c.owner = options.owner;
+    if (m_suspended) {
+        m_device.pause(ch);
+        c.held = true;
+    }
     if (m_playLog.size() == 2 * kPlayLogKeep) {
         // Dropping half at a time keeps the cost of a start constant on average.
         m_playLog.erase(m_playLog.begin(), m_playLog.begin() + long(kPlayLogKeep));
@@ -98,6 +102,7 @@ void Audio::endChannel(int channel, bool completed) {
     c.sound = 0;
     c.playing = false;
     c.paused = false;
+    c.held = false;
     c.onComplete = nullptr;
     c.owner = kRunOwner;
     if (onComplete) onComplete(channel, completed);
@@ -117,7 +122,8 @@ void Audio::pause(std::optional<int> channel) {
     auto pauseOne = [this](int ch) {
         Channel& c = m_channels[ch];
         if (!c.playing || c.paused) return;
-        m_device.pause(ch);
+        if (!c.held) m_device.pause(ch);
+        c.held = false;
         c.paused = true;
     };
     if (namesNoChannel(channel)) {
@@ -131,13 +137,39 @@ void Audio::resume(std::optional<int> channel) {
     auto resumeOne = [this](int ch) {
         Channel& c = m_channels[ch];
         if (!c.playing || !c.paused) return;
-        m_device.resume(ch);
         c.paused = false;
+        // While suspended the device keeps it paused, until the suspension ends.
+        if (m_suspended)
+            c.held = true;
+        else
+            m_device.resume(ch);
     };
     if (namesNoChannel(channel)) {
         for (int ch = 1; ch <= kChannels; ++ch) resumeOne(ch);
     } else if (isChannel(*channel)) {
         resumeOne(*channel);
+    }
+}
+
+void Audio::suspend() {
+    if (m_suspended) return;
+    m_suspended = true;
+    for (int ch = 1; ch <= kChannels; ++ch) {
+        Channel& c = m_channels[ch];
+        if (!c.playing || c.paused) continue;
+        m_device.pause(ch);
+        c.held = true;
+    }
+}
+
+void Audio::endSuspension() {
+    if (!m_suspended) return;
+    m_suspended = false;
+    for (int ch = 1; ch <= kChannels; ++ch) {
+        Channel& c = m_channels[ch];
+        if (!c.held) continue;
+        c.held = false;
+        m_device.resume(ch);
     }
 }
 

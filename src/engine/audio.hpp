@@ -62,6 +62,12 @@ public:
     // Whether a coming frame may call a completion callback or start a sound: a channel
     // playing unpaused with a callback, or the device waiting to start one.
     bool awaitsCompletion() const;
+    // Holds every sound that plays where it is while the application is suspended, and what
+    // starts meanwhile from its start; endSuspension() lets them play on. Pauses asked for by
+    // the game are its own: a sound it paused stays paused after the suspension, and one
+    // paused or resumed meanwhile plays on (or not) as it asked.
+    void suspend();
+    void endSuspension();
     // Drops the completion callbacks of one owner (a scene that is left).
     void releaseOwner(OwnerId owner);
 
@@ -80,6 +86,7 @@ private:
         int sound = 0;
         bool playing = false;
         bool paused = false;
+        bool held = false;  // paused on the device by the suspension, not by the game
         float volume = 1;
         std::function<void(int, bool)> onComplete;
         OwnerId owner = kRunOwner;
@@ -92,6 +99,7 @@ private:
     std::map<int, std::string> m_paths;  // device sound id to content path
     Channel m_channels[kChannels + 1];
     float m_master = 1;
+    bool m_suspended = false;
     std::vector<std::string> m_playLog;
     size_t m_playLogFirst = 0;
 };

@@ -7,7 +7,8 @@ namespace engine {
 
 void TestDriver::frame() {
     m_engine.step();
-    if (m_observer) m_observer();
+    // A suspended game neither moves nor draws: there is no frame to observe.
+    if (m_observer && !m_engine.isSuspended()) m_observer();
 }
 
 void TestDriver::frames(int count) {

@@ -97,7 +97,18 @@ void Engine::deliverKey(const std::string& key, bool down) {
 void Engine::deliverSystem(SystemEvent event) {
     m_stirred = true;
     tellObserver({.kind = DeliveredInput::Kind::system, .system = event});
+    if (event == SystemEvent::resume && m_suspended) {
+        m_suspended = false;
+        m_audio->endSuspension();
+        // A device may have dropped the window's picture while the app was away.
+        m_drawAgain = true;
+    }
     m_runtime.dispatchSystem(event);
+    // The game saves as it hears of the suspension, so it still runs while it answers.
+    if (event == SystemEvent::suspend && !m_suspended) {
+        m_suspended = true;
+        m_audio->suspend();
+    }
     if (event == SystemEvent::exit) requestExit();
 }
 
@@ -128,7 +139,18 @@ void Engine::setFrameStats(FrameStats* stats) {
     m_stepsSinceDraw = 0;
 }
 
+void Engine::deliverQueue() {
+    auto queue = std::move(m_queue);
+    m_queue.clear();
+    for (auto& e : queue) deliver(e);
+}
+
 void Engine::step() {
+    if (m_suspended) {
+        // Only a resume (or the exit) can come of this: it is heard between two frames.
+        deliverQueue();
+        return;
+    }
     // Real time, not logic time: this is the cost of the step, for the frame statistics.
     const double begin = m_stats ? m_platform.clock.nowMs() : 0;
     m_stirred = m_stirred || isBusy();
@@ -136,11 +158,15 @@ void Engine::step() {
     ++m_frames;
     const double now = double(m_frames) * kFrameMs;
     m_runtime.setTime(now);
-    auto queue = std::move(m_queue);
-    m_queue.clear();
     m_deliveringQueue = true;
-    for (auto& e : queue) deliver(e);
+    deliverQueue();
     m_deliveringQueue = false;
+    if (m_suspended) {
+        // Suspended as this frame began: it does not run. The clock already reads its time, as
+        // between the frames of a test driver's input, and the frame runs at the resume.
+        --m_frames;
+        return;
+    }
     m_runtime.runFrameListeners();
     m_runtime.updateTimers(now);
     if (m_runtime.timersFired() != timersFired) m_stirred = true;
@@ -314,6 +340,7 @@ void Engine::render() {
 }
 
 bool Engine::renderIfChanged() {
+    if (m_suspended) return false;
     Clock& clock = m_platform.clock;
     const double begin = m_stats ? clock.nowMs() : 0;
     m_platform.renderer.setContentScale(letterbox().scale());
@@ -342,6 +369,7 @@ bool Engine::isBusy() const {
 }
 
 uint64_t Engine::restingSteps() const {
+    if (m_suspended) return m_queue.empty() ? kRestsForever : 0;
     if (!m_settled || isBusy()) return 0;
     const std::optional<double> due = m_runtime.nextTimerDueMs();
     if (!due) return kRestsForever;
@@ -354,7 +382,7 @@ uint64_t Engine::restingSteps() const {
 }
 
 void Engine::passRestingSteps(uint64_t steps) {
-    if (steps == 0) return;
+    if (steps == 0 || m_suspended) return;
     m_frames += steps;
     m_runtime.setTime(double(m_frames) * kFrameMs);
     // The sounds that play on without a callback end on their own time meanwhile.

@@ -10,6 +10,10 @@
 // listeners do not keep the engine awake: the game's listeners only watch state that input,
 // timers, tweens, sprites, particles, sounds and scene changes set, and each of those is
 // given a step after it, to be answered in, before the engine rests.
+//
+// Once a suspend has been delivered (and the game has answered it) no game time passes until
+// a resume: no step runs, no steps are passed at rest, no frame is drawn and every sound that
+// plays is held where it is, as a phone's app is stopped while it is in the background.
 #pragma once
 
 #include <cstdint>
@@ -115,26 +119,33 @@ public:
     // Delivers a zoom of `factor` about content coordinates at once.
     void deliverZoom(Vec2 contentPosition, float factor);
     void deliverKey(const std::string& key, bool down);
+    // A suspend is heard by the game, then holds the engine; a resume frees it, then is heard.
     void deliverSystem(SystemEvent event);
+    // Between a delivered suspend and the resume after it.
+    bool isSuspended() const { return m_suspended; }
     // Told of every touch, zoom, key and system event delivered from now on (empty: no one).
     void setInputObserver(InputObserver observer) { m_inputObserver = std::move(observer); }
 
-    void step();  // one logic frame
+    // One logic frame; while suspended, only the queued input is handed on and no time passes.
+    void step();
     // Appends the draw list of the current frame in window pixels.
     void buildDrawList(std::vector<DrawQuad>& out);
     void render();
     // Draws and presents the frame unless it would show just what the last one drawn shows
     // and nothing asked for it to be drawn again (a window uncovered or resized); true when
     // it drew. Each call also judges whether the engine may rest (see restingSteps()).
+    // Nothing is drawn while suspended.
     bool renderIfChanged();
     // How many of the coming logic steps would do nothing and may be left out: none while
     // input waits, a tween, a playing sprite, particles, a scene change, a sound's completion
     // callback or pictures being made ready are under way, nor while the frame judged last
     // differed from the one drawn before it or came after input or a timer; otherwise the
-    // steps before the next timer fires, and kRestsForever when no timer runs.
+    // steps before the next timer fires, and kRestsForever when no timer runs or while
+    // suspended (only input ends that rest).
     uint64_t restingSteps() const;
     static constexpr uint64_t kRestsForever = UINT64_MAX;
-    // Moves the logic time on by `steps` steps left out at rest (at most restingSteps()).
+    // Moves the logic time on by `steps` steps left out at rest (at most restingSteps());
+    // nothing while suspended.
     void passRestingSteps(uint64_t steps);
     // From now on, every render() adds its frame's times to stats (null: stop measuring).
     void setFrameStats(FrameStats* stats);
@@ -151,6 +162,7 @@ public:
 
 private:
     void deliver(const InputEvent& event);
+    void deliverQueue();
     void tellObserver(DeliveredInput input);
     // Something moves or waits to happen in the coming steps.
     bool isBusy() const;
@@ -188,6 +200,7 @@ private:
     int m_stepsSinceDraw = 0;      // logic steps since the last drawn frame, while measuring
     uint64_t m_frames = 0;
     bool m_exitRequested = false;
+    bool m_suspended = false;
 };
 
 }  // namespace engine

@@ -29,6 +29,8 @@ DueSteps FramePacer::takeDueSteps(uint64_t restingSteps) {
     return steps;
 }
 
+void FramePacer::restart() { m_nextStepMs = m_clock.nowMs(); }
+
 double FramePacer::msUntilStep(uint64_t stepsAhead) {
     return m_nextStepMs + double(stepsAhead) * Engine::kFrameMs - m_clock.nowMs();
 }

@@ -5,7 +5,9 @@
 // only a real stall (the process stopped, a debugger, a machine waking up) of more than a
 // quarter second is cut short: the steps beyond it are dropped and counted. Steps in which
 // the engine rests (nothing would happen in them) are passed rather than run, however many
-// are due: they move game time on, and none of them is dropped.
+// are due: they move game time on, and none of them is dropped. While the application is
+// suspended no step is due at all: at its end the pacer starts again from the clock's time,
+// so the time away is neither run, passed nor counted as dropped.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +41,8 @@ public:
     double msUntilNextStep() { return msUntilStep(0); }
     // Milliseconds until the step after the next `stepsAhead` is due.
     double msUntilStep(uint64_t stepsAhead);
+    // The next step is due now, whatever time has gone by since the last one.
+    void restart();
     // Game time given up to stalls so far, in milliseconds.
     double droppedMs() const { return m_droppedMs; }
 

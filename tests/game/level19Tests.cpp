@@ -1,7 +1,7 @@
 // Level 19 played from the bundle its loader hands over: the chain of trades through to its
-// own ending, the close-up texts as the trades move them on, a gift to the wrong person, the
-// ticket's close-up opening by itself, touches while a new item fades in, leaving during the
-// last three seconds, and the close-up sizes on both content areas.
+// own ending (held back while the game is suspended), the close-up texts as the trades move them on, a gift to the
+// wrong person, the ticket's close-up opening by itself, touches while a new item fades in, leaving during the last
+// three seconds, and the close-up sizes on both content areas.
 #include "game/levels/adventureLevel.hpp"
 #include "levelTestSupport.hpp"
 
@@ -160,6 +160,28 @@ TEST(Level19Trades, TouchesWhileTheNextItemFadesInDoNotStopTheChain) {
     game.giveBanknote();
     EXPECT_EQ(game.inventory(), "candyIcon");
     EXPECT_FLOAT_EQ(game.find("candyIcon")->alpha, 1);
+}
+
+// The ticket given and the game put away before the level's ending: back a minute later, the
+// level is still there and ends once the rest of its three seconds have been played.
+TEST(Level19Way, ASuspensionHoldsTheEndingBack) {
+    Level19Game game;
+    game.giveGlasses();
+    game.giveBanknote();
+    game.giveCandy();
+    game.giveTicket();
+    game.driver.wait(kEndMs - 1500);
+    game.driver.suspend();
+    game.driver.wait(60000);
+    game.driver.resume();
+    EXPECT_EQ(game.state().currentLevel, 19);
+    EXPECT_EQ(game.engine().scenes().currentKey(), kLevel19);
+    EXPECT_FALSE(game.documentText(game::kContinueFromLevelFile));
+    game.driver.wait(900);
+    EXPECT_EQ(game.state().currentLevel, 19);
+    game.driver.wait(400);
+    EXPECT_EQ(game.state().currentLevel, 20);
+    EXPECT_EQ(game.engine().scenes().lastRequested(), game::kAfterParkScene);
 }
 
 TEST(Level19Leaving, WithinTheLastThreeSecondsKeepsLevel19) {

@@ -1,7 +1,7 @@
 // Level 6 played from the bundle its loader hands over: each of the key's four places on
 // both content areas (the other three opening empty), played to the window; the smoke at half time; the time-out with
-// its retry; the menu holding the clock; and leaving, which reports the fireproof achievement and leaves no fire
-// burning and no crackle playing.
+// its retry; the menu and a suspension holding the clock; and leaving, which reports the fireproof achievement and
+// leaves no fire burning and no crackle playing.
 #include "engine/particles.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/levels/adventureLevel.hpp"
@@ -153,6 +153,28 @@ TEST(Level6Clock, TheOpenMenuHoldsTheClockAndTheSmoke) {
     game.driver.wait(6 * kStepMs);
     EXPECT_FALSE(game.find("timeOutOverlay"));
     game.driver.wait(kStepMs);
+    EXPECT_TRUE(game.isVisible("timeOutOverlay"));
+}
+
+// The player puts the game away with ten seconds on the clock and comes back a minute later:
+// the ten seconds are still there, and the fire burned no further meanwhile.
+TEST(Level6Clock, ASuspensionHoldsTheClockWhereItStood) {
+    Level6Game game;
+    const double suspendAtMs = kSlideMs + 30000;
+    game.driver.wait(suspendAtMs);
+    const int handStep = std::static_pointer_cast<engine::Sprite>(game.find("clockHand"))->frame();
+    const double gameMs = game.engine().timeMs();
+    game.driver.suspend();
+    game.driver.wait(60000);
+    game.driver.resume();
+    EXPECT_FALSE(game.find("timeOutOverlay"));
+    EXPECT_EQ(std::static_pointer_cast<engine::Sprite>(game.find("clockHand"))->frame(), handStep);
+    EXPECT_EQ(game.engine().timeMs(), gameMs);
+    EXPECT_TRUE(game.anyChannelPlaying());  // the crackle plays on where it stood
+
+    game.driver.wait(kTimeUpMs - suspendAtMs - 200);
+    EXPECT_FALSE(game.find("timeOutOverlay"));
+    game.driver.wait(400);
     EXPECT_TRUE(game.isVisible("timeOutOverlay"));
 }
 

@@ -1,6 +1,7 @@
 // Level 8 played from the bundle its loader hands over: the globe's close-up at its own size
 // on both content areas, its two delays running on through the level menu to hidden-object
-// level 9, and cancelled, with the clouds, by every way out of the level.
+// level 9 and standing still while the game is suspended, and cancelled, with the clouds, by every way out of the
+// level.
 #include <string>
 
 #include "engine/particles.hpp"
@@ -66,6 +67,36 @@ TEST(Level8Globe, TheDelaysRunOnThroughTheMenuToHiddenObjectLevel9) {
     EXPECT_EQ(game.hiddenObjectsLoader->entered, 1);
     EXPECT_EQ(game.engine().particles().emitterCount(), 0u);
     EXPECT_EQ(game.saidCount("leak:"), 0);
+}
+
+// Put away between the globe's touch and the clouds, the level waits for the player: the
+// ten seconds and then the five go on from where they stood once the game is back.
+TEST(Level8Globe, TheDelaysStandStillWhileTheGameIsSuspended) {
+    Level8Game game;
+    game.open("kure");
+    game.closePopup();
+    game.driver.wait(5000);
+    game.driver.suspend();
+    game.driver.wait(60000);
+    game.driver.resume();
+    EXPECT_FALSE(game.clouds()->isRunning());
+    EXPECT_EQ(game.state().currentLevel, 8);
+
+    game.driver.wait(4500);
+    EXPECT_FALSE(game.clouds()->isRunning());
+    game.driver.wait(500);  // 10 s of play from the touch
+    EXPECT_TRUE(game.clouds()->isRunning());
+
+    game.driver.suspend();
+    game.driver.wait(60000);
+    game.driver.resume();
+    EXPECT_EQ(game.state().currentLevel, 8);
+    EXPECT_FALSE(game.documentText(game::kContinueFromLevelFile));
+    game.driver.wait(4700);
+    EXPECT_EQ(game.state().currentLevel, 8);
+    game.driver.wait(500);
+    EXPECT_EQ(game.state().currentLevel, 9);
+    EXPECT_EQ(game.engine().scenes().lastRequested(), game::kLoadHiddenObjectsLevelScene);
 }
 
 TEST(Level8Leaving, EveryRoadOutCancelsTheDelaysAndTheClouds) {

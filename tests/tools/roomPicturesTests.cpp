@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "game/chain/chapter.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
-#include "game/chain/chapter.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "rooms.hpp"
 

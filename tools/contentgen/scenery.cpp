@@ -4,7 +4,6 @@
 #include "scenery.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -16,20 +15,6 @@ namespace {
 
 // A repeatable value in lo..hi for the n-th draw of a seed.
 float pick(uint32_t seed, int n, float lo, float hi) { return lo + (hi - lo) * hashNoise(n, 7919, seed); }
-
-constexpr const char* kEverydayWords[] = {
-    "Spoon",   "Button", "Candle",  "Thimble",  "Marble", "Feather", "Coin",   "Bell",   "Ribbon", "Shell",
-    "Acorn",   "Pebble", "Whistle", "Domino",   "Teapot", "Ladle",   "Sock",   "Mitten", "Yo-yo",  "Kazoo",
-    "Cork",    "Dice",   "Fork",    "Comb",     "Brooch", "Ring",    "Spool",  "Funnel", "Mug",    "Apple",
-    "Pear",    "Plum",   "Leaf",    "Pinecone", "Ticket", "Stamp",   "Badge",  "Bobbin", "Tassel", "Locket",
-    "Nut",     "Bolt",   "Hinge",   "Jar",      "Vase",   "Kettle",  "Whisk",  "Sieve",  "Trowel", "Rake",
-    "Lantern", "Flute",  "Drum",    "Rattle",   "Pawn",   "Rook",    "Knight", "Bishop", "Queen",  "Crayons",
-};
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
 
 void paintIndoor(Canvas& c, const Theme& t, uint32_t seed) {
     const int w = c.width(), h = c.height();
@@ -131,36 +116,6 @@ void paintFurniture(Canvas& canvas, const Theme& theme, uint32_t seed, int piece
                             y - 6, pw + 12, ph + 12);
                 break;
         }
-    }
-}
-
-void scatterClutter(Canvas& canvas, const Lettering& lettering, uint32_t seed, int count, int bottom,
-                    const std::set<std::string>& avoid) {
-    std::set<std::string> avoided;
-    for (const std::string& a : avoid) avoided.insert(lower(a));
-    std::vector<std::string> words;
-    for (const char* word : kEverydayWords)
-        if (!avoided.count(lower(word))) words.push_back(word);
-    const float w = float(canvas.width());
-    // Specks first: pebbles, scratches, crumbs.
-    for (int i = 0; i < count; ++i) {
-        const Point p{pick(seed, 1000 + i, 0, w), pick(seed, 2000 + i, 0, float(bottom))};
-        const Rgba tone = hsv(pick(seed, 3000 + i, 0, 1), 0.25f, pick(seed, 3500 + i, 0.2f, 0.7f), 150);
-        if (i % 2)
-            canvas.fill(circleShape(p, pick(seed, 4000 + i, 1.5f, 5)), tone, p.x - 6, p.y - 6, 12, 12);
-        else {
-            const Point q{p.x + pick(seed, 4500 + i, -18, 18), p.y + pick(seed, 5000 + i, -8, 8)};
-            canvas.fill(lineShape(p, q, 2), tone, std::min(p.x, q.x) - 2, std::min(p.y, q.y) - 2,
-                        std::fabs(q.x - p.x) + 4, std::fabs(q.y - p.y) + 4);
-        }
-    }
-    // Then the things, each a motif of its word, half of them with the word written on.
-    for (int i = 0; i < count; ++i) {
-        const std::string& word = words[size_t(pick(seed, 6000 + i, 0, float(words.size()) - 0.01f))];
-        const float bw = pick(seed, 7000 + i, 18, 64), bh = bw * pick(seed, 8000 + i, 0.45f, 1.6f);
-        const Box box{pick(seed, 9000 + i, -10, w - bw + 10), pick(seed, 10000 + i, -10, float(bottom) - bh), bw, bh};
-        const std::string name = word + std::to_string(i % 3);
-        drawThing(canvas, lettering, name, box, i % 2 ? word : "");
     }
 }
 

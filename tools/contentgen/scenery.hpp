@@ -1,9 +1,8 @@
 // Backdrops shared by the rooms and the hidden-object pictures: a calm room or a night-time
-// landscape in one hue, and the clutter of many small things that makes a hidden-object
-// picture worth searching.
+// landscape in one hue, furniture in outline and a vignette (the hidden-object pictures' own
+// things to search among are hiddenThings.hpp's).
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "canvas.hpp"
@@ -26,10 +25,6 @@ void paintBackdrop(Canvas& canvas, const Theme& theme, uint32_t seed);
 // A few pieces of furniture in outline: shelves, a table, frames; hidden-object pictures get
 // more of them.
 void paintFurniture(Canvas& canvas, const Theme& theme, uint32_t seed, int pieces);
-// `count` small things strewn over the picture above y = bottom, a part of them labelled with
-// everyday words (never one of `avoid`, compared without case), and as many specks again.
-void scatterClutter(Canvas& canvas, const Lettering& lettering, uint32_t seed, int count, int bottom,
-                    const std::set<std::string>& avoid);
 // Darkens the picture towards its edges.
 void vignette(Canvas& canvas, float strength);
 // The theme's name and a second line, small, in the top left corner.

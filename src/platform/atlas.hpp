@@ -41,8 +41,10 @@ public:
     // out once for each part of a page, since a page's pixels never change once placed.
     std::optional<Shown> shown(SDL_Texture* texture, const SDL_Rect& src);
     // Notes a picture's texture of its own (too large for a page) that has no transparent
-    // pixel, so that its quads at full opacity draw unblended; it must live as long as the atlas.
+    // pixel, so that its quads at full opacity draw unblended; forgotten before it is destroyed.
     void noteOpaque(SDL_Texture* texture) { m_opaque.insert(texture); }
+    // Forgets a texture about to be destroyed, whose address a later texture may take.
+    void forgetOpaque(SDL_Texture* texture) { m_opaque.erase(texture); }
 
 private:
     SDL_Texture* page(int index);

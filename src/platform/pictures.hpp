@@ -1,7 +1,9 @@
-// Content pictures as textures, cached by path for as long as the renderer lives. With two
+// Content pictures as textures, cached by path. With two
 // or more device pixels per content unit, "name@2x.ext" is loaded instead of "name.ext"
 // when it exists. A picture that is missing or cannot be decoded becomes a magenta and
-// black checker with a cross, and is reported on the console once.
+// black checker with a cross, and is reported on the console once. Small pictures stay for as
+// long as the renderer lives; large ones that scenes left behind are dropped beyond a budget
+// (evictIdle()), so that a whole game holds no more than a phone can afford.
 //
 // A blend that lightens by the picture's colour alone (the "screen" of particles) cannot weigh
 // that colour by the picture's own alpha, so such quads draw from a copy whose colours are
@@ -68,6 +70,16 @@ public:
     // Particles are far smaller; a background kept so would cost megabytes for nothing.
     static constexpr int kMaxKeptPixels = 512 * 512;
 
+    // Drops large pictures with textures of their own (backgrounds, close-ups) that no frame
+    // has drawn for kMinIdleFrames, least recently drawn first, while those pictures take more
+    // than kLargePictureBudgetBytes; drawn again, a picture is read from its file again.
+    void evictIdle(uint64_t frame);
+    // Bytes held by the large pictures that evictIdle() may drop.
+    size_t largePictureBytes() const;
+    // A dozen backgrounds of 1280x800: the rooms of a level and the scene left before it.
+    static constexpr size_t kLargePictureBudgetBytes = size_t(48) << 20;
+    static constexpr uint64_t kMinIdleFrames = 120;
+
 private:
     engine::TextureInfo load(const std::string& path, bool preferDouble);
     // The file that `path` is read from for the @2x choice; empty when no file can be read.
@@ -80,6 +92,9 @@ private:
     engine::TextureInfo made(const std::string& path, const std::string& file, DecodedPicture decoded);
     engine::TextureId upload(SDL_Surface* surface);  // onto a page, else a texture of its own; 0 on failure
     engine::TextureInfo placeholder();
+    // Forgets a picture, its copies and its texture.
+    void drop(engine::TextureId picture);
+    void dropTexture(engine::TextureId id);  // its texture, which the atlas forgets too
     void reportOnce(const std::string& path, const std::string& what);
 
     SDL_Renderer* m_renderer;
@@ -95,6 +110,8 @@ private:
     std::unordered_map<engine::TextureId, engine::TextureId> m_premultiplied;
     std::unordered_map<engine::TextureId, engine::TextureId> m_alone;
     std::unordered_map<engine::TextureId, std::unique_ptr<RgbaPicture>> m_pixels;  // null: none kept
+    // The large pictures with textures of their own, and the bytes each takes.
+    std::unordered_map<engine::TextureId, size_t> m_largeBytes;
     engine::TextureInfo m_placeholder;
     uint32_t m_largestSide;
     // Files being decoded ahead, and the paths, with their @2x choice, that wait for each.

@@ -118,6 +118,8 @@ void SdlRenderer::draw(const engine::DrawQuad* quads, size_t count) {
 
 SdlRenderer::QuadSettings SdlRenderer::quadSettings(const engine::DrawQuad& q) {
     const bool screen = q.blend == engine::BlendMode::screen && m_hasScreenBlend;
+    // A picture drawn through its copy counts as drawn too, so that it is not dropped as idle.
+    if (screen) m_textures.use(q.texture, m_frame);
     const TextureRegion* region = m_textures.use(screen ? m_pictures.premultiplied(q.texture) : q.texture, m_frame);
     const Uint8 alpha = channel8(q.tint.a);
     if (!region || alpha == 0) return {};
@@ -453,6 +455,7 @@ void SdlRenderer::endFrame() {
     ++m_frame;
     if (m_frame % kEvictionPeriodFrames == 0) {
         m_texts.evictIdle(m_frame);
+        m_pictures.evictIdle(m_frame);
         if (m_scaled) m_scaled->evictIdle(m_frame);
     }
 }

@@ -98,6 +98,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, TextureTable& textures, Atlas
       m_contentDir(std::move(contentDir)),
       m_log(log),
       m_largestSide(largestPictureSide(renderer)) {
+    if (m_atlas) m_atlas->setOnDrop([this](engine::TextureId id) { drop(id); });
     if (decodeAhead)
         m_decoder = std::make_unique<PictureDecoder>([this](const std::string& file) { return decode(file); },
                                                      SDL_FreeSurface);

@@ -21,7 +21,8 @@ constexpr int kLarge = int(PictureCache::kLargePictureBudgetBytes / kBytes) + 2;
 class PictureEvictionTest : public testing::Test {
 protected:
     PictureEvictionTest() {
-        for (int i = 0; i < kLarge; ++i) writePng(dir.path("content/" + large(i)), kSide, kSide, SDL_Color{9, 9, 9, 255});
+        for (int i = 0; i < kLarge; ++i)
+            writePng(dir.path("content/" + large(i)), kSide, kSide, SDL_Color{9, 9, 9, 255});
         writePng(dir.path("content/images/spark.png"), 32, 32, SDL_Color{255, 255, 255, 255});
         target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
         renderer = SDL_CreateSoftwareRenderer(target);

@@ -19,7 +19,11 @@
 // no finer than the frame's pixels), turned or upright, at half the resolution, and those
 // drawn at twice their size or more at a quarter, then adds each pass onto the frame: those
 // passes it does on the CPU, from the pictures' kept pixels into the frame's own surface,
-// since SDL's own triangle fill and stretched addition cost it most of a frame.
+// since SDL's own triangle fill and stretched addition cost it most of a frame. A graphics
+// card's renderer fills the same particles at the same reduced resolutions, and those of a
+// true screen blend too, into render targets it then adds (or screens) onto the frame
+// stretched by filtering: its fill rate goes on every pixel, and soft light loses next to
+// nothing at a quarter of them.
 #pragma once
 
 #include <cstdint>

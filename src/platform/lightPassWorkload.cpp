@@ -35,7 +35,8 @@ RgbaPicture softSpot() {
 // Particle i's corners in the half pass, turned by `angleDeg` about its centre.
 void cornersOf(int i, float angleDeg, SDL_Vertex corners[4]) {
     const float cx = float(40 + (i * 37) % 720), cy = float(40 + (i * 53) % 420);
-    const float c = std::cos(angleDeg * std::numbers::pi_v<float> / 180), s = std::sin(angleDeg * std::numbers::pi_v<float> / 180);
+    const float c = std::cos(angleDeg * std::numbers::pi_v<float> / 180),
+                s = std::sin(angleDeg * std::numbers::pi_v<float> / 180);
     const float offsets[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int k = 0; k < 4; ++k) {

@@ -334,6 +334,17 @@ SDL_Rect passArea(const SDL_Rect& cover, int divisor, int width, int height) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// The pixels a quad of these corners covers.
+double areaOf(const SDL_Vertex corners[4]) {
+    double twice = 0;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint& a = corners[i].position;
+        const SDL_FPoint& b = corners[(i + 1) % 4].position;
+        twice += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
 // Makes `area` of the current target black, and a pixel more each way, which filtering reads
 // when the area is stretched; its alpha opaque: adding light keeps the target's alpha, and the
 // pass is added on by its alpha. Light screened onto black is the light itself, so a pass of
@@ -388,6 +399,7 @@ bool SdlRenderer::drawLightOnTargets() {
     std::vector<PassQuad>& quarterQuads = m_passQuads[0];
     std::vector<PassQuad>& halfQuads = m_passQuads[1];
     float left = float(width), top = float(height), right = 0, bottom = 0;
+    double fullFill = 0, reducedFill = 0;  // pixels the quads fill at full resolution, and in the passes
     auto gather = [&](const std::vector<engine::DrawQuad>& quads, int divisor, std::vector<PassQuad>& into) {
         into.clear();
         const float scale = 1.0f / float(divisor);
@@ -404,6 +416,9 @@ bool SdlRenderer::drawLightOnTargets() {
                 bottom = std::max(bottom, corner.position.y);
                 corner.position = {corner.position.x * scale, corner.position.y * scale};
             }
+            const double area = areaOf(pass.corners);
+            fullFill += area * divisor * divisor;
+            reducedFill += area;
             into.push_back(pass);
         }
     };
@@ -414,18 +429,23 @@ bool SdlRenderer::drawLightOnTargets() {
                          int(std::ceil(std::min(right, float(width)) - std::floor(std::max(left, 0.0f)))),
                          int(std::ceil(std::min(bottom, float(height)) - std::floor(std::max(top, 0.0f))))};
     if (cover.w <= 0 || cover.h <= 0) return true;
+    // Clearing the passes and adding them on goes over all the light covers: a few small
+    // particles far apart fill fewer pixels as they are.
+    const SDL_Rect quarterArea = passArea(cover, 4, quarterW, quarterH);
+    const SDL_Rect halfArea = passArea(cover, 2, halfW, halfH);
+    auto pixels = [](const SDL_Rect& area) { return double(area.w + 2) * double(area.h + 2); };
+    reducedFill += pixels(halfArea) * 5 + (quarterQuads.empty() ? 0 : pixels(quarterArea) * 5);
+    if (reducedFill >= fullFill) return false;
 
     auto fill = [&](const std::vector<PassQuad>& quads) {
         for (const PassQuad& pass : quads) m_batch.add(m_renderer, pass.texture, pass.blendMode, pass.corners);
         m_batch.flush(m_renderer);
     };
-    const SDL_Rect quarterArea = passArea(cover, 4, quarterW, quarterH);
     if (quarter && !quarterQuads.empty()) {
         SDL_SetRenderTarget(m_renderer, quarter);
         clearPassArea(m_renderer, quarterArea);
         fill(quarterQuads);
     }
-    const SDL_Rect halfArea = passArea(cover, 2, halfW, halfH);
     SDL_SetRenderTarget(m_renderer, half);
     clearPassArea(m_renderer, halfArea);
     if (quarter && !quarterQuads.empty()) addPassDoubled(m_renderer, quarter, quarterArea, m_gatheredBlend);

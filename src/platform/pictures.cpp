@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/files.hpp"
 #include "platform/pictureHeader.hpp"
@@ -201,9 +202,9 @@ size_t PictureCache::largePictureBytes() const {
 
 // A picture made since the last sweep and not drawn yet (one a loader decoded ahead of its
 // level) counts as drawn now, so that it is not dropped before its scene shows it.
-void PictureCache::evictIdle(uint64_t frame) {
+bool PictureCache::evictIdle(uint64_t frame) {
     size_t total = largePictureBytes();
-    if (total <= kLargePictureBudgetBytes) return;
+    if (total <= kLargePictureBudgetBytes) return std::exchange(m_dropped, false);
     std::vector<std::pair<uint64_t, engine::TextureId>> idle;
     for (const auto& [id, bytes] : m_largeBytes) {
         const uint64_t used = m_textures.lastUsedFrame(id);
@@ -218,9 +219,11 @@ void PictureCache::evictIdle(uint64_t frame) {
         total -= m_largeBytes[id];
         drop(id);
     }
+    return std::exchange(m_dropped, false);
 }
 
 void PictureCache::drop(engine::TextureId picture) {
+    m_dropped = true;
     for (auto* cache : {&m_single, &m_double})
         std::erase_if(*cache, [picture](const auto& entry) { return entry.second.id == picture; });
     for (auto* copies : {&m_premultiplied, &m_alone}) {

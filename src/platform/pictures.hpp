@@ -73,7 +73,8 @@ public:
     // Drops large pictures with textures of their own (backgrounds, close-ups) that no frame
     // has drawn for kMinIdleFrames, least recently drawn first, while those pictures take more
     // than kLargePictureBudgetBytes; drawn again, a picture is read from its file again.
-    void evictIdle(uint64_t frame);
+    // True when any picture went since the last call (those of an emptied atlas page too).
+    bool evictIdle(uint64_t frame);
     // Bytes held by the large pictures that evictIdle() may drop.
     size_t largePictureBytes() const;
     // A dozen backgrounds of 1280x800: the rooms of a level and the scene left before it.
@@ -112,6 +113,7 @@ private:
     std::unordered_map<engine::TextureId, std::unique_ptr<RgbaPicture>> m_pixels;  // null: none kept
     // The large pictures with textures of their own, and the bytes each takes.
     std::unordered_map<engine::TextureId, size_t> m_largeBytes;
+    bool m_dropped = false;  // since the last evictIdle()
     engine::TextureInfo m_placeholder;
     uint32_t m_largestSide;
     // Files being decoded ahead, and the paths, with their @2x choice, that wait for each.

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/pngFile.hpp"
 
@@ -26,6 +29,12 @@ Uint8 channel8(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 2
 SDL_BlendMode screenBlendMode() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 bool isSoftware(SDL_Renderer* renderer) {
@@ -475,7 +484,9 @@ void SdlRenderer::endFrame() {
     ++m_frame;
     if (m_frame % kEvictionPeriodFrames == 0) {
         m_texts.evictIdle(m_frame);
-        m_pictures.evictIdle(m_frame);
+        // A texture's pixels are the driver's heap memory, which the C library keeps for later
+        // unless told: given back, what a left scene held leaves the process.
+        if (m_pictures.evictIdle(m_frame)) giveBackFreedMemory();
         if (m_scaled) m_scaled->evictIdle(m_frame);
     }
 }

@@ -55,7 +55,8 @@ TEST_F(PictureEvictionTest, DropsTheLeastRecentlyDrawnIdlePicturesDownToTheBudge
     const std::vector<engine::TextureId> ids = loadAll();
     ASSERT_EQ(pictures->largePictureBytes(), kLarge * kBytes);
     for (int i = 0; i <= kLarge; ++i) textures.use(ids[size_t(i)], uint64_t(i + 1));  // room0 drawn first
-    pictures->evictIdle(kLarge + 1 + PictureCache::kMinIdleFrames);
+    EXPECT_TRUE(pictures->evictIdle(kLarge + 1 + PictureCache::kMinIdleFrames));
+    EXPECT_FALSE(pictures->evictIdle(kLarge + 2 + PictureCache::kMinIdleFrames));  // nothing more went
     EXPECT_LE(pictures->largePictureBytes(), PictureCache::kLargePictureBudgetBytes);
     EXPECT_FALSE(isHeld(ids[0]));
     EXPECT_FALSE(isHeld(ids[1]));
@@ -83,7 +84,7 @@ TEST_F(PictureEvictionTest, KeepsPicturesDrawnLatelyOrNotShownYetEvenOverTheBudg
         const std::vector<engine::TextureId> ids = loadAll();
         if (c.drawn)
             for (engine::TextureId id : ids) textures.use(id, 1000);
-        pictures->evictIdle(c.sweepFrame);
+        EXPECT_FALSE(pictures->evictIdle(c.sweepFrame));
         for (engine::TextureId id : ids) EXPECT_TRUE(isHeld(id));
         // Once idle long enough, they go as any other.
         pictures->evictIdle(std::max<uint64_t>(c.sweepFrame, 1000) + PictureCache::kMinIdleFrames);

@@ -36,12 +36,6 @@ struct DeviceClass {
     float contentHeight = 800;
 };
 
-// The exit button is shown only where there is room for it (not on the 960 by 640 area) and
-// where there is a program to end (not in a browser's page).
-inline bool showsExitButton(const GameState& state, bool deviceCanEnd) {
-    return state.imageMultiplier >= 1 && deviceCanEnd;
-}
-
 // The device class of a model name ("iPad mini", "iPod touch", "Pixel Tablet", "Desktop").
 DeviceClass deviceClassFor(const std::string& model);
 

@@ -38,4 +38,10 @@ private:
     float m_heightFactor;
 };
 
+// The exit button is shown only where there is room for it (not on the 960 by 640 area) and
+// where there is a program to end (not in a browser's page).
+inline bool showsExitButton(const GameState& state, bool deviceCanEnd) {
+    return !Layout(state).isSmallArea() && deviceCanEnd;
+}
+
 }  // namespace game

@@ -9,6 +9,7 @@
 
 #include "platform/files.hpp"
 #include "platform/pictureHeader.hpp"
+#include "platform/sdlThreadState.hpp"
 
 namespace platform {
 
@@ -118,8 +119,12 @@ PictureCache::PictureCache(SDL_Renderer* renderer, TextureTable& textures, Atlas
       m_largestSide(largestPictureSide(renderer)),
       m_maxHeldPixels(maxHeldPixels) {
     if (decodeAhead)
-        m_decoder = std::make_unique<PictureDecoder>([this](const std::string& file) { return decode(file); },
-                                                     SDL_FreeSurface);
+        m_decoder = std::make_unique<PictureDecoder>(
+            [this](const std::string& file) {
+                releaseSdlStateAtThreadEnd();
+                return decode(file);
+            },
+            SDL_FreeSurface);
 }
 
 std::string PictureCache::fileFor(const std::string& path, bool preferDouble) const {

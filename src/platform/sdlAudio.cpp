@@ -12,6 +12,7 @@
 
 #include "platform/audioDuration.hpp"
 #include "platform/files.hpp"
+#include "platform/sdlThreadState.hpp"
 
 namespace platform {
 
@@ -87,7 +88,10 @@ int SdlAudioDevice::load(const std::string& path, bool stream) {
     Sound& sound = m_sounds[id];
     sound.path = path;
     if (stream) {
-        sound.decoding = std::async(std::launch::async, [bytes = std::move(read.text)] { return decode(bytes); });
+        sound.decoding = std::async(std::launch::async, [bytes = std::move(read.text)] {
+            releaseSdlStateAtThreadEnd();
+            return decode(bytes);
+        });
         return id;
     }
     auto [chunk, error] = decode(read.text);

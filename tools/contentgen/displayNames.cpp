@@ -5,6 +5,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/content/stringKeys.hpp"
+
 namespace contentgen {
 
 const std::map<std::string, std::string>& englishTable() {
@@ -25,5 +27,7 @@ std::string displayName(const std::string& key) {
     const auto found = table.find(key);
     return found != table.end() ? found->second : key;
 }
+
+std::string lostLevelName(int lostLevel) { return displayName(game::content::lostLevelNameKey(lostLevel)); }
 
 }  // namespace contentgen

@@ -6,6 +6,7 @@
 // that carry a label from the string tables are left blank in the middle for it.
 #include <cmath>
 
+#include "displayNames.hpp"
 #include "drawings.hpp"
 #include "generators.hpp"
 #include "scenery.hpp"
@@ -241,7 +242,7 @@ Canvas selectionBackground(const ContentFile& f, const Lettering& l) {
 
 // A lost level whose picture is no adventure room (rooms.cpp draws the others small).
 Canvas selectionPicture(const ContentFile& f, int lostLevel, const Lettering& l) {
-    return placeholderPicture(l, f.width, f.height, "Lost level " + std::to_string(lostLevel), "");
+    return placeholderPicture(l, f.width, f.height, lostLevelName(lostLevel), "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "displayNames.hpp"
 #include "drawings.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/levels/levelDescriptor.hpp"
@@ -707,14 +708,13 @@ const game::content::Picture& selectionPictureOf(int lostLevel) {
     return game::content::kLostLevelPictures[lostLevel - 1];
 }
 
-// The selection's picture of a lost level: its room, small, under a banner with its number.
+// The selection's picture of a lost level: its room, small, under a banner with its name.
 Canvas selectionPicture(const Canvas& room, int lostLevel, const Lettering& lettering) {
     const game::content::Picture& picture = selectionPictureOf(lostLevel);
     const float w = float(picture.width), h = float(picture.height);
     Canvas c = room.scaled(picture.width, picture.height);
     c.fill(roundedRectShape(0, h * 0.72f, w, h * 0.28f, 0), {0, 0, 0, 150});
-    drawLabel(c, lettering, "Lost level " + std::to_string(lostLevel), {8, h * 0.74f, w - 16, h * 0.24f},
-              {.largest = 40});
+    drawLabel(c, lettering, lostLevelName(lostLevel), {8, h * 0.74f, w - 16, h * 0.24f}, {.largest = 40});
     c.fill(outlineOf(roundedRectShape(2, 2, w - 4, h - 4, 8), 4), {230, 200, 120});
     return c;
 }

@@ -106,9 +106,12 @@ std::vector<NamedKey> fixedStringKeys() {
 
 std::string levelNameKey(int level) { return "nameLevel" + std::to_string(level); }
 
+std::string lostLevelNameKey(int lostLevel) { return "nameLostLevel" + std::to_string(lostLevel); }
+
 std::vector<NamedKey> levelStringKeys() {
     KeyList list;
     for (int level = kFirstLevel; level <= kLastLevel; ++level) list.add(levelNameKey(level), "level loaders");
+    for (int lost = 1; lost <= kLostLevelCount; ++lost) list.add(lostLevelNameKey(lost), "lost-level selection");
     for (int level : kAdventureLevels)
         if (auto setup = adventureSetup(level)) addAdventureLevel(list, level, *setup);
     for (int level : kHiddenObjectLevels)

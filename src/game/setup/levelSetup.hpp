@@ -4,7 +4,8 @@
 // call, so callers may change what they get. Each record's file registers its record under
 // its unit name (SetupRegistration), so a record is listed nowhere but in its own file.
 // Coordinates are authored for the 1280 by 800 content area; the loaders convert them for
-// the 960 by 640 one.
+// the 960 by 640 one. Nothing of an adventure room or close-up reaches under the hint button
+// or the menu button in the bottom corners, on either area.
 #pragma once
 
 #include <functional>

@@ -17,7 +17,7 @@ AdventureSetup level13Setup() {
         .objects = {
             {.key = "telescopeArea", .isArea = true, .width = 120, .height = 60, .x = 550, .y = 450,
              .objText = "telescope_13", .objInteractionText = "telescopeText_13"},
-            {.key = "semsiye", .isAnimated = true, .x = 110, .y = 700,
+            {.key = "semsiye", .isAnimated = true, .x = 145, .y = 700,
              .objText = "umbrella_13", .objInteractionText = "umbrellaText_13", .objSound = "soundFiles/15.mp3"},
             {.key = "popupHint", .isArea = true, .width = 50, .height = 50, .x = 500, .y = 390,
              .objText = "paper_13", .objInteractionText = "paperText_13"},

@@ -23,7 +23,7 @@ AdventureSetup level15Setup() {
              .objText = "dog_15", .objInteractionText = "dogText_15", .objSound = "soundFiles/14.mp3"},
             {.key = "bushArea", .isArea = true, .width = 482, .height = 269, .x = 950, .y = 640,
              .objText = "sedges_15", .objInteractionText = "sedgesText_15"},
-            {.key = "boatArea", .isArea = true, .width = 481, .height = 197, .x = 244, .y = 700,
+            {.key = "boatArea", .isArea = true, .width = 481, .height = 110, .x = 244, .y = 656,
              .objText = "boat_15", .objInteractionText = "boatText_15"},
             {.key = "frozenLakeArea", .isArea = true, .width = 338, .height = 295, .x = 610, .y = 550,
              .objText = "frozenLake_15", .objInteractionText = "frozenLakeText_15"},

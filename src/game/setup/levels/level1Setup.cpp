@@ -39,7 +39,7 @@ AdventureSetup level1Setup() {
                  .objInteractionText = "pilInteractionText_1", .objSound = "soundFiles/11.mp3"},
                 {.key = "kanca", .isAnimated = true, .x = 876, .y = 270, .objText = "kancaText_1",
                  .objInteractionText = "kancaInteractionText_1", .objSound = "soundFiles/06.mp3"},
-                {.key = "sopa", .isAnimated = true, .x = 1100, .y = 700, .objText = "sopaText_1",
+                {.key = "sopa", .isAnimated = true, .x = 1100, .y = 680, .objText = "sopaText_1",
                  .objInteractionText = "sopaInteractionText_1", .objSound = "soundFiles/funeral.mp3"},
                 {.key = "kolakutusu", .x = 480, .y = 670, .objText = "kolakutusuText_1",
                  .objInteractionText = "kolakutusuInteractionText_1"},

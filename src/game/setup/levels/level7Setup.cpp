@@ -21,7 +21,7 @@ AdventureSetup level7Setup() {
             },
         .objects =
             {
-                {.key = "kurek", .isAnimated = true, .x = 140, .y = 630, .willBeRemoved = true, .objText = "shovel_7",
+                {.key = "kurek", .isAnimated = true, .x = 160, .y = 630, .willBeRemoved = true, .objText = "shovel_7",
                  .objInteractionText = "shovelText_7", .objSound = "soundFiles/23.mp3"},
                 {.key = "key", .isAnimated = true, .x = 250, .y = 420, .isPopupObject = true, .willBePlaced = true,
                  .objText = "key_7", .objInteractionText = "keyInteractionText_7"},

@@ -84,9 +84,9 @@ AdventureSetup study(StudyVisit visit) {
             {.key = "letterArea", .isArea = true, .width = 77, .height = 97, .x = 530, .y = 735,
              .objText = "letterSplash_20", .objInteractionText = "letterSplashText_20",
              .objSound = "soundFiles/05.mp3"},
-            {.key = "chestArea", .isArea = true, .width = 285, .height = 192, .x = 1100, .y = 710,
+            {.key = "chestArea", .isArea = true, .width = 285, .height = 192, .x = 1050, .y = 710,
              .objText = "chest_20", .objInteractionText = "chestText_20", .objSound = std::move(visit.chestSound)},
-            {.key = "wardrobeArea", .isArea = true, .width = 218, .height = 419, .x = 115, .y = 580,
+            {.key = "wardrobeArea", .isArea = true, .width = 218, .height = 340, .x = 115, .y = 540.5,
              .objText = "wardrobe_20", .objInteractionText = "wardrobeText_20"},
         },
     };

@@ -230,16 +230,27 @@ TEST(RoomPictures, drawEachSpotAsTheThingItStandsFor) {
         SpotKind kind;
     };
     const Case cases[] = {
-        {1, "doorArea", SpotKind::door},      {1, "shelfArea", SpotKind::shelf},
-        {1, "popupPile", SpotKind::pile},     {1, "popupCrack", SpotKind::hole},
-        {2, "doorArea", SpotKind::door},      {2, "portraitArea", SpotKind::frame},
-        {4, "ladderArea", SpotKind::gap},     {5, "dolapArea", SpotKind::cupboard},
-        {6, "doorArea", SpotKind::window},    {7, "graveAreaClosed", SpotKind::grave},
-        {5, "doorActiveArea", SpotKind::way}, {7, "graveAreaOpen", SpotKind::openGrave},
-        {15, "boatArea", SpotKind::boat},     {17, "graveAreaClosed", SpotKind::grave},
-        {20, "chestArea", SpotKind::box},     {20, "mechanismArea", SpotKind::mechanism},
-        {23, "plusArea", SpotKind::mark},     {14, "rubyArea", SpotKind::mark},
-        {6, "pipeArea", SpotKind::pipe},      {12, "tvArea", SpotKind::television},
+        {1, "doorArea", SpotKind::door},
+        {1, "shelfArea", SpotKind::shelf},
+        {1, "popupPile", SpotKind::pile},
+        {1, "popupCrack", SpotKind::hole},
+        {2, "doorArea", SpotKind::door},
+        {2, "portraitArea", SpotKind::frame},
+        {4, "ladderArea", SpotKind::gap},
+        {5, "dolapArea", SpotKind::cupboard},
+        {6, "doorArea", SpotKind::window},
+        {7, "graveAreaClosed", SpotKind::grave},
+        {5, "doorActiveArea", SpotKind::way},
+        {7, "graveAreaOpen", SpotKind::openGrave},
+        {16, "backyardArea", SpotKind::gate},
+        {15, "boatArea", SpotKind::boat},
+        {17, "graveAreaClosed", SpotKind::grave},
+        {20, "chestArea", SpotKind::box},
+        {20, "mechanismArea", SpotKind::mechanism},
+        {23, "plusArea", SpotKind::mark},
+        {14, "rubyArea", SpotKind::mark},
+        {6, "pipeArea", SpotKind::pipe},
+        {12, "tvArea", SpotKind::television},
     };
     for (const Case& c : cases) {
         const game::AdventureSetup setup = *game::adventureSetup(c.level);

@@ -122,12 +122,11 @@ const std::pair<const char*, SpotKind> kKindWords[] = {
 };
 
 // Areas whose key does not tell what they stand for: the kitchen's way out is its window.
-// Level 5's passable door is the plain one opened, level 7's open grave the grave dug up, and
-// level 12's set the television before its repair.
+// Level 5's passable door is the plain one opened, level 7's open grave the grave dug up,
+// level 12's set the television before its repair, and the park's way into the backyard a gate.
 const std::map<std::pair<int, std::string>, SpotKind> kKindsByLevel = {
-    {{6, "doorArea"}, SpotKind::window},
-    {{12, "tvArea"}, SpotKind::television},
-    {{5, "doorActiveArea"}, SpotKind::way},
+    {{16, "backyardArea"}, SpotKind::gate},      {{6, "doorArea"}, SpotKind::window},
+    {{12, "tvArea"}, SpotKind::television},      {{5, "doorActiveArea"}, SpotKind::way},
     {{7, "graveAreaOpen"}, SpotKind::openGrave},
 };
 
@@ -263,6 +262,30 @@ void drawWay(Canvas& c, const Box& b, float hue) {
            wood(hue, 0.3f));
     c.fill(circleShape({way.x + way.width * 0.24f, way.y + way.height * 0.52f}, std::max(3.0f, b.width * 0.03f)),
            {220, 185, 90});
+}
+
+// A low garden gate standing open, in the right part of its spot (the park's old man sits at
+// its left corner): two posts, the leaf of pickets swung back, the path beyond.
+void drawGate(Canvas& c, const Box& b, float hue) {
+    const Box g{b.x + b.width * 0.45f, b.y, b.width * 0.55f, b.height * 0.9f};
+    const float post = std::max(6.0f, g.width * 0.08f);
+    c.fill(polygonShape({{g.x + g.width * 0.2f, g.y + g.height * 0.35f},
+                         {g.x + g.width * 0.5f, g.y + g.height * 0.35f},
+                         {g.x + g.width * 0.62f, g.y + g.height},
+                         {g.x + g.width * 0.1f, g.y + g.height}}),
+           {200, 180, 130});
+    for (float x : {g.x, g.x + g.width - post}) c.fill(roundedRectShape(x, g.y, post, g.height, 2), wood(hue, 0.5f));
+    const float leafLeft = g.x + g.width * 0.56f, picket = g.width * 0.07f;
+    for (float x = leafLeft; x + picket < g.x + g.width - post; x += picket * 1.6f)
+        c.fill(polygonShape({{x, g.y + g.height * 0.22f},
+                             {x + picket / 2, g.y + g.height * 0.1f},
+                             {x + picket, g.y + g.height * 0.22f},
+                             {x + picket, g.y + g.height * 0.95f},
+                             {x, g.y + g.height * 0.95f}}),
+               wood(hue, 0.62f));
+    for (float y : {0.35f, 0.75f})
+        c.fill(lineShape({leafLeft, g.y + g.height * y}, {g.x + g.width - post, g.y + g.height * y}, 4),
+               wood(hue, 0.5f));
 }
 
 void drawWindow(Canvas& c, const Box& b, float hue) {
@@ -686,6 +709,7 @@ void drawSpot(Canvas& c, const PictureSpot& s, float hue) {
     switch (s.kind) {
         case SpotKind::door: drawDoor(c, s.box, hue); break;
         case SpotKind::way: drawWay(c, s.box, hue); break;
+        case SpotKind::gate: drawGate(c, s.box, hue); break;
         case SpotKind::window: drawWindow(c, s.box, hue); break;
         case SpotKind::shelf: drawShelf(c, s.box, hue, seed); break;
         case SpotKind::pile: drawPile(c, s.box, seed); break;

@@ -15,7 +15,8 @@ namespace contentgen {
 // What a spot stands for, and so how the picture draws it.
 enum class SpotKind {
     door,
-    way,  // a door standing open on the way through
+    way,   // a door standing open on the way through
+    gate,  // an open garden gate
     window,
     shelf,
     pile,

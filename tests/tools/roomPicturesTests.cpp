@@ -56,8 +56,8 @@ const PictureSpot* spotAt(const std::vector<PictureSpot>& spots, const game::Obj
 TEST(RoomPictures, drawOnlyAreasThatEveryVisitShowsWhenItStarts) {
     for (int level : game::kAdventureLevels) {
         const std::string room = roomOf(level);
+        const Visit v = visitOf(level);
         for (const PictureSpot& s : contentgen::roomSpots(room)) {
-            const Visit v = visitOf(level);
             const game::ObjectEntry* e = v.setup.object(s.key);
             EXPECT_TRUE(e && e->isArea && sameBox(s.box, *e) && startInRoom(v, s.key) == game::Start::shown)
                 << room << " draws " << s.key << ", which level " << level << " does not show at its start";
@@ -90,10 +90,8 @@ std::set<std::string> takenByDrops(int level, const Visit& v) {
         if (!item || !target || item->isKey) continue;
         const bool productIsCloseUp = std::any_of(v.table.popups.begin(), v.table.popups.end(),
                                                   [&](const game::PopupArea& p) { return p.area == w.rule.product; });
-        const bool takes = item->willBePlaced        ? true
-                           : !w.rule.product.empty() ? !productIsCloseUp || target->willBeRemoved
-                                                     : !useTakesOnlyTheItem;
-        if (takes) taken.insert(target->key);
+        const bool used = w.rule.product.empty() ? !useTakesOnlyTheItem : !productIsCloseUp || target->willBeRemoved;
+        if (item->willBePlaced || used) taken.insert(target->key);
     }
     return taken;
 }

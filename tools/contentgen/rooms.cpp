@@ -90,8 +90,8 @@ const std::pair<const char*, SpotKind> kKindWords[] = {
     {"closet", SpotKind::cupboard},
     {"portrait", SpotKind::frame},
     {"poster", SpotKind::frame},
-    {"photoalbum", SpotKind::frame},
-    {"letter", SpotKind::frame},
+    {"photoalbum", SpotKind::album},
+    {"letter", SpotKind::letter},
     {"Hint", SpotKind::frame},
     {"Robot", SpotKind::frame},
     {"tree", SpotKind::tree},
@@ -125,9 +125,9 @@ const std::pair<const char*, SpotKind> kKindWords[] = {
 // Level 5's passable door is the plain one opened, level 7's open grave the grave dug up,
 // level 12's set the television before its repair, and the park's way into the backyard a gate.
 const std::map<std::pair<int, std::string>, SpotKind> kKindsByLevel = {
-    {{16, "backyardArea"}, SpotKind::gate},      {{6, "doorArea"}, SpotKind::window},
-    {{12, "tvArea"}, SpotKind::television},      {{5, "doorActiveArea"}, SpotKind::way},
-    {{7, "graveAreaOpen"}, SpotKind::openGrave},
+    {{5, "doorActiveArea"}, SpotKind::way},      {{6, "doorArea"}, SpotKind::window},
+    {{7, "graveAreaOpen"}, SpotKind::openGrave}, {{12, "tvArea"}, SpotKind::television},
+    {{16, "backyardArea"}, SpotKind::gate},
 };
 
 // The folder of a level's pictures that the records give spots of their own.
@@ -409,6 +409,38 @@ void drawFrame(Canvas& c, const Box& b, float hue, uint32_t seed) {
         return mix(hsv(hue + 0.4f, 0.3f, 0.6f), hsv(hue + 0.5f, 0.4f, 0.35f),
                    smoothNoise(float(x), float(y), std::max(in.width, 8.0f) / 3, seed));
     });
+}
+
+// A photo album lying shut: its leather cover and spine, a photo set into the cover, the edge
+// of its pages.
+void drawAlbum(Canvas& c, const Box& b, float hue) {
+    c.fill(roundedRectShape(b.x, b.y, b.width, b.height, 4), {236, 226, 200});
+    const Box cover{b.x, b.y, b.width * 0.95f, b.height * 0.9f};
+    c.fill(roundedRectShape(cover.x, cover.y, cover.width, cover.height, 4), hsv(hue + 0.95f, 0.55f, 0.38f));
+    c.fill(roundedRectShape(cover.x, cover.y, cover.width * 0.14f, cover.height, 3), hsv(hue + 0.95f, 0.55f, 0.26f));
+    const Box photo{cover.x + cover.width * 0.34f, cover.y + cover.height * 0.2f, cover.width * 0.5f,
+                    cover.height * 0.6f};
+    c.fill(roundedRectShape(photo.x, photo.y, photo.width, photo.height, 2), {240, 236, 226});
+    c.fill(roundedRectShape(photo.x + 3, photo.y + 3, photo.width - 6, photo.height - 6, 1), hsv(0.55f, 0.3f, 0.55f));
+}
+
+// A letter: a written sheet with its corner folded down.
+void drawLetter(Canvas& c, const Box& b) {
+    const float fold = std::min(b.width, b.height) * 0.22f;
+    c.fill(polygonShape({{b.x, b.y},
+                         {b.x + b.width - fold, b.y},
+                         {b.x + b.width, b.y + fold},
+                         {b.x + b.width, b.y + b.height},
+                         {b.x, b.y + b.height}}),
+           {242, 234, 212});
+    c.fill(polygonShape({{b.x + b.width - fold, b.y}, {b.x + b.width - fold, b.y + fold}, {b.x + b.width, b.y + fold}}),
+           {200, 188, 160});
+    const int lines = std::clamp(int(b.height / 12), 3, 8);
+    for (int i = 0; i < lines; ++i) {
+        const float y = b.y + b.height * (0.25f + 0.6f * float(i) / float(lines - 1));
+        const float end = i == lines - 1 ? 0.55f : 0.85f;
+        c.fill(lineShape({b.x + b.width * 0.14f, y}, {b.x + b.width * end, y}, 1.5f), {90, 80, 110});
+    }
 }
 
 void drawTable(Canvas& c, const Box& b, float hue) {
@@ -720,6 +752,8 @@ void drawSpot(Canvas& c, const PictureSpot& s, float hue) {
         case SpotKind::box: drawBox(c, s.box, hue); break;
         case SpotKind::cupboard: drawCupboard(c, s.box, hue); break;
         case SpotKind::frame: drawFrame(c, s.box, hue, seed); break;
+        case SpotKind::album: drawAlbum(c, s.box, hue); break;
+        case SpotKind::letter: drawLetter(c, s.box); break;
         case SpotKind::table: drawTable(c, s.box, hue); break;
         case SpotKind::pipe: drawPipe(c, s.box); break;
         case SpotKind::lamp: drawLamp(c, s.box); break;

@@ -27,6 +27,8 @@ enum class SpotKind {
     box,
     cupboard,
     frame,
+    album,
+    letter,
     table,  // a piece of furniture of no more telling kind
     pipe,
     lamp,

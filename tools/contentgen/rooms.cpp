@@ -4,7 +4,12 @@
 // spot's own area, so that a touch on the thing is a touch on the spot. Nothing is written on
 // a room, and it holds no clutter. What starts hidden or waits to appear is not drawn: it would
 // show a spot that is not there. Objects with a picture of their own are drawn by that picture
-// alone, never into the room, so a taken object leaves nothing behind. A close-up is a framed
+// alone, never into the room, so a taken object leaves nothing behind. So are the spots that a
+// level takes away or swaps during play (the cabinet of level 5, the marks that take the
+// symbols of level 23) and those that only one visit of a shared room has (level 2's door in
+// the hall, level 4's opening for the ladder): their records give them pictures of their own
+// in the level's "spots" folder, drawn here as their things, and the room picture holds only
+// what stays and what every visit has alike. A close-up is a framed
 // view of its subject with the spots that lie on it. The lost-level selection shows each lost
 // level's room small, under a banner; the room's job draws it from the room.
 #include "rooms.hpp"
@@ -86,8 +91,8 @@ const std::pair<const char*, SpotKind> kKindWords[] = {
     {"closet", SpotKind::cupboard},
     {"portrait", SpotKind::frame},
     {"poster", SpotKind::frame},
-    {"photoalbum", SpotKind::frame},
-    {"letter", SpotKind::frame},
+    {"photoalbum", SpotKind::album},
+    {"letter", SpotKind::letter},
     {"Hint", SpotKind::frame},
     {"Robot", SpotKind::frame},
     {"tree", SpotKind::tree},
@@ -118,9 +123,25 @@ const std::pair<const char*, SpotKind> kKindWords[] = {
 };
 
 // Areas whose key does not tell what they stand for: the kitchen's way out is its window.
+// Level 5's passable door is the plain one opened, level 7's open grave the grave dug up,
+// level 12's set the television before its repair, and the park's way into the backyard a gate.
 const std::map<std::pair<int, std::string>, SpotKind> kKindsByLevel = {
-    {{6, "doorArea"}, SpotKind::window},
+    {{5, "doorActiveArea"}, SpotKind::way},      {{6, "doorArea"}, SpotKind::window},
+    {{7, "graveAreaOpen"}, SpotKind::openGrave}, {{12, "tvArea"}, SpotKind::television},
+    {{16, "backyardArea"}, SpotKind::gate},
 };
+
+// The folder of a level's pictures that the records give spots of their own.
+constexpr const char* kOwnSpotFolder = "/spots/";
+
+// An area, or a spot shown by a picture of its own.
+bool isSpot(const ObjectEntry& e) {
+    switch (game::appearanceRule(e)) {
+        case game::Appearance::area: return true;
+        case game::Appearance::picture: return e.src.find(kOwnSpotFolder) != std::string::npos;
+        default: return false;
+    }
+}
 
 // The theme of the room that `level`'s record names first.
 Theme roomTheme(int level) {
@@ -182,9 +203,8 @@ std::vector<PictureSpot> shownAreas(const Visit& visit, const std::string& close
     return spots;
 }
 
-// The spots of all visits, each once. A room two levels share keeps its furniture in both, so a
-// spot of one visit stands as scenery in the other; what starts hidden in a visit is no part
-// of it.
+// The spots of all visits, each once. A spot that one visit of a shared room has and the other
+// not is that visit's own picture, no area, so what is left here is alike in every visit.
 std::vector<PictureSpot> spotsOfAll(const std::vector<std::vector<PictureSpot>>& perVisit) {
     std::vector<PictureSpot> all;
     for (const auto& visit : perVisit)
@@ -226,6 +246,47 @@ void drawDoor(Canvas& c, const Box& b, float hue) {
     }
     const float knob = std::max(4.0f, b.width * 0.05f);
     c.fill(circleShape({leaf.x + leaf.width * 0.84f, leaf.y + leaf.height * 0.52f}, knob), {220, 185, 90});
+}
+
+// The door of drawDoor standing open: its leaf swung in at the hinge, lamplight beyond.
+void drawWay(Canvas& c, const Box& b, float hue) {
+    c.fill(roundedRectShape(b.x, b.y, b.width, b.height, 6), wood(hue, 0.16f));
+    const float inset = std::max(6.0f, b.width * 0.07f);
+    const Box way{b.x + inset, b.y + inset, b.width - 2 * inset, b.height - inset};
+    c.fillWith(roundedRectShape(way.x, way.y, way.width, way.height, 4), [&](int, int y) {
+        return mix({250, 236, 170}, {200, 150, 70}, (float(y) - way.y) / way.height);
+    });
+    c.fill(polygonShape({{way.x, way.y},
+                         {way.x + way.width * 0.3f, way.y + way.height * 0.05f},
+                         {way.x + way.width * 0.3f, way.y + way.height * 0.97f},
+                         {way.x, way.y + way.height}}),
+           wood(hue, 0.3f));
+    c.fill(circleShape({way.x + way.width * 0.24f, way.y + way.height * 0.52f}, std::max(3.0f, b.width * 0.03f)),
+           {220, 185, 90});
+}
+
+// A low garden gate standing open, in the right part of its spot (the park's old man sits at
+// its left corner): two posts, the leaf of pickets swung back, the path beyond.
+void drawGate(Canvas& c, const Box& b, float hue) {
+    const Box g{b.x + b.width * 0.45f, b.y, b.width * 0.55f, b.height * 0.9f};
+    const float post = std::max(6.0f, g.width * 0.08f);
+    c.fill(polygonShape({{g.x + g.width * 0.2f, g.y + g.height * 0.35f},
+                         {g.x + g.width * 0.5f, g.y + g.height * 0.35f},
+                         {g.x + g.width * 0.62f, g.y + g.height},
+                         {g.x + g.width * 0.1f, g.y + g.height}}),
+           {200, 180, 130});
+    for (float x : {g.x, g.x + g.width - post}) c.fill(roundedRectShape(x, g.y, post, g.height, 2), wood(hue, 0.5f));
+    const float leafLeft = g.x + g.width * 0.56f, picket = g.width * 0.07f;
+    for (float x = leafLeft; x + picket < g.x + g.width - post; x += picket * 1.6f)
+        c.fill(polygonShape({{x, g.y + g.height * 0.22f},
+                             {x + picket / 2, g.y + g.height * 0.1f},
+                             {x + picket, g.y + g.height * 0.22f},
+                             {x + picket, g.y + g.height * 0.95f},
+                             {x, g.y + g.height * 0.95f}}),
+               wood(hue, 0.62f));
+    for (float y : {0.35f, 0.75f})
+        c.fill(lineShape({leafLeft, g.y + g.height * y}, {g.x + g.width - post, g.y + g.height * y}, 4),
+               wood(hue, 0.5f));
 }
 
 void drawWindow(Canvas& c, const Box& b, float hue) {
@@ -351,6 +412,38 @@ void drawFrame(Canvas& c, const Box& b, float hue, uint32_t seed) {
     });
 }
 
+// A photo album lying shut: its leather cover and spine, a photo set into the cover, the edge
+// of its pages.
+void drawAlbum(Canvas& c, const Box& b, float hue) {
+    c.fill(roundedRectShape(b.x, b.y, b.width, b.height, 4), {236, 226, 200});
+    const Box cover{b.x, b.y, b.width * 0.95f, b.height * 0.9f};
+    c.fill(roundedRectShape(cover.x, cover.y, cover.width, cover.height, 4), hsv(hue + 0.95f, 0.55f, 0.38f));
+    c.fill(roundedRectShape(cover.x, cover.y, cover.width * 0.14f, cover.height, 3), hsv(hue + 0.95f, 0.55f, 0.26f));
+    const Box photo{cover.x + cover.width * 0.34f, cover.y + cover.height * 0.2f, cover.width * 0.5f,
+                    cover.height * 0.6f};
+    c.fill(roundedRectShape(photo.x, photo.y, photo.width, photo.height, 2), {240, 236, 226});
+    c.fill(roundedRectShape(photo.x + 3, photo.y + 3, photo.width - 6, photo.height - 6, 1), hsv(0.55f, 0.3f, 0.55f));
+}
+
+// A letter: a written sheet with its corner folded down.
+void drawLetter(Canvas& c, const Box& b) {
+    const float fold = std::min(b.width, b.height) * 0.22f;
+    c.fill(polygonShape({{b.x, b.y},
+                         {b.x + b.width - fold, b.y},
+                         {b.x + b.width, b.y + fold},
+                         {b.x + b.width, b.y + b.height},
+                         {b.x, b.y + b.height}}),
+           {242, 234, 212});
+    c.fill(polygonShape({{b.x + b.width - fold, b.y}, {b.x + b.width - fold, b.y + fold}, {b.x + b.width, b.y + fold}}),
+           {200, 188, 160});
+    const int lines = std::clamp(int(b.height / 12), 3, 8);
+    for (int i = 0; i < lines; ++i) {
+        const float y = b.y + b.height * (0.25f + 0.6f * float(i) / float(lines - 1));
+        const float end = i == lines - 1 ? 0.55f : 0.85f;
+        c.fill(lineShape({b.x + b.width * 0.14f, y}, {b.x + b.width * end, y}, 1.5f), {90, 80, 110});
+    }
+}
+
 void drawTable(Canvas& c, const Box& b, float hue) {
     const float top = std::max(8.0f, b.height * 0.14f), leg = std::max(6.0f, b.width * 0.08f);
     c.fill(roundedRectShape(b.x, b.y, b.width, top, 3), wood(hue, 0.38f));
@@ -434,6 +527,24 @@ void drawTelescope(Canvas& c, const Box& b) {
            {110, 90, 60});
 }
 
+// A television set gone dead: its antenna, the dark screen in a wooden cabinet, its legs.
+void drawTelevision(Canvas& c, const Box& b, float hue) {
+    const Point top{b.x + b.width / 2, b.y + b.height * 0.24f};
+    for (float dx : {-0.3f, 0.3f}) c.fill(lineShape(top, {top.x + b.width * dx, b.y + 2}, 3), {50, 46, 44});
+    const Box body{b.x, b.y + b.height * 0.22f, b.width, b.height * 0.62f};
+    c.fill(roundedRectShape(body.x, body.y, body.width, body.height, 6), wood(hue, 0.3f));
+    c.fill(roundedRectShape(body.x + body.width * 0.08f, body.y + body.height * 0.12f, body.width * 0.64f,
+                            body.height * 0.76f, 8),
+           {38, 42, 46});
+    for (int i = 0; i < 3; ++i)
+        c.fill(circleShape({body.x + body.width * 0.86f, body.y + body.height * (0.25f + 0.25f * float(i))},
+                           std::max(2.0f, b.width * 0.04f)),
+               {200, 170, 100});
+    for (float x : {0.15f, 0.85f})
+        c.fill(lineShape({b.x + b.width * x, body.y + body.height}, {b.x + b.width * x, b.y + b.height - 2}, 5),
+               wood(hue, 0.22f));
+}
+
 void drawPhone(Canvas& c, const Box& b) {
     c.fill(roundedRectShape(b.x, b.y + b.height * 0.35f, b.width, b.height * 0.65f, 6), {50, 46, 44});
     c.fill(roundedRectShape(b.x, b.y, b.width, b.height * 0.28f, b.height * 0.12f), {30, 28, 26});
@@ -471,6 +582,14 @@ void drawGrave(Canvas& c, const Box& b) {
     c.fill(lineShape({m.x - b.width * 0.18f, m.y - b.height * 0.08f}, {m.x + b.width * 0.18f, m.y - b.height * 0.08f},
                      std::max(3.0f, b.width * 0.06f)),
            {70, 72, 78});
+}
+
+// The grave dug up: its stone behind a heap of earth and the dark pit.
+void drawOpenGrave(Canvas& c, const Box& b) {
+    drawGrave(c, {b.x + b.width * 0.2f, b.y, b.width * 0.6f, b.height * 0.55f});
+    c.fill(ellipseShape({b.x, b.y + b.height * 0.45f, b.width, b.height * 0.55f}), {96, 70, 44});
+    c.fill(ellipseShape({b.x + b.width * 0.14f, b.y + b.height * 0.58f, b.width * 0.72f, b.height * 0.34f}),
+           {22, 16, 12});
 }
 
 void drawTree(Canvas& c, const Box& b, float hue) {
@@ -622,6 +741,8 @@ void drawSpot(Canvas& c, const PictureSpot& s, float hue) {
     const uint32_t seed = stableHash(s.key);
     switch (s.kind) {
         case SpotKind::door: drawDoor(c, s.box, hue); break;
+        case SpotKind::way: drawWay(c, s.box, hue); break;
+        case SpotKind::gate: drawGate(c, s.box, hue); break;
         case SpotKind::window: drawWindow(c, s.box, hue); break;
         case SpotKind::shelf: drawShelf(c, s.box, hue, seed); break;
         case SpotKind::pile: drawPile(c, s.box, seed); break;
@@ -632,6 +753,8 @@ void drawSpot(Canvas& c, const PictureSpot& s, float hue) {
         case SpotKind::box: drawBox(c, s.box, hue); break;
         case SpotKind::cupboard: drawCupboard(c, s.box, hue); break;
         case SpotKind::frame: drawFrame(c, s.box, hue, seed); break;
+        case SpotKind::album: drawAlbum(c, s.box, hue); break;
+        case SpotKind::letter: drawLetter(c, s.box); break;
         case SpotKind::table: drawTable(c, s.box, hue); break;
         case SpotKind::pipe: drawPipe(c, s.box); break;
         case SpotKind::lamp: drawLamp(c, s.box); break;
@@ -641,8 +764,10 @@ void drawSpot(Canvas& c, const PictureSpot& s, float hue) {
         case SpotKind::toy: drawToy(c, s.box); break;
         case SpotKind::telescope: drawTelescope(c, s.box); break;
         case SpotKind::phone: drawPhone(c, s.box); break;
+        case SpotKind::television: drawTelevision(c, s.box, hue); break;
         case SpotKind::saw: drawSaw(c, s.box); break;
         case SpotKind::grave: drawGrave(c, s.box); break;
+        case SpotKind::openGrave: drawOpenGrave(c, s.box); break;
         case SpotKind::tree: drawTree(c, s.box, hue); break;
         case SpotKind::bush: drawBush(c, s.box, seed); break;
         case SpotKind::boat: drawBoat(c, s.box); break;
@@ -699,7 +824,7 @@ std::optional<SpotKind> closeUpSubject(const std::vector<Visit>& visits, const s
         for (const game::PopupArea& area : v.table->popups)
             if (!area.closeUp.empty() && v.setup.popupBackground(area.closeUp) == path) {
                 const ObjectEntry* e = v.setup.object(area.area);
-                if (e && game::appearanceRule(*e) == game::Appearance::area) return kindIn(v.setup.level, e->key);
+                if (e && isSpot(*e)) return kindIn(v.setup.level, e->key);
             }
     return {};
 }
@@ -733,6 +858,21 @@ std::vector<PictureSpot> roomSpots(const std::string& path) {
     return spotsOfAll(perVisit);
 }
 
+std::vector<OwnSpot> ownSpots(int level) {
+    std::vector<OwnSpot> own;
+    const std::optional<AdventureSetup> setup = game::adventureSetup(level);
+    if (!setup || setup->backgrounds.empty()) return own;
+    const std::vector<Visit> visits = visitsShowing(setup->backgrounds.front().path, false);
+    const float hue = roomTheme(visits.empty() ? level : visits.front().setup.level).hue;
+    for (const ObjectEntry& e : setup->objects) {
+        if (game::appearanceRule(e) == game::Appearance::area || !isSpot(e) || !e.width || !e.height || !e.x || !e.y)
+            continue;
+        const Box box{*e.x - *e.width / 2, *e.y - *e.height / 2, *e.width, *e.height};
+        own.push_back({e.src, {e.key, kindIn(level, e.key), box}, hue});
+    }
+    return own;
+}
+
 std::vector<PictureSpot> closeUpSpots(const std::string& path) {
     const game::content::Size size = game::content::popupPictureSize(path);
     // Positions on a close-up are in the 500 by 500 units of its picture at scale 1.
@@ -755,6 +895,13 @@ Canvas roomPicture(const std::string& path) {
     paintBackdrop(c, theme, stableHash(path));
     vignette(c, 0.35f);
     drawSpots(c, roomSpots(path), theme.hue);
+    return c;
+}
+
+Canvas ownSpotPicture(const OwnSpot& own) {
+    const Box& b = own.spot.box;
+    Canvas c(int(std::lround(b.width)), int(std::lround(b.height)));
+    drawSpot(c, {own.spot.key, own.spot.kind, {0, 0, b.width, b.height}}, own.hue);
     return c;
 }
 
@@ -812,6 +959,9 @@ void addRooms(Jobs& jobs, const Lettering& lettering) {
     }
     for (const auto& [path, level] : all.popups)
         jobs.add(path, [path](Output& out) { out.picture(path, closeUpPicture(path)); });
+    for (int level : game::kAdventureLevels)
+        for (const OwnSpot& own : ownSpots(level))
+            jobs.add(own.path, [own](Output& out) { out.picture(own.path, ownSpotPicture(own)); });
 }
 
 }  // namespace contentgen

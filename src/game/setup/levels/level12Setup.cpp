@@ -3,7 +3,8 @@
 // popup holds the key, and the door takes the key once the teddy bear is carried too.
 // Centres are in the 1280 by 800 layout, the key's counted from the video popup's top-left
 // corner; every object lies inside its picture (room objects inside the room, popup objects
-// inside their popup) where the story puts it.
+// inside their popup) where the story puts it. The dead set shows by a picture of its own,
+// which makes way for the first of the three.
 #include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
@@ -33,7 +34,8 @@ AdventureSetup level12Setup() {
              .objText = "phone_12", .objInteractionText = "phoneText_12", .objSound = "soundFiles/07.mp3"},
             {.key = "darkArea", .isArea = true, .width = 150, .height = 200, .x = 870, .y = 300,
              .objText = "darkArea_12", .objInteractionText = "darkAreaText_12", .objSound = "soundFiles/26.mp3"},
-            {.key = "tvArea", .isArea = true, .width = 120, .height = 120, .x = 630, .y = 400,
+            {.key = "tvArea", .src = "images/levels/level12/spots/tvArea.png",
+             .width = 120, .height = 120, .x = 630, .y = 400,
              .objText = "oldTV_12", .objInteractionText = "oldTVText_12", .objSound = "soundFiles/12.mp3"},
             {.key = "oldtvA", .src = "images/levels/level12/oldtv12a.png", .width = 158, .height = 248,
              .x = 616, .y = 442},

@@ -2,7 +2,8 @@
 // inventory from the start; set into the socket area it becomes the placed ruby, which
 // leads on. Centres are in the 1280 by 800 layout; every object lies inside the room where
 // the story puts it. The icon carries no position: it stands at the centre until the scene
-// puts it into the inventory.
+// puts it into the inventory. The socket shows by a picture of its own, which makes way for
+// the placed ruby.
 #include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
@@ -17,7 +18,8 @@ AdventureSetup level14Setup() {
              .willBePlaced = true, .objText = "rubyWrong", .objInteractionText = "rubyWrongText"},
             {.key = "rubyPlaced", .src = "images/levels/level14/rubyPlaced.png", .width = 130, .height = 80,
              .x = 427, .y = 331, .isKey = true, .toLevel = 15},
-            {.key = "rubyArea", .isArea = true, .width = 47, .height = 38, .x = 427, .y = 331},
+            {.key = "rubyArea", .src = "images/levels/level14/spots/rubyArea.png",
+             .width = 47, .height = 38, .x = 427, .y = 331},
         },
     };
 }

@@ -3,7 +3,8 @@
 // into the backyard leads on. Centres are in the 1280 by 800 layout; every object lies
 // inside the room where the story puts it. The bear icon carries no position: it stands at
 // the centre until the scene puts it into the inventory. The room, four of the close-ups and
-// the places of five areas are the park's, which level 19 visits too (sharedRooms.cpp).
+// the places of five areas are the park's, which level 19 visits too (sharedRooms.cpp). The
+// way into the backyard is level 16's alone and shows, once it opens, by a picture of its own.
 #include "game/setup/levelSetup.hpp"
 #include "game/setup/levels/sharedRooms.hpp"
 
@@ -25,8 +26,8 @@ AdventureSetup level16Setup() {
             areaAt(kParkSlideArea, {.objText = "slide_16", .objInteractionText = "slideText_16",
                                     .objPopupText = {"childPopupText1_16", "childPopupText2_16"}}),
             areaAt(kParkSeesawArea, {.objText = "seesaw_16", .objInteractionText = "seesawText_16"}),
-            {.key = "backyardArea", .isArea = true, .width = 172, .height = 88, .x = 530, .y = 396,
-             .isKey = true, .toLevel = 17},
+            {.key = "backyardArea", .src = "images/levels/level16/spots/backyardArea.png", .width = 172,
+             .height = 88, .x = 530, .y = 396, .isKey = true, .toLevel = 17},
         },
     });
 }

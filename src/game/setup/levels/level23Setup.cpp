@@ -3,7 +3,7 @@
 // four decoys aim at the one-unit `dummyArea` in the corner and never fit. Centres are in
 // the 1280 by 800 layout; every object lies inside the room where the story puts it. The
 // icons carry no position: each stands at the centre until the scene puts it into the
-// inventory.
+// inventory. Each mark shows by a picture of its own, which makes way for its symbol.
 #include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
@@ -34,11 +34,14 @@ AdventureSetup level23Setup() {
              .x = 847, .y = 502},
             {.key = "starPlaced", .src = "images/levels/level23/yildiz.png", .width = 160, .height = 120,
              .x = 548, .y = 228},
-            {.key = "plusArea", .isArea = true, .width = 90, .height = 90, .x = 560, .y = 600,
+            {.key = "plusArea", .src = "images/levels/level23/spots/plusArea.png",
+             .width = 90, .height = 90, .x = 560, .y = 600,
              .objText = "useNotYet", .objInteractionText = "useNotYet"},
-            {.key = "triangleArea", .isArea = true, .width = 90, .height = 90, .x = 845, .y = 500,
+            {.key = "triangleArea", .src = "images/levels/level23/spots/triangleArea.png",
+             .width = 90, .height = 90, .x = 845, .y = 500,
              .objText = "useNotYet", .objInteractionText = "useNotYet"},
-            {.key = "starArea", .isArea = true, .width = 90, .height = 90, .x = 540, .y = 216,
+            {.key = "starArea", .src = "images/levels/level23/spots/starArea.png",
+             .width = 90, .height = 90, .x = 540, .y = 216,
              .objText = "useNotYet", .objInteractionText = "useNotYet"},
             {.key = "dummyArea", .isArea = true, .width = 1, .height = 1, .x = 2, .y = 2},
         },

@@ -2,7 +2,9 @@
 // piece has been looked at, the key opens the door to the hidden-object level 3.
 // Room objects stand in the 1280 by 800 room; the key is placed relative to the top-left
 // corner of the jewellery box's 500 by 500 close-up. The room, the jewellery box's area and
-// the information areas are the hall's, which level 4 visits too (sharedRooms.cpp).
+// the information areas are the hall's, which level 4 visits too (sharedRooms.cpp). The photo
+// album, the letter and the door are level 2's alone, so each shows by a picture of its own
+// and the hall's picture, which level 4 shows too, holds none of them.
 #include "game/setup/levelSetup.hpp"
 #include "game/setup/levels/sharedRooms.hpp"
 
@@ -28,13 +30,16 @@ AdventureSetup level2Setup() {
                  .y = 660, .objText = "mapPieceText_2", .objInteractionText = "mapPieceInteractionText_2"},
 
                 // Areas that open close-ups.
-                {.key = "photoalbumArea", .isArea = true, .width = 94, .height = 61, .x = 540, .y = 515,
+                {.key = "photoalbumArea", .src = "images/levels/level2/spots/photoalbumArea.png",
+                 .width = 94, .height = 61, .x = 540, .y = 515,
                  .objText = "photoalbumText_2", .objInteractionText = "photoalbumInteractionText_2",
                  .objSound = "soundFiles/16.mp3"},
-                {.key = "letterArea", .isArea = true, .width = 58, .height = 45, .x = 834, .y = 560,
+                {.key = "letterArea", .src = "images/levels/level2/spots/letterArea.png",
+                 .width = 58, .height = 45, .x = 834, .y = 560,
                  .objText = "letterText_2", .objInteractionText = "letterInteractionText_2"},
                 hallJewelryArea(),
-                {.key = "doorArea", .isArea = true, .width = 120, .height = 200, .x = 1010, .y = 339,
+                {.key = "doorArea", .src = "images/levels/level2/spots/doorArea.png",
+                 .width = 120, .height = 200, .x = 1010, .y = 339,
                  .objText = "doorText_2", .objInteractionText = "doorInteractionText_2"},
             },
     });

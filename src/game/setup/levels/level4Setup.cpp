@@ -3,7 +3,8 @@
 // Objects stand in the 1280 by 800 room. The ladder icon carries no position: it stands at
 // the centre until the level puts it into the inventory. The room, the jewellery box's area
 // and the information areas are the hall's, with their "_2" texts from level 2
-// (sharedRooms.cpp).
+// (sharedRooms.cpp). The opening for the ladder is level 4's alone and shows by a picture of its
+// own, which makes way for the ladder once it stands there.
 #include "game/setup/levelSetup.hpp"
 #include "game/setup/levels/sharedRooms.hpp"
 
@@ -19,7 +20,8 @@ AdventureSetup level4Setup() {
                  .willBePlaced = true, .objText = ""},
                 {.key = "ladder", .src = "images/levels/level4/merdiven.png", .width = 87, .height = 186, .x = 270,
                  .y = 250, .isKey = true, .toLevel = 5},
-                {.key = "ladderArea", .isArea = true, .width = 120, .height = 120, .x = 270, .y = 250,
+                {.key = "ladderArea", .src = "images/levels/level4/spots/ladderArea.png",
+                 .width = 120, .height = 120, .x = 270, .y = 250,
                  .objText = "ladderText_4", .objInteractionText = "ladderInteractionText_4"},
                 hallJewelryArea(),
             },

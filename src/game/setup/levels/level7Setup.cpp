@@ -2,7 +2,9 @@
 // door, and the open door leads to level 8; a box holds a letter with a close-up of its own.
 // Room objects stand in the 1280 by 800 room; the key and the letter are placed relative to
 // the top-left corner of their 500 by 500 close-ups (all four share size and centre). The
-// closed and the open grave are the same spot; the level shows one at a time.
+// closed and the open grave are the same spot; the level shows one at a time. Both graves, and
+// the back door that the open door takes the place of, show by pictures of their own, which go
+// with them.
 #include "game/setup/levelSetup.hpp"
 
 namespace game::setup {
@@ -27,13 +29,16 @@ AdventureSetup level7Setup() {
                  .objText = "key_7", .objInteractionText = "keyInteractionText_7"},
                 {.key = "letter", .src = "images/levels/level7/letter.png", .width = 128, .height = 64, .x = 240,
                  .y = 255, .isPopupObject = true, .objText = "letter_7", .objInteractionText = "letterText_7"},
-                {.key = "graveAreaClosed", .isArea = true, .width = 200, .height = 221, .x = 400, .y = 440,
+                {.key = "graveAreaClosed", .src = "images/levels/level7/spots/graveAreaClosed.png",
+                 .width = 200, .height = 221, .x = 400, .y = 440,
                  .willBeRemoved = true, .objText = "graveStone_7", .objInteractionText = "graveStoneText_7"},
-                {.key = "graveAreaOpen", .isArea = true, .width = 200, .height = 221, .x = 400, .y = 440,
+                {.key = "graveAreaOpen", .src = "images/levels/level7/spots/graveAreaOpen.png",
+                 .width = 200, .height = 221, .x = 400, .y = 440,
                  .objText = "graveStoneOpen_7", .objInteractionText = "graveStoneOpenText_7"},
                 {.key = "boxArea", .isArea = true, .width = 178, .height = 160, .x = 540, .y = 693,
                  .objText = "box_7", .objInteractionText = "boxText_7"},
-                {.key = "doorArea", .isArea = true, .width = 100, .height = 160, .x = 700, .y = 240,
+                {.key = "doorArea", .src = "images/levels/level7/spots/doorArea.png",
+                 .width = 100, .height = 160, .x = 700, .y = 240,
                  .objText = "door_7", .objInteractionText = "door7_text", .objSound = "soundFiles/08.mp3"},
                 {.key = "windowArea", .isArea = true, .width = 75, .height = 88, .x = 582, .y = 230,
                  .objText = "window7", .objInteractionText = "windowText_7"},

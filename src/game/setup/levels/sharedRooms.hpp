@@ -2,7 +2,8 @@
 // and the study of levels 20 and 22. What both visits of a room have alike (the room, the
 // close-ups both show, the areas that are the same in both, the places of the areas whose
 // texts or rules differ) is given here once, as a part of a record; each visit's record gives
-// what is its own and is joined with its room's part.
+// what is its own and is joined with its room's part. The room's picture shows what both
+// visits have; what one visit has alone shows by a picture of its own in that visit's record.
 #pragma once
 
 #include <string>

@@ -2,7 +2,7 @@
 // with the game context. The App registers them all before start-up runs.
 #pragma once
 
-#include "game/app/gameContext.hpp"
+#include "game/context/gameContext.hpp"
 
 namespace game {
 

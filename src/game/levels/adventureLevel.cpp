@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/toolkit/pinchm.hpp"

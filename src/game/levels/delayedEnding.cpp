@@ -1,7 +1,7 @@
 // The wait before a level's own ending.
 #include "game/levels/delayedEnding.hpp"
 
-#include "game/app/gameContext.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/toolkit/completeLevel.hpp"
 
 namespace game {

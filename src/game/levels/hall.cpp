@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/services/achievements.hpp"
 
 namespace game {

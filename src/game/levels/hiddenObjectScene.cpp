@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
 #include "game/state/hiddenObjectProgress.hpp"
 #include "game/state/layout.hpp"

@@ -2,9 +2,9 @@
 // grow and fade in the room, the full-size hint circle, and the last find that moves the
 // chapter on through the chain (the map pieces after levels 9, 10 and 11, level 25's loader
 // after 24, the ending after 25, the adventure loader after 3, 18 and 21).
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/levels/hiddenObjectScene.hpp"
 #include "game/levels/hiddenObjectScenes.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"

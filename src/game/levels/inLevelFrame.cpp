@@ -7,10 +7,10 @@
 #include <iterator>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/screens/borders.hpp"
 #include "game/services/sharing.hpp"
 #include "game/state/layout.hpp"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/display.hpp"
-#include "game/app/gameContext.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"

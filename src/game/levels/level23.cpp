@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "engine/particles.hpp"
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/delayedEnding.hpp"
 #include "game/levels/levelDescriptor.hpp"

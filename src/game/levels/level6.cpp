@@ -15,8 +15,8 @@
 #include <string>
 
 #include "engine/particles.hpp"
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"

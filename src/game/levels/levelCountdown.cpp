@@ -1,8 +1,8 @@
 // The countdown clock of the timed adventure levels and the time-out overlay that ends them,
 // laid over the in-level menu.
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/services/sharing.hpp"
 

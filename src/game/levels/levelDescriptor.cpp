@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/chapter.hpp"
 #include "game/chain/sceneKeys.hpp"
+#include "game/context/gameContext.hpp"
 
 namespace game {
 

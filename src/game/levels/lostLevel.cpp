@@ -4,10 +4,10 @@
 // are never touched here. Also the registration of both hidden-object scenes.
 #include <deque>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/chapter.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/levels/hiddenObjectScene.hpp"
 #include "game/levels/hiddenObjectScenes.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"

@@ -1,9 +1,9 @@
 // The study's wall clock and the scene of a visit, shared by levels 20 and 22.
 #include "game/levels/study.hpp"
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/state/layout.hpp"
 
 namespace game {

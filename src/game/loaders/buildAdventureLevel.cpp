@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
 #include "game/state/layout.hpp"

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
 #include "game/state/layout.hpp"

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
 #include "game/loaders/picturePreload.hpp"
 #include "game/screens/borders.hpp"

@@ -5,10 +5,10 @@
 
 #include <utility>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/chain.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/loaders/picturePreload.hpp"
 #include "game/screens/borders.hpp"

@@ -2,10 +2,10 @@
 // name on black, or below the loading sphere of levels 9, 10 and 11.
 #include <array>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/loaders/hiddenObjectLoader.hpp"
 #include "game/state/layout.hpp"
 

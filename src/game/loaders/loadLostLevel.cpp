@@ -1,8 +1,8 @@
 // The lost-level loader, "scripts.utilities.loadLostLevel": "Loading..." in the lower right
 // corner of the lost levels' selection picture.
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/loaders/hiddenObjectLoader.hpp"
 #include "game/state/layout.hpp"
 

@@ -1,8 +1,8 @@
 // The loading scenes by key.
 #include "game/loaders/loaders.hpp"
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/chain.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/loaders/hiddenObjectLoader.hpp"
 #include "game/loaders/loadAdventureLevel.hpp"
 

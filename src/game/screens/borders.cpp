@@ -2,8 +2,8 @@
 // is at least the height of the screen in content units, so they fill the side bars whole.
 #include "game/screens/borders.hpp"
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/gameContext.hpp"
 
 namespace game {
 

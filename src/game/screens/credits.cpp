@@ -7,9 +7,9 @@
 // maker's line is bySomeone), the pictures makerLogo and logo; the push button mainMenu;
 // the borders topBorder, downBorder, leftBorder, rightBorder.
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"

@@ -1,8 +1,8 @@
 // The cutscene frame: laying, deferred work kept for one clean-up, music and the watch.
 #include "game/screens/cutsceneFrame.hpp"
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/chain.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/state/layout.hpp"

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/screens/cutsceneEffects.hpp"
 #include "game/screens/mapPieces.hpp"
 #include "game/screens/storyCutscene.hpp"

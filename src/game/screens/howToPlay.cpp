@@ -2,8 +2,8 @@
 // the main menu. Entering it counts as the achievement howToPlayIAP, on every visit.
 // Named objects: background, howToTitle, howToText, the push button mainMenu, and the
 // borders topBorder, downBorder, leftBorder, rightBorder.
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"

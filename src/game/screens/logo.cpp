@@ -1,8 +1,8 @@
 // The logo screen, shown first at start-up; it leads to the main menu after 1500 ms.
 // Named objects: logo, and the borders topBorder, downBorder, leftBorder, rightBorder.
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuScreens.hpp"
 

@@ -6,10 +6,10 @@
 // Named objects: background, shade, lostLevel1 .. lostLevel5, the push button mainMenu, and
 // the borders topBorder, downBorder, leftBorder, rightBorder.
 #include "engine/button.hpp"
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuScreens.hpp"
 #include "game/services/achievements.hpp"

@@ -10,11 +10,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/chain.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/screens/cutsceneFrame.hpp"
 #include "game/screens/cutscenes.hpp"
 

@@ -1,9 +1,9 @@
 // The menu screens' push buttons, back button and music.
 #include "game/screens/menuParts.hpp"
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/state/layout.hpp"
 
 namespace game {

@@ -1,8 +1,8 @@
 // Registration of the menu screens under their keys.
 #include "game/screens/menuScreens.hpp"
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
+#include "game/context/gameContext.hpp"
 
 namespace game {
 

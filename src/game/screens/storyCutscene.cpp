@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/gameContext.hpp"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // Advancing the chain from a solved level.
 #include "game/toolkit/completeLevel.hpp"
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/chain.hpp"
 #include "game/chain/sceneKeys.hpp"
+#include "game/context/gameContext.hpp"
 
 namespace game {
 

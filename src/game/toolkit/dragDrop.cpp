@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/completeLevel.hpp"
 #include "game/toolkit/toolkitState.hpp"

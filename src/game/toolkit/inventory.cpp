@@ -3,7 +3,7 @@
 // items fly.
 #include <algorithm>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/toolkitState.hpp"
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <optional>
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/completeLevel.hpp"
 #include "game/toolkit/toolkitState.hpp"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/gameContext.hpp"
 #include "game/screens/borders.hpp"
 #include "game/services/sharing.hpp"
 #include "game/state/layout.hpp"

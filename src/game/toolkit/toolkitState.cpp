@@ -1,8 +1,8 @@
 // Making the toolkit state once per run.
 #include "game/toolkit/toolkitState.hpp"
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/gameContext.hpp"
 
 namespace game {
 

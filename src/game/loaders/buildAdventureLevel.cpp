@@ -214,10 +214,10 @@ LevelBundle buildAdventureLevel(GameContext& context, int level) {
     bundle.var3.levelMusic = setup->music;
     for (const NamedPath& room : setup->backgrounds)
         bundle.var1[room.id] = hiddenPicture(engine, room.id, room.path, w, h, w / 2, h / 2);
-    // Close-ups at the size their level shows them: the common 500 by 500, or the content
-    // table's own size for the few that are not square or smaller.
+    // Close-ups at the size their level shows them: the common 500 by 500, or the record's
+    // own size for the few that are not square or smaller.
     for (const NamedPath& popup : setup->popupBackgrounds) {
-        const content::Size size = content::popupPictureSize(popup.path);
+        const content::Size size = content::popupPictureSize(popup);
         bundle.var2[popup.id] = hiddenPicture(engine, popup.id, popup.path, at.size(float(size.width)),
                                               at.size(float(size.height)), w / 2, h / 2);
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "drawings.hpp"
+#include "game/chain/chapter.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
@@ -124,7 +125,7 @@ const std::map<std::pair<int, std::string>, SpotKind> kKindsByLevel = {
 // The theme of the room that `level`'s record names first.
 Theme roomTheme(int level) {
     auto it = kRoomThemes.find(level);
-    return it != kRoomThemes.end() ? it->second : Theme{"room", false, float(level) / 25.0f};
+    return it != kRoomThemes.end() ? it->second : Theme{"room", false, float(level) / float(game::kLevelCount)};
 }
 
 float closeUpHue(int level) {

@@ -129,7 +129,7 @@ LoaderRun runLoader(const Road& road, bool markerSaved, engine::Log& log) {
     Game game(log, markerSaved);
     if (!game.app) return {};
     engine::Engine& engine = game.app->engine();
-    game::registerLoaders(game.app->context());
+    game::registerLoaders(game::levelParts(game.app->context()));
     const std::string levelKey = road.levelScene();
     if (!engine.scenes().hasScene(levelKey))
         engine.scenes().registerScene(levelKey, [] { return std::make_unique<LevelStandIn>(); });
@@ -180,7 +180,7 @@ std::pair<int, int> picturesPresent(const Road& road, engine::Log& log) {
     engine::Engine& engine = game.app->engine();
     game::PicturePreload pictures(engine.display().renderer());
     if (road.kind == game::LevelKind::adventure) {
-        game::LevelBundle bundle = game::buildAdventureLevel(game.app->context(), road.level);
+        game::LevelBundle bundle = game::buildAdventureLevel(game::levelParts(game.app->context()), road.level);
         for (const auto& [id, room] : bundle.var1) pictures.add(*room);
         for (const auto& [id, popup] : bundle.var2) pictures.add(*popup);
         for (const auto& [key, object] : bundle.var3.objects) pictures.add(*object->view);
@@ -188,7 +188,7 @@ std::pair<int, int> picturesPresent(const Road& road, engine::Log& log) {
         if (bundle.var3.userInterface.buttonHint) pictures.add(*bundle.var3.userInterface.buttonHint);
         game::releaseLevelBundle(engine, bundle);
     } else {
-        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.app->context(),
+        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game::levelParts(game.app->context()),
                                                                        road.lostLevel
                                                                            ? game::HiddenObjectKind::lostLevel
                                                                            : game::HiddenObjectKind::chapterLevel,

@@ -19,9 +19,9 @@ constexpr const char* kTestLevel = "test.adventureLevel";
 // A level that builds only what its case asks for and notes the clock's steps.
 class TestLevel : public AdventureLevel {
 public:
-    TestLevel(game::GameContext& context, LevelFrameDef def, std::function<void(TestLevel&)> build,
+    TestLevel(const game::LevelParts& parts, LevelFrameDef def, std::function<void(TestLevel&)> build,
               std::vector<int>& steps)
-        : AdventureLevel(context, std::move(def)), m_build(std::move(build)), m_steps(steps) {}
+        : AdventureLevel(parts, std::move(def)), m_build(std::move(build)), m_steps(steps) {}
 
     using AdventureLevel::addHintTarget;
     using AdventureLevel::layers;
@@ -47,7 +47,7 @@ struct FrameGame : LevelGame {
     // Enters the test level with the frame `def` on the bundle of the level it names.
     void enterTestLevel(LevelFrameDef def, std::function<void(TestLevel&)> build = {}) {
         engine().scenes().registerScene(kTestLevel, [this, def, build] {
-            return std::make_unique<TestLevel>(context(), def, build, steps);
+            return std::make_unique<TestLevel>(parts(), def, build, steps);
         });
         enter(kTestLevel, def.level);
     }

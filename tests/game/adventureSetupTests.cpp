@@ -112,6 +112,25 @@ TEST(AdventureSetup, EachRecordHasOneRoomCloseUpsNumberedFromOneAndUniqueKeys) {
     }
 }
 
+// A close-up's record gives both sides of its size or neither (a room gives none: it fills
+// the area), and records that share a close-up show it at one size, since the generator
+// draws the picture once.
+TEST(AdventureSetup, CloseUpsGiveWholeSizesAndSharedCloseUpsOneSize) {
+    std::map<std::string, std::pair<int, int>> sizeOf;
+    for (int level : game::kAdventureLevels) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const AdventureSetup setup = record(level);
+        for (const NamedPath& room : setup.backgrounds)
+            EXPECT_EQ(std::make_pair(0, 0), std::make_pair(room.width, room.height));
+        for (const NamedPath& popup : setup.popupBackgrounds) {
+            EXPECT_EQ(popup.width > 0, popup.height > 0) << popup.path;
+            EXPECT_GE(std::min(popup.width, popup.height), 0) << popup.path;
+            const auto at = sizeOf.try_emplace(popup.path, popup.width, popup.height).first;
+            EXPECT_EQ(at->second, std::make_pair(popup.width, popup.height)) << popup.path << " has two sizes";
+        }
+    }
+}
+
 // The room is a level's background picture and the close-ups lie in a level's popup folder;
 // a level may show another level's pictures (level 4 the hall of level 2, level 19 the park
 // of level 16) only where that level's own record shows them too.
@@ -178,7 +197,7 @@ TEST(AdventureSetup, EveryFileARecordNamesIsInTheContentListAtItsSize) {
             expect(where + " room",
                    {room.path, FileKind::picture, game::content::kRoomWidth, game::content::kRoomHeight});
         for (const NamedPath& popup : setup.popupBackgrounds) {
-            const game::content::Size size = game::content::popupPictureSize(popup.path);
+            const game::content::Size size = game::content::popupPictureSize(popup);
             expect(where + " " + popup.id, {popup.path, FileKind::picture, size.width, size.height});
         }
         for (const ObjectEntry& e : setup.objects) {

@@ -253,7 +253,7 @@ TEST(Chain, CompletingEachLevelSavesTheNextTakesTheChainsRoadAndMarksOnlyTheLast
         const Road road = game::nextAfterLevel(row.level + 1);
         game.stub(road.scene);
         game.state().currentLevel = row.level;
-        game::completeLevel(game.context(), row.level);
+        game::completeLevel(game.parts(), row.level);
         const bool finishes = row.level + 1 == game::kFinishedLevel;
         EXPECT_EQ(game.state().currentLevel, row.level + 1);
         EXPECT_EQ(game.documentText(game::kContinueFromLevelFile), std::to_string(row.level + 1));

@@ -1,6 +1,6 @@
 // The lists of content files: the fixed table is well formed (each path once, a size for
 // every picture, the right file type for each kind); the level files follow the records and
-// descriptors (rooms at full size, close-ups at the size their scene shows, animated objects'
+// descriptors (rooms at full size, close-ups at the size their record gives, animated objects'
 // sheets by the level that loads them, a room that two levels share listed once); and the
 // whole list names each path once, with the fixed table's entry where both name a path.
 #include <gmock/gmock.h>
@@ -70,7 +70,7 @@ TEST(LevelContentFiles, followTheRecordsAndDescriptors) {
     EXPECT_TRUE(find(files, "images/lostLevels/level3/objeler.png"));
 }
 
-TEST(LevelContentFiles, closeUpsAtTheSizeTheirSceneShows) {
+TEST(LevelContentFiles, closeUpsAtTheSizeTheirRecordGives) {
     EXPECT_EQ(kPopupPictureSize, popupPictureSize("images/levels/level1/popupBackgrounds/garbage.jpg").width);
     const Size globe = popupPictureSize("images/levels/level8/popupBackgrounds/globeSplash.jpg");
     EXPECT_EQ(826, globe.width);

@@ -26,7 +26,7 @@ constexpr const char* kStrings = R"({"act1Text": "Act one", "afterFireText": "Af
 struct CutsceneGame : TestGame {
     explicit CutsceneGame(engine::DeviceInfo info = device()) : TestGame(std::move(info)) {
         content("translations/english.txt", kStrings);
-        game::registerCutscenes(context());
+        game::registerCutscenes(parts());
         for (const char* key :
              {game::kLogoScene, game::kMainMenuScene, kAdventureLoader, kHiddenObjectsLoader, game::kCreditsScene})
             stubs[key] = &stub(key);

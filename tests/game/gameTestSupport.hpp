@@ -91,6 +91,7 @@ struct TestGame {
 
     engine::Engine& engine() { return app.engine(); }
     game::GameContext& context() { return app.context(); }
+    game::LevelParts parts() { return game::levelParts(app.context()); }
     game::GameState& state() { return app.context().state; }
     const engine::ServiceLog& services() { return app.engine().services().log(); }
 

@@ -129,7 +129,7 @@ TEST(HiddenObjectBuild, ListsBackgroundSpecialItemAndEntriesAndChoosesTheRecords
         SCOPED_TRACE(c.level);
         HiddenGame game;
         game.app.start();
-        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.context(), c.kind, c.level);
+        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.parts(), c.kind, c.level);
         ASSERT_EQ(bundle.var5.size(), c.places);
         EXPECT_EQ(bundle.var4, c.chosen);
         EXPECT_EQ(countActive(bundle), c.chosen);
@@ -155,8 +155,7 @@ TEST(HiddenObjectBuild, PlacesObjectsAndTheInterfaceForTheDevice) {
         SCOPED_TRACE(c.model);
         HiddenGame game(c.model);
         game.app.start();
-        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.context(), HiddenObjectKind::chapterLevel,
-                                                                       3);
+        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.parts(), HiddenObjectKind::chapterLevel, 3);
         const engine::DisplayObject& lighter = *bundle.var5[1]->view;
         EXPECT_FLOAT_EQ(lighter.x, c.x);
         EXPECT_FLOAT_EQ(lighter.y, c.y);
@@ -216,7 +215,7 @@ TEST(HiddenObjectRestore, RestoresTheSavedPlayOfTheLevelAndIgnoresAnotherLevelsF
         game.app.start();
         const bool isLost = std::string_view(c.file).starts_with("2\n");
         if (isLost) game.document(game::kLostLevelProgressDataFile, c.file);
-        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.context(),
+        game::HiddenObjectBundle bundle = game::buildHiddenObjectLevel(game.parts(),
                                                                        isLost ? HiddenObjectKind::lostLevel
                                                                               : HiddenObjectKind::chapterLevel,
                                                                        c.level);
@@ -287,7 +286,7 @@ TEST(HiddenObjectScene, CtrlWheelZoomsThePictureAndNeitherFindsNorMisses) {
     EXPECT_EQ(game.missMarks(), 0);
     EXPECT_EQ(game.scene().remaining(), remaining);
     EXPECT_EQ(*game.scene().objectNamedBy("slotLeft"), named);
-    EXPECT_FLOAT_EQ(game::toolkitState(game.context()).pinch.layer.lock()->xScale, 1.1f * 1.1f);
+    EXPECT_FLOAT_EQ(game::toolkitState(game.parts()).pinch.layer.lock()->xScale, 1.1f * 1.1f);
 }
 
 TEST(HiddenObjectScene, ThreeFindsWithinASecondRefillEachSlotAfterItsOwnFind) {
@@ -483,7 +482,7 @@ TEST(HiddenObjectScene, PansAboveTheBar) {
         SCOPED_TRACE(model);
         HiddenGame game(model);
         game.load(HiddenObjectKind::chapterLevel, 18);
-        const game::PinchBounds bounds = game::getBounds(game::toolkitState(game.context()).pinch);
+        const game::PinchBounds bounds = game::getBounds(game::toolkitState(game.parts()).pinch);
         const float im = game.state().imageMultiplier;
         EXPECT_FLOAT_EQ(bounds.left, 0);
         EXPECT_FLOAT_EQ(bounds.right, game.engine().contentWidth());
@@ -542,12 +541,12 @@ TEST(HiddenObjectScene, TheMenusSoundSwitchSavesTheSettingAndSetsTheMusic) {
     EXPECT_TRUE(game.state().isSoundOn);
     EXPECT_EQ(static_cast<engine::Button&>(*game.driver.find("buttonSound")).label(), "Sound On");
     EXPECT_FLOAT_EQ(audio.volume(), 2);
-    EXPECT_FLOAT_EQ(audio.volume(game::toolkitState(game.context()).musicChannel), 2);
+    EXPECT_FLOAT_EQ(audio.volume(game::toolkitState(game.parts()).musicChannel), 2);
     const auto saved = game::loadSettings(game.context().preferences, game.log);
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->isSoundOn);
     game.driver.tap("buttonSound");
-    EXPECT_FLOAT_EQ(audio.volume(game::toolkitState(game.context()).musicChannel), 0);
+    EXPECT_FLOAT_EQ(audio.volume(game::toolkitState(game.parts()).musicChannel), 0);
 }
 
 // A browser's page has no program to end: the menu keeps its other buttons.

@@ -22,7 +22,7 @@ void enterHiddenObjectLevel(LevelGame& game, game::HiddenObjectKind kind, int le
     const bool isChapter = kind == game::HiddenObjectKind::chapterLevel;
     (isChapter ? game.state().currentLevel : game.state().currentLostLevel) = level;
     game.engine().scenes().gotoScene(isChapter ? game::kHiddenObjectsLevelScene : game::kLostLevelScene,
-                                     {0, game::buildHiddenObjectLevel(game.context(), kind, level)});
+                                     {0, game::buildHiddenObjectLevel(game.parts(), kind, level)});
     game.driver.frames(1);
 }
 

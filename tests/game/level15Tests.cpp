@@ -52,7 +52,7 @@ struct Level15Game : LevelGame {
     // it with the room pushed up; false when no load of kMostLoads did.
     bool enterWithVariant(int popupID) {
         for (int load = 0; load < kMostLoads; ++load, driver.wait(1000)) {
-            game::LevelBundle bundle = game::buildAdventureLevel(context(), kLevel);
+            game::LevelBundle bundle = game::buildAdventureLevel(parts(), kLevel);
             if (variantOf(bundle) != popupID) continue;
             state().currentLevel = kLevel;
             engine().scenes().gotoScene(game::adventureLevelSceneKey(kLevel), {0, std::move(bundle)});
@@ -89,7 +89,7 @@ TEST(Level15Variants, TheLoaderDrawsBothHidingPlacesAcrossLoads) {
     Level15Game game;
     std::set<int> drawn;
     for (int load = 0; load < kMostLoads && drawn.size() < 2; ++load, game.driver.wait(1000))
-        drawn.insert(Level15Game::variantOf(game::buildAdventureLevel(game.context(), kLevel)));
+        drawn.insert(Level15Game::variantOf(game::buildAdventureLevel(game.parts(), kLevel)));
     EXPECT_EQ(drawn, (std::set<int>{1, 2}));
 }
 

@@ -38,14 +38,14 @@ struct LevelGame : gametest::TestGame {
         content("translations/english.txt", strings);
         menu = &stub(game::kMainMenuScene);
         loader = &stub(game::kLoadAdventureLevelScene);
-        game::registerLevels(context());
+        game::registerLevels(parts());
         app.start();
     }
 
     // Enters the scene under `key` at once with the bundle that the loader builds for `level`.
     void enter(const std::string& key, int level) {
         state().currentLevel = level;
-        engine().scenes().gotoScene(key, {0, game::buildAdventureLevel(context(), level)});
+        engine().scenes().gotoScene(key, {0, game::buildAdventureLevel(parts(), level)});
         driver.frames(1);
     }
     void enterLevel(int level) { enter(game::adventureLevelSceneKey(level), level); }
@@ -72,8 +72,8 @@ struct LevelGame : gametest::TestGame {
         auto o = find(name);
         return o && o->isEffectivelyVisible();
     }
-    std::string inventory() { return game::inventoryIds(context()).value_or("(no toolkit)"); }
-    game::ToolkitState& toolkit() { return game::toolkitState(context()); }
+    std::string inventory() { return game::inventoryIds(parts()).value_or("(no toolkit)"); }
+    game::ToolkitState& toolkit() { return game::toolkitState(parts()); }
 
     // A touch on an object that takes it, and its flight into the inventory.
     void take(const std::string& name) {

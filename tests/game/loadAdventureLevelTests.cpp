@@ -49,7 +49,7 @@ struct LoaderGame : TestGame {
     explicit LoaderGame(int level, const std::string& model = "Desktop") : TestGame(device(model)) {
         content("translations/english.txt", kStrings);
         menu = &stub(game::kMainMenuScene);
-        game::registerLoaders(context());
+        game::registerLoaders(parts());
         for (int n : game::kAdventureLevels) {
             LevelStandIn::Log& log = levels[n];
             engine::Engine& e = engine();
@@ -64,7 +64,7 @@ struct LoaderGame : TestGame {
         engine().scenes().gotoScene(game::kLoadAdventureLevelScene, {fadeMs, {}});
         driver.frames(1);
     }
-    game::LevelBundle build() { return game::buildAdventureLevel(context(), state().currentLevel); }
+    game::LevelBundle build() { return game::buildAdventureLevel(parts(), state().currentLevel); }
 
     StubScene::Log* menu = nullptr;
     std::map<int, LevelStandIn::Log> levels;

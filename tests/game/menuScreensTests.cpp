@@ -30,7 +30,7 @@ constexpr const char* kMenuMusic = "soundFiles/menu.mp3";
 struct MenuGame : TestGame {
     explicit MenuGame(engine::DeviceInfo info = device()) : TestGame(std::move(info)) {
         content("translations/english.txt", kMenuTable);
-        game::registerMenuScreens(context());
+        game::registerMenuScreens(parts());
     }
 
     // Start-up, then straight into the scene (no fade), entered.

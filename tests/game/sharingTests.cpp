@@ -10,8 +10,8 @@ namespace {
 class SharingTest : public testing::Test {
 protected:
     SharingTest() { game.app.start(); }
-    void pressFacebook() { game::showDialog_onRelease(game::sharingParts(game.context()), {}); }
-    void pressTwitter() { game::showTwitter_onRelease(game::sharingParts(game.context()), {}); }
+    void pressFacebook() { game::showDialog_onRelease(game::sharingParts(game.parts()), {}); }
+    void pressTwitter() { game::showTwitter_onRelease(game::sharingParts(game.parts()), {}); }
 
     TestGame game;
 };

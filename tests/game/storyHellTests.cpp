@@ -28,7 +28,7 @@ constexpr const char* kSnow = "images/levels/level15/stars3.png";
 // them: the main menu, the loaders and the credits.
 struct EndingGame : TestGame {
     explicit EndingGame(engine::DeviceInfo info = device()) : TestGame(std::move(info)) {
-        game::registerCutscenes(context());
+        game::registerCutscenes(parts());
         for (const char* key : {game::kLogoScene, game::kMainMenuScene, game::kLoadAdventureLevelScene,
                                 game::kLoadHiddenObjectsLevelScene, game::kCreditsScene})
             stubs[key] = &stub(key);

@@ -147,7 +147,7 @@ TEST(ToolkitSoundSwitch, VolumesFollowTheChannelVariables) {
         SCOPED_TRACE(c.name);
         ToolkitGame t;
         t.state().isSoundOn = c.soundOnAtLoad;
-        game::toolkitState(t.context());
+        game::toolkitState(t.parts());
         EXPECT_EQ(c.soundOnAtLoad ? 2 : 0, t.engine().audio().volume());
         EXPECT_EQ(c.soundOnAtLoad ? 1 : 0, t.game.fake.audio.master);
         std::shared_ptr<engine::Button> button;

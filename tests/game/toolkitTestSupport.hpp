@@ -37,14 +37,14 @@ inline constexpr const char* kStrings = R"({
 // The scene: everything a case needs of the level it plays in.
 class LevelScene : public engine::Scene {
 public:
-    LevelScene(game::GameContext& context, int level, std::function<void(LevelScene&)> build)
-        : m_context(context), m_level(level), m_build(std::move(build)) {}
+    LevelScene(const game::LevelParts& parts, int level, std::function<void(LevelScene&)> build)
+        : m_parts(parts), m_level(level), m_build(std::move(build)) {}
 
     void create(const std::any&) override {
-        m_context.state.isCleanedUp = false;
-        actions.emplace(m_context, owner(), m_level, game::levelRules(m_level));
+        m_parts.state.isCleanedUp = false;
+        actions.emplace(m_parts, owner(), m_level, game::levelRules(m_level));
         layers = actions->createLayers(view());
-        engine::Engine& e = m_context.engine;
+        engine::Engine& e = m_parts.engine;
         const float w = e.contentWidth();
         const float h = e.contentHeight();
         bar = e.display().newRect(layers.interfaceLayer.get(),
@@ -61,9 +61,9 @@ public:
     }
     void exit() override {
         ++exits;
-        if (!m_context.state.isCleanedUp) {
+        if (!m_parts.state.isCleanedUp) {
             actions->cleanUp();
-            m_context.state.isCleanedUp = true;
+            m_parts.state.isCleanedUp = true;
         }
     }
 
@@ -75,7 +75,7 @@ public:
     int exits = 0;
 
 private:
-    game::GameContext& m_context;
+    game::LevelParts m_parts;
     int m_level;
     std::function<void(LevelScene&)> m_build;
 };
@@ -95,7 +95,7 @@ struct ToolkitGame {
     // Enters a fresh level scene of that number; `build` adds the case's objects.
     LevelScene& enterLevel(int level = 1, std::function<void(LevelScene&)> build = {}) {
         engine().scenes().registerScene(kLevelScene, [this, level, build] {
-            auto made = std::make_unique<LevelScene>(context(), level, build);
+            auto made = std::make_unique<LevelScene>(parts(), level, build);
             scene = made.get();
             return made;
         });
@@ -106,8 +106,9 @@ struct ToolkitGame {
 
     engine::Engine& engine() { return game.engine(); }
     game::GameContext& context() { return game.context(); }
+    game::LevelParts parts() { return game.parts(); }
     game::GameState& state() { return game.state(); }
-    game::ToolkitState& toolkit() { return game::toolkitState(context()); }
+    game::ToolkitState& toolkit() { return game::toolkitState(parts()); }
     Actions& actions() { return *scene->actions; }
     game::Layers& layers() { return scene->layers; }
 

@@ -228,7 +228,7 @@ protected:
                 room(shot);
                 auto shade = display().newRect(&shot, {kWidth / 2, kHeight / 2, kWidth, kHeight, {0, 0, 0, 1}});
                 shade->alpha = kShadeAlpha;
-                const game::content::Size size = game::content::popupPictureSize(popup.path);
+                const game::content::Size size = game::content::popupPictureSize(popup);
                 const float w = float(size.width), h = float(size.height);
                 picture(shot, popup.path, w, h, kWidth / 2, kHeight / 2);
                 const float left = kWidth / 2 - w / 2, top = kHeight / 2 - h / 2;

@@ -51,6 +51,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(app) << "no headless renderer"; }
 
     game::GameContext& context() { return app->context(); }
+    game::LevelParts parts() { return game::levelParts(app->context()); }
     engine::Engine& engine() { return app->engine(); }
     std::string text(const std::string& key) { return context().strings.lookUp(key); }
     float contentWidth() { return engine().contentWidth(); }
@@ -89,12 +90,12 @@ std::string label(const std::string& family, const std::string& key, const std::
 
 TEST_F(TextFit, objectCaptionsFitAcrossTheScreen) {
     // The toolkit's own captions, laid over a stand-in bar, give the font and size.
-    game::Actions actions(context());
+    game::Actions actions(parts());
     auto layer = engine().display().newGroup(&engine().sceneRoot());
     auto bar = engine().display().newRect(layer.get(), {640, 715, 1280, 170});
     actions.createTextDisplaysAndSound(*layer, *bar);
-    auto textCaption = game::toolkitState(context()).textCaption.lock();
-    auto interactionCaption = game::toolkitState(context()).interactionCaption.lock();
+    auto textCaption = game::toolkitState(parts()).textCaption.lock();
+    auto interactionCaption = game::toolkitState(parts()).interactionCaption.lock();
     ASSERT_TRUE(textCaption && interactionCaption);
 
     // A caption is one line, or two where its text breaks the line.

@@ -4,6 +4,7 @@
 // shows) take looking to find. No decoy imitates a wanted object by its word or its shape
 // (hiddenThings.hpp). The lost levels reuse adventure rooms, which rooms.cpp draws.
 #include "drawings.hpp"
+#include "game/chain/chapter.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "generators.hpp"
@@ -58,7 +59,7 @@ void addHiddenObjectPictures(Jobs& jobs, const Lettering& lettering) {
     for (int level : game::kHiddenObjectLevels) {
         auto setup = game::hiddenObjectSetup(level);
         if (!setup) continue;
-        Theme theme{"hidden objects", false, float(level) / 25.0f};
+        Theme theme{"hidden objects", false, float(level) / float(game::kLevelCount)};
         for (const LevelTheme& t : kThemes)
             if (t.level == level) theme = t.theme;
         addLevel(jobs, lettering, *setup, theme, theme.name + " \xc2\xb7 level " + std::to_string(level));

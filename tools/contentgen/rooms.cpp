@@ -23,6 +23,7 @@
 
 #include "displayNames.hpp"
 #include "drawings.hpp"
+#include "game/chain/chapter.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
@@ -146,7 +147,7 @@ bool isSpot(const ObjectEntry& e) {
 // The theme of the room that `level`'s record names first.
 Theme roomTheme(int level) {
     auto it = kRoomThemes.find(level);
-    return it != kRoomThemes.end() ? it->second : Theme{"room", false, float(level) / 25.0f};
+    return it != kRoomThemes.end() ? it->second : Theme{"room", false, float(level) / float(game::kLevelCount)};
 }
 
 float closeUpHue(int level) {

@@ -118,7 +118,7 @@ engine::ScenarioHooks App::scenarioHooks() {
         if (!achievement) return std::nullopt;
         return c.gameNetwork.requestCount(*achievement);
     };
-    hooks.inventory = [&c] { return inventoryIds(c); };
+    hooks.inventory = [parts = levelParts(c)] { return inventoryIds(parts); };
     hooks.slotObject = [&c](const std::string& slot) -> std::optional<std::string> {
         const auto* scene = dynamic_cast<const HiddenObjectScene*>(c.engine.scenes().current());
         return scene ? scene->objectNamedBy(slot) : std::nullopt;

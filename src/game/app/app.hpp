@@ -10,8 +10,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/scenario.hpp"
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
+#include "game/context/gameContext.hpp"
 
 namespace game {
 

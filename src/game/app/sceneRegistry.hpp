@@ -1,8 +1,8 @@
 // The one list of the game's scenes: every scene key and the factory that makes the scene
-// with the game context. The App registers them all before start-up runs.
+// with its view of the game context. The App registers them all before start-up runs.
 #pragma once
 
-#include "game/app/gameContext.hpp"
+#include "game/context/gameContext.hpp"
 
 namespace game {
 

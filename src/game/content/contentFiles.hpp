@@ -4,8 +4,6 @@
 // a file's path and size from here; the content generator draws each file at that size.
 #pragma once
 
-#include <string>
-
 namespace game::content {
 
 // One picture, width by height.
@@ -51,15 +49,13 @@ inline constexpr int kInventoryBarSolidHeight = 80;
 inline constexpr int kHiddenObjectBarHeight = 116;
 
 // ---- Close-ups (popup pictures), which the level records name.
-// The size at which the adventure loader shows a close-up.
+// The size at which the adventure loader shows a close-up whose record gives none (see
+// popupPictureSize of contentPaths.hpp).
 inline constexpr int kPopupPictureSize = 500;
 
 struct Size {
     int width = 0;
     int height = 0;
 };
-// The size at which a close-up picture is shown: the loader's 500 by 500, or the size that
-// its level's scene gives it instead.
-Size popupPictureSize(const std::string& path);
 
 }  // namespace game::content

@@ -31,19 +31,6 @@ private:
     std::vector<ContentFile> m_files;
 };
 
-// Close-ups that their scenes show at another size than the loader's.
-struct PopupSize {
-    const char* path;
-    Size size;
-};
-constexpr PopupSize kPopupSizes[] = {
-    {"images/levels/level2/popupBackgrounds/mapSplash1.jpg", {360, 360}},
-    {"images/levels/level8/popupBackgrounds/globeSplash.jpg", {826, 545}},
-    {"images/levels/level16/popupBackgrounds/candysplash.jpg", {448, 322}},
-    {"images/levels/level16/popupBackgrounds/slide19.jpg", {360, 360}},
-    {"images/levels/level19/popupBackgrounds/ticket22.jpg", {360, 360}},
-};
-
 int whole(const std::optional<float>& v) { return v ? int(std::lround(*v)) : 0; }
 
 // Collects files, keeping the first entry of each path.
@@ -77,7 +64,7 @@ void addAdventureLevel(FileList& list, int level, const AdventureSetup& setup) {
     addSound(list, setup.music, FileKind::music);
     for (const NamedPath& room : setup.backgrounds) list.add({room.path, FileKind::picture, kRoomWidth, kRoomHeight});
     for (const NamedPath& popup : setup.popupBackgrounds) {
-        const Size size = popupPictureSize(popup.path);
+        const Size size = popupPictureSize(popup);
         list.add({popup.path, FileKind::picture, size.width, size.height});
     }
     for (const ObjectEntry& e : setup.objects) {
@@ -141,9 +128,16 @@ std::vector<ContentFile> allContentFiles() {
     return list.take();
 }
 
+Size popupPictureSize(const NamedPath& popup) {
+    if (popup.width > 0 && popup.height > 0) return {popup.width, popup.height};
+    return {kPopupPictureSize, kPopupPictureSize};
+}
+
 Size popupPictureSize(const std::string& path) {
-    for (const PopupSize& p : kPopupSizes)
-        if (path == p.path) return p.size;
+    for (int level : kAdventureLevels)
+        if (auto setup = adventureSetup(level))
+            for (const NamedPath& popup : setup->popupBackgrounds)
+                if (popup.path == path) return popupPictureSize(popup);
     return {kPopupPictureSize, kPopupPictureSize};
 }
 

@@ -1,15 +1,19 @@
 // Every content file that the program names, with the size at which the game shows it: the
 // fixed files that scenes, loaders and the toolkit name in their code (the rows of
 // contentFiles.def), and the files that the level records and sheet descriptors name (rooms,
-// close-ups, object pictures, sheets, music and object sounds). The content generator draws
-// the pack from these lists; the content check compares them with a content folder. Paths
-// are relative to the content folder.
+// close-ups at the sizes the records give them, object pictures, sheets, music and object
+// sounds). The content generator draws the pack from these lists; the content check compares
+// them with a content folder. Paths are relative to the content folder.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "game/content/contentFiles.hpp"
+
+namespace game {
+struct NamedPath;
+}
 
 namespace game::content {
 
@@ -42,6 +46,13 @@ std::vector<ContentFile> fixedContentFiles();
 std::vector<ContentFile> levelContentFiles();
 // Both lists, each path once (a fixed entry wins over a level entry of the same path).
 std::vector<ContentFile> allContentFiles();
+
+// The size at which a close-up picture is shown: the one its record gives, else the loader's
+// kPopupPictureSize square.
+Size popupPictureSize(const NamedPath& popup);
+// The same for the close-up of that path, as the first adventure record that names it gives
+// it (the records that share a close-up give it one size).
+Size popupPictureSize(const std::string& path);
 
 // The descriptor name of the sheet that an animated object of `level` is drawn from, given
 // the key or variant id ("anahtar" of level 1 -> "images.levels.level1.anahtar").

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/runParts.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/toolkit/pinchm.hpp"
@@ -46,23 +46,23 @@ bool isHintablePick(const LevelObject& object, const engine::Group& room) {
 
 }  // namespace
 
-AdventureLevel::AdventureLevel(GameContext& context, LevelFrameDef def, const LevelTable& table)
-    : m_context(context), m_def(std::move(def)), m_table(table) {
+AdventureLevel::AdventureLevel(const LevelParts& parts, LevelFrameDef def, const LevelTable& table)
+    : m_parts(parts), m_def(std::move(def)), m_table(table) {
     // The pinch zoom needs two fingers; once a scene has asked for them they stay on.
-    if (m_def.switchesMultitouchOn) m_context.engine.touch().setMultitouch(true);
+    if (m_def.switchesMultitouchOn) m_parts.engine.touch().setMultitouch(true);
 }
 
-Layout AdventureLevel::layout() const { return Layout(m_context.state); }
+Layout AdventureLevel::layout() const { return Layout(m_parts.state); }
 
 std::shared_ptr<LevelObject> AdventureLevel::object(const std::string& id) {
     auto& objects = m_bundle.var3.objects;
     if (auto found = objects.find(id); found != objects.end() && found->second && found->second->view)
         return found->second;
-    m_context.engine.log().fault("level " + std::to_string(m_def.level) + ": no object \"" + id
-                                 + "\" was handed over; a hidden stand-in takes its place");
+    m_parts.engine.log().fault("level " + std::to_string(m_def.level) + ": no object \"" + id
+                               + "\" was handed over; a hidden stand-in takes its place");
     auto standIn = std::make_shared<LevelObject>();
     standIn->id = id;
-    standIn->view = m_context.engine.display().newRect(nullptr, {.name = id});
+    standIn->view = m_parts.engine.display().newRect(nullptr, {.name = id});
     standIn->view->isVisible = false;
     objects[id] = standIn;
     return standIn;
@@ -71,9 +71,9 @@ std::shared_ptr<LevelObject> AdventureLevel::object(const std::string& id) {
 std::shared_ptr<engine::DisplayObject> AdventureLevel::popupPicture(const std::string& id) {
     auto& pictures = m_bundle.var2;
     if (auto found = pictures.find(id); found != pictures.end() && found->second) return found->second;
-    m_context.engine.log().fault("level " + std::to_string(m_def.level) + ": no popup picture \"" + id
-                                 + "\" was handed over; a hidden stand-in takes its place");
-    auto standIn = m_context.engine.display().newRect(nullptr, {.name = id});
+    m_parts.engine.log().fault("level " + std::to_string(m_def.level) + ": no popup picture \"" + id
+                               + "\" was handed over; a hidden stand-in takes its place");
+    auto standIn = m_parts.engine.display().newRect(nullptr, {.name = id});
     standIn->isVisible = false;
     pictures[id] = standIn;
     return standIn;
@@ -163,15 +163,15 @@ DropRule AdventureLevel::dropRule(const RuleNames& names) {
 }
 
 void AdventureLevel::create(const std::any& params) {
-    engine::Engine& e = m_context.engine;
+    engine::Engine& e = m_parts.engine;
     if (const auto* bundle = std::any_cast<LevelBundle>(&params)) {
         m_bundle = *bundle;
     } else {
         e.log().line("level " + std::to_string(m_def.level) + " was entered without its loader; building it here");
-        m_bundle = buildAdventureLevel(m_context, m_def.level);
+        m_bundle = buildAdventureLevel(m_parts, m_def.level);
     }
-    m_frame.emplace(m_context, owner(), inLevelFrameDef());
-    m_actions.emplace(m_context, owner(), m_def.level, levelRules(m_def.level));
+    m_frame.emplace(m_parts, owner(), inLevelFrameDef());
+    m_actions.emplace(m_parts, owner(), m_def.level, levelRules(m_def.level));
     m_layers = m_actions->createLayers(view());
     m_hintTargets.clear();
 
@@ -236,7 +236,7 @@ void AdventureLevel::enter() {
 
 bool AdventureLevel::giveHint() {
     if (m_hintTargets.empty()) return false;
-    engine::Engine& e = m_context.engine;
+    engine::Engine& e = m_parts.engine;
     e.random().reseed(uint64_t(e.epochSeconds()));
     const int index = e.random().between(1, int(m_hintTargets.size()));
     const engine::Group& room = *m_layers.roomLayer;
@@ -289,7 +289,7 @@ void AdventureLevel::clockFrame() {
 }
 
 void AdventureLevel::stopClockAndLevel() {
-    engine::Runtime& runtime = m_context.engine.runtime();
+    engine::Runtime& runtime = m_parts.engine.runtime();
     for (engine::TweenHandle tween : m_clockTweens) runtime.cancel(tween);
     m_clockTweens.clear();
     // Its steps would still reach the level while its view fades out.

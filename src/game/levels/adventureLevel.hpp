@@ -31,6 +31,7 @@
 #include "engine/display.hpp"
 #include "engine/runtime.hpp"
 #include "engine/scene.hpp"
+#include "game/context/runParts.hpp"
 #include "game/levels/inLevelFrame.hpp"
 #include "game/levels/levelFrameDef.hpp"
 #include "game/levels/levelTable.hpp"
@@ -40,8 +41,6 @@
 
 namespace game {
 
-struct GameContext;
-
 // The clock's hand (content::kLevel6ClockHand) runs through its 13 frames, then shows the
 // last one again: the time is up.
 inline constexpr int kClockSteps = 14;
@@ -50,7 +49,7 @@ class AdventureLevel : public engine::Scene {
 public:
     // Made by the scene's factory before each creation; switches multi-touch on unless the
     // frame says otherwise. The table outlives the scene.
-    AdventureLevel(GameContext& context, LevelFrameDef def, const LevelTable& table = kEmptyLevelTable);
+    AdventureLevel(const LevelParts& parts, LevelFrameDef def, const LevelTable& table = kEmptyLevelTable);
 
     // Takes the LevelBundle of `params` (a scene entered without one builds its level here).
     void create(const std::any& params) final;
@@ -89,7 +88,7 @@ protected:
 
     // ---- For the levels
 
-    GameContext& context() const { return m_context; }
+    const LevelParts& parts() const { return m_parts; }
     const Actions& actions() const { return *m_actions; }
     const Layers& layers() const { return m_layers; }
     // Authored coordinates and sizes on this run's content area.
@@ -126,7 +125,7 @@ private:
     void buildCountdown();
     void showTimeOut();
 
-    GameContext& m_context;
+    LevelParts m_parts;
     LevelFrameDef m_def;
     const LevelTable& m_table;
     LevelBundle m_bundle;

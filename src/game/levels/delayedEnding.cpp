@@ -1,22 +1,21 @@
 // The wait before a level's own ending.
 #include "game/levels/delayedEnding.hpp"
 
-#include "game/app/gameContext.hpp"
+#include "game/context/runParts.hpp"
 #include "game/toolkit/completeLevel.hpp"
 
 namespace game {
 
-void DelayedEnding::start(GameContext& context, engine::OwnerId owner, int level, double delayMs) {
-    cancel(context);
-    m_timer = context.engine.runtime().performWithDelay(owner, delayMs,
-                                                        [this, &context, level](const engine::TimerEvent&) {
-                                                            m_timer = {};
-                                                            completeLevel(context, level);
-                                                        });
+void DelayedEnding::start(const RunParts& run, engine::OwnerId owner, int level, double delayMs) {
+    cancel(run);
+    m_timer = run.engine.runtime().performWithDelay(owner, delayMs, [this, run, level](const engine::TimerEvent&) {
+        m_timer = {};
+        completeLevel(run, level);
+    });
 }
 
-void DelayedEnding::cancel(GameContext& context) {
-    context.engine.runtime().cancel(m_timer);
+void DelayedEnding::cancel(const SceneParts& scene) {
+    scene.engine.runtime().cancel(m_timer);
     m_timer = {};
 }
 

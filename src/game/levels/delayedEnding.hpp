@@ -8,15 +8,16 @@
 
 namespace game {
 
-struct GameContext;
+struct RunParts;
+struct SceneParts;
 
 class DelayedEnding {
 public:
     // Ends `level` (completeLevel) after `delayMs`, on a timer of `owner`; a pending end is
     // replaced.
-    void start(GameContext& context, engine::OwnerId owner, int level, double delayMs);
+    void start(const RunParts& run, engine::OwnerId owner, int level, double delayMs);
     // Cancels the pending end, if any.
-    void cancel(GameContext& context);
+    void cancel(const SceneParts& scene);
 
 private:
     engine::TimerHandle m_timer;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/runParts.hpp"
 #include "game/services/achievements.hpp"
 
 namespace game {
@@ -38,9 +38,10 @@ LevelTable inTheHall(LevelTable level) {
     return level;
 }
 
-engine::TouchListener portraitListener(GameContext& context, const Actions& actions, const LevelObjectRef& portrait) {
-    return [&context, actions, portrait](const engine::TouchEvent& event) {
-        unlockAchievement(context.gameNetwork, Achievement::paintingIAP);
+engine::TouchListener portraitListener(GameNetworkClient& gameNetwork, const Actions& actions,
+                                       const LevelObjectRef& portrait) {
+    return [&gameNetwork, actions, portrait](const engine::TouchEvent& event) {
+        unlockAchievement(gameNetwork, Achievement::paintingIAP);
         return actions.giveInformation(event, portrait);
     };
 }

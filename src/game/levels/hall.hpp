@@ -11,7 +11,7 @@
 
 namespace game {
 
-struct GameContext;
+class GameNetworkClient;
 
 // The level's own table with the hall's areas laid out under its objects (so that the
 // level's objects take the touches where they overlap) and the information areas wired.
@@ -20,6 +20,7 @@ LevelTable inTheHall(LevelTable level);
 
 // The portrait: every touch event on it (began, moved and ended alike) sends one unlock
 // request for paintingIAP; then it gives its information.
-engine::TouchListener portraitListener(GameContext& context, const Actions& actions, const LevelObjectRef& portrait);
+engine::TouchListener portraitListener(GameNetworkClient& gameNetwork, const Actions& actions,
+                                       const LevelObjectRef& portrait);
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/runParts.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
 #include "game/state/hiddenObjectProgress.hpp"
 #include "game/state/layout.hpp"
@@ -34,11 +34,11 @@ constexpr float kHintCircleTurn = 5;  // degrees a frame
 
 }  // namespace
 
-HiddenObjectScene::HiddenObjectScene(GameContext& context, HiddenObjectKind kind, float slotWidth)
-    : m_context(context), m_kind(kind), m_slotWidth(slotWidth) {}
+HiddenObjectScene::HiddenObjectScene(const LevelParts& parts, HiddenObjectKind kind, float slotWidth)
+    : m_parts(parts), m_kind(kind), m_slotWidth(slotWidth) {}
 
 engine::TweenHandle HiddenObjectScene::tween(const engine::Ref<engine::DisplayObject>& target, engine::TweenDef def) {
-    engine::Runtime& runtime = m_context.engine.runtime();
+    engine::Runtime& runtime = m_parts.engine.runtime();
     std::erase_if(m_tweens, [&](engine::TweenHandle h) { return !runtime.isRunning(h); });
     engine::TweenHandle handle = runtime.tweenTo(owner(), target, std::move(def));
     m_tweens.push_back(handle);
@@ -49,8 +49,8 @@ engine::TweenHandle HiddenObjectScene::tween(const engine::Ref<engine::DisplayOb
 
 void HiddenObjectScene::create(const std::any& params) {
     // Two fingers zoom the room.
-    m_context.engine.touch().setMultitouch(true);
-    m_frame.emplace(m_context, owner(), inLevelFrameDef());
+    m_parts.engine.touch().setMultitouch(true);
+    m_frame.emplace(m_parts, owner(), inLevelFrameDef());
     // From the first frame on, a level left saves what has been found.
     m_frame->startFrameWork();
     makeLayers();
@@ -71,7 +71,7 @@ InLevelFrameDef HiddenObjectScene::inLevelFrameDef() {
 }
 
 void HiddenObjectScene::makeLayers() {
-    engine::Display& display = m_context.engine.display();
+    engine::Display& display = m_parts.engine.display();
     auto group = [&](engine::Group* parent, const char* name) {
         auto made = display.newGroup(parent);
         made->name = name;
@@ -91,14 +91,14 @@ void HiddenObjectScene::takeBundle(const std::any& params) {
         m_bundle = *bundle;
         return;
     }
-    const int level = currentNumberOf(m_context, m_kind);
-    m_context.engine.log().line("hidden-object scene of " + std::to_string(level)
-                                + " was entered without its loader; building it here");
-    m_bundle = buildHiddenObjectLevel(m_context, m_kind, level);
+    const int level = currentNumberOf(m_parts.state, m_kind);
+    m_parts.engine.log().line("hidden-object scene of " + std::to_string(level)
+                              + " was entered without its loader; building it here");
+    m_bundle = buildHiddenObjectLevel(m_parts, m_kind, level);
 }
 
 void HiddenObjectScene::buildInterface() {
-    engine::Engine& e = m_context.engine;
+    engine::Engine& e = m_parts.engine;
     m_frame->buildMenu(m_menuLayer);
     auto bar = m_frame->buildInterface(*m_interfaceLayer, m_bundle.var6.inventory, m_bundle.var6.hint);
     bar->x = e.contentWidth() / 2;
@@ -106,12 +106,12 @@ void HiddenObjectScene::buildInterface() {
 }
 
 void HiddenObjectScene::buildRoom() {
-    engine::Engine& e = m_context.engine;
-    PinchState& pinch = toolkitState(m_context).pinch;
+    engine::Engine& e = m_parts.engine;
+    PinchState& pinch = toolkitState(m_parts).pinch;
     initPinchModule(pinch, e.touch(),
                     {m_roomLayer,
                      m_hintLayer,
-                     {0, e.contentWidth(), 0, e.contentHeight() - Layout(m_context.state).size(kPanBarHeight)}});
+                     {0, e.contentWidth(), 0, e.contentHeight() - Layout(m_parts.state).size(kPanBarHeight)}});
 
     std::vector<std::string> waiting;
     for (size_t place = 0; place < m_bundle.var5.size(); ++place) {
@@ -144,7 +144,7 @@ void HiddenObjectScene::buildRoom() {
 }
 
 void HiddenObjectScene::enter() {
-    engine::Engine& e = m_context.engine;
+    engine::Engine& e = m_parts.engine;
     e.random().reseed(uint64_t(e.epochSeconds()));
     makeSlots();
     m_turning = e.runtime().addFrameListener(owner(), [this] {
@@ -157,8 +157,8 @@ void HiddenObjectScene::enter() {
 }
 
 void HiddenObjectScene::makeSlots() {
-    engine::Engine& e = m_context.engine;
-    const GameState& state = m_context.state;
+    engine::Engine& e = m_parts.engine;
+    const GameState& state = m_parts.state;
     const Layout at(state);
     const engine::DisplayObject* bar = m_bundle.var6.inventory.get();
     const float barY = bar ? bar->y : e.contentHeight();
@@ -242,7 +242,7 @@ void HiddenObjectScene::refill(Slot slot) {
 
 void HiddenObjectScene::fadeSlot(Slot slot, float alpha, std::function<void()> then) {
     const size_t i = NameSlots::index(slot);
-    m_context.engine.runtime().cancel(m_slotTweens[i]);
+    m_parts.engine.runtime().cancel(m_slotTweens[i]);
     m_slotTweens[i] = tween(m_slotTexts[i], {.time = kSlotFadeMs, .alpha = alpha, .onComplete = std::move(then)});
 }
 
@@ -284,7 +284,7 @@ std::shared_ptr<HiddenObject> HiddenObjectScene::hintTarget() const {
 
 void HiddenObjectScene::bringIntoView(const engine::DisplayObject& target) {
     engine::Group& room = *m_roomLayer;
-    const PinchBounds bounds = getBounds(toolkitState(m_context).pinch);
+    const PinchBounds bounds = getBounds(toolkitState(m_parts).pinch);
     const float x = target.x * room.xScale + room.x;
     const float y = target.y * room.yScale + room.y;
     const float m = kHintBringIntoViewMargin;
@@ -295,7 +295,7 @@ void HiddenObjectScene::bringIntoView(const engine::DisplayObject& target) {
     };
     room.x += shift(x - m, x + m, bounds.left, bounds.right);
     room.y += shift(y - m, y + m, bounds.top, bounds.bottom);
-    keepBoundsCovered(toolkitState(m_context).pinch, room);
+    keepBoundsCovered(toolkitState(m_parts).pinch, room);
     m_hintLayer->x = room.x;
     m_hintLayer->y = room.y;
     m_hintLayer->xScale = room.xScale;
@@ -304,7 +304,7 @@ void HiddenObjectScene::bringIntoView(const engine::DisplayObject& target) {
 
 void HiddenObjectScene::addHintCircle(const std::shared_ptr<HiddenObject>& target) {
     engine::SheetRef sheet = hintCircleSheet();
-    auto circle = m_context.engine.display().newSprite(
+    auto circle = m_parts.engine.display().newSprite(
         m_hintLayer.get(), sheet,
         {{.name = "circle", .start = 1, .count = sheet->frameCount(), .time = kHintCircleMs, .loopCount = 1}});
     circle->name = "hintCircle";
@@ -331,11 +331,11 @@ void HiddenObjectScene::addHintCircle(const std::shared_ptr<HiddenObject>& targe
 
 void HiddenObjectScene::saveProgress() {
     if (m_remaining <= 0 || m_frame->isCleanedUp()) return;
-    const int level = currentNumberOf(m_context, m_kind);
+    const int level = currentNumberOf(m_parts.state, m_kind);
     std::vector<std::shared_ptr<HiddenObject>> chosen;
     for (const HiddenObjectRef& ref : m_chosen)
         if (auto o = ref.lock()) chosen.push_back(o);
-    m_context.textFiles.save(progressFileOf(m_kind), formatProgress(level, progressLinesOf(chosen)));
+    m_parts.textFiles.save(progressFileOf(m_kind), formatProgress(level, progressLinesOf(chosen)));
 }
 
 void HiddenObjectScene::exit() {
@@ -345,7 +345,7 @@ void HiddenObjectScene::exit() {
 
 void HiddenObjectScene::cleanUp() {
     m_frame->cleanUp([this] {
-        engine::Runtime& runtime = m_context.engine.runtime();
+        engine::Runtime& runtime = m_parts.engine.runtime();
         runtime.removeListener(m_turning);
         runtime.removeListener(m_notifications);
         for (engine::TweenHandle handle : m_tweens) runtime.cancel(handle);

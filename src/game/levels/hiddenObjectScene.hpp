@@ -24,13 +24,12 @@
 #include <vector>
 
 #include "engine/scene.hpp"
+#include "game/context/runParts.hpp"
 #include "game/levels/inLevelFrame.hpp"
 #include "game/levels/nameSlots.hpp"
 #include "game/loaders/hiddenObject.hpp"
 
 namespace game {
-
-struct GameContext;
 
 inline constexpr double kFindFadeMs = 1000;
 inline constexpr double kSlotFadeMs = 300;
@@ -50,7 +49,7 @@ public:
     int remaining() const { return m_remaining; }
 
 protected:
-    HiddenObjectScene(GameContext& context, HiddenObjectKind kind, float slotWidth);
+    HiddenObjectScene(const LevelParts& parts, HiddenObjectKind kind, float slotWidth);
 
     // ---- What the twins do differently
 
@@ -65,7 +64,7 @@ protected:
 
     // ---- For the twins
 
-    GameContext& context() const { return m_context; }
+    const LevelParts& parts() const { return m_parts; }
     const HiddenObjectBundle& bundle() const { return m_bundle; }
     engine::Group& roomLayer() const { return *m_roomLayer; }
     engine::Group& interfaceLayer() const { return *m_interfaceLayer; }
@@ -95,7 +94,7 @@ private:
     void saveProgress();
     void cleanUp();
 
-    GameContext& m_context;
+    LevelParts m_parts;
     HiddenObjectKind m_kind;
     float m_slotWidth;
     HiddenObjectBundle m_bundle;

@@ -7,13 +7,13 @@
 
 namespace game {
 
-struct GameContext;
+struct LevelParts;
 
 // "scripts.levels.hiddenObjectsLevel" and "scripts.levels.lostLevel".
-std::unique_ptr<engine::Scene> makeHiddenObjectsLevel(GameContext& context);
-std::unique_ptr<engine::Scene> makeLostLevel(GameContext& context);
+std::unique_ptr<engine::Scene> makeHiddenObjectsLevel(const LevelParts& parts);
+std::unique_ptr<engine::Scene> makeLostLevel(const LevelParts& parts);
 
-// Registers both with the context's scene manager.
-void registerHiddenObjectScenes(GameContext& context);
+// Registers both with the run's scene manager.
+void registerHiddenObjectScenes(const LevelParts& parts);
 
 }  // namespace game

@@ -2,9 +2,9 @@
 // grow and fade in the room, the full-size hint circle, and the last find that moves the
 // chapter on through the chain (the map pieces after levels 9, 10 and 11, level 25's loader
 // after 24, the ending after 25, the adventure loader after 3, 18 and 21).
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/runParts.hpp"
 #include "game/levels/hiddenObjectScene.hpp"
 #include "game/levels/hiddenObjectScenes.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
@@ -23,14 +23,14 @@ constexpr float kMissMarkGrownScale = 1.5f;
 
 class HiddenObjectsLevel final : public HiddenObjectScene {
 public:
-    explicit HiddenObjectsLevel(GameContext& context)
-        : HiddenObjectScene(context, HiddenObjectKind::chapterLevel, kChapterSlotWidth) {}
+    explicit HiddenObjectsLevel(const LevelParts& parts)
+        : HiddenObjectScene(parts, HiddenObjectKind::chapterLevel, kChapterSlotWidth) {}
 
 private:
     // In the room, so that it zooms and pans with what was tapped.
     void showMissMark(engine::Vec2 contentPoint) override {
-        auto mark = context().engine.display().newImageRect(&roomLayer(), content::kMissMark.path, kMissMarkWidth,
-                                                            kMissMarkHeight);
+        auto mark = parts().engine.display().newImageRect(&roomLayer(), content::kMissMark.path, kMissMarkWidth,
+                                                          kMissMarkHeight);
         mark->name = "missMark";
         const engine::Vec2 at = roomLayer().contentToLocal(contentPoint);
         mark->x = at.x;
@@ -48,7 +48,7 @@ private:
     engine::SheetRef hintCircleSheet() const override { return content::gridSheet(content::kHintCircle); }
 
     void finishLevel() override {
-        GameContext& c = context();
+        const LevelParts& c = parts();
         const int solved = c.state.currentLevel;
         // The change of scene waits for the frame's end, so the next level is saved before the
         // finished play is forgotten; a level not left keeps its play.
@@ -58,8 +58,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeHiddenObjectsLevel(GameContext& context) {
-    return std::make_unique<HiddenObjectsLevel>(context);
+std::unique_ptr<engine::Scene> makeHiddenObjectsLevel(const LevelParts& parts) {
+    return std::make_unique<HiddenObjectsLevel>(parts);
 }
 
 }  // namespace game

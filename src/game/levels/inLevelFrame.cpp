@@ -7,10 +7,10 @@
 #include <iterator>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/runParts.hpp"
 #include "game/screens/borders.hpp"
 #include "game/services/sharing.hpp"
 #include "game/state/layout.hpp"
@@ -46,15 +46,15 @@ const char* soundLabelKey(bool isSoundOn) { return isSoundOn ? "soundOn" : "soun
 
 }  // namespace
 
-InLevelFrame::InLevelFrame(GameContext& context, engine::OwnerId owner, InLevelFrameDef def)
-    : m_context(context), m_owner(owner), m_def(std::move(def)), m_actions(context, owner, m_def.chapterLevel) {
-    m_context.state.isCleanedUp = false;
+InLevelFrame::InLevelFrame(const LevelParts& parts, engine::OwnerId owner, InLevelFrameDef def)
+    : m_parts(parts), m_owner(owner), m_def(std::move(def)), m_actions(parts, owner, m_def.chapterLevel) {
+    m_parts.state.isCleanedUp = false;
 }
 
 // ---- Building -------------------------------------------------------------------------
 
 std::shared_ptr<engine::Rectangle> InLevelFrame::addShade(engine::Group& parent, const std::string& name) const {
-    engine::Engine& e = m_context.engine;
+    engine::Engine& e = m_parts.engine;
     const float w = e.contentWidth();
     const float h = e.contentHeight();
     auto shade = e.display().newRect(
@@ -64,9 +64,9 @@ std::shared_ptr<engine::Rectangle> InLevelFrame::addShade(engine::Group& parent,
 }
 
 std::shared_ptr<engine::Image> InLevelFrame::addMenuBackground(engine::Group& parent, const std::string& name) const {
-    engine::Engine& e = m_context.engine;
+    engine::Engine& e = m_parts.engine;
     auto background = content::newPicture(e.display(), &parent, content::kMenuBackground,
-                                          Layout(m_context.state).scale());
+                                          Layout(m_parts.state).scale());
     background->name = name;
     background->x = e.contentWidth() / 2;
     background->y = e.contentHeight() / 2;
@@ -74,8 +74,8 @@ std::shared_ptr<engine::Image> InLevelFrame::addMenuBackground(engine::Group& pa
 }
 
 void InLevelFrame::addMenuButtons(engine::Group& parent, const std::vector<std::string>& ids, bool scaledFont) {
-    engine::Engine& e = m_context.engine;
-    const GameState& state = m_context.state;
+    engine::Engine& e = m_parts.engine;
+    const GameState& state = m_parts.state;
     const Layout at(state);
     const float height = at.size(float(content::kInactiveButton.height));
     float y = e.contentHeight() / 2 - height;
@@ -90,7 +90,7 @@ void InLevelFrame::addMenuButtons(engine::Group& parent, const std::vector<std::
         engine::newButton(e.display(), e.touch(), &parent,
                           {.id = id,
                            .defaultFile = content::kInactiveButton.path,
-                           .label = m_context.strings.lookUp(labelKey),
+                           .label = m_parts.strings.lookUp(labelKey),
                            .font = state.font_1,
                            .fontSize = scaledFont ? at.size(kMenuFontSize) : kMenuFontSize,
                            .width = at.size(float(content::kInactiveButton.width)),
@@ -112,18 +112,18 @@ void InLevelFrame::buildMenu(const std::shared_ptr<engine::Group>& menuLayer) {
         return true;
     });
     addMenuBackground(menu, "menuBackground");
-    auto buttons = m_context.engine.display().newGroup(&menu);
+    auto buttons = m_parts.engine.display().newGroup(&menu);
     buttons->name = "menuButtons";
     m_menuButtons = buttons;
     addMenuButtons(*buttons, {"buttonMainMenu", "buttonSound", "buttonExit"}, m_def.scaledMenuFont);
-    addShareButtons(sharingParts(m_context), *buttons);
+    addShareButtons(sharingParts(m_parts), *buttons);
 }
 
 std::shared_ptr<engine::DisplayObject> InLevelFrame::buildInterface(engine::Group& ui,
                                                                     std::shared_ptr<engine::DisplayObject> bar,
                                                                     const std::shared_ptr<engine::Sprite>& hintButton,
                                                                     float solidShare) {
-    engine::Engine& e = m_context.engine;
+    engine::Engine& e = m_parts.engine;
     if (!bar) bar = e.display().newRect(nullptr, {.name = "inventory"});
     ui.insert(bar);
     bar->isVisible = true;
@@ -131,7 +131,7 @@ std::shared_ptr<engine::DisplayObject> InLevelFrame::buildInterface(engine::Grou
     const float solidTop = bar->y + bar->height * bar->yScale * (0.5f - solidShare);
     bar->addTouchListener([solidTop](const engine::TouchEvent& event) { return event.position.y >= solidTop; });
 
-    const float side = Layout(m_context.state).size(float(content::kMenuButtonOff.width));
+    const float side = Layout(m_parts.state).size(float(content::kMenuButtonOff.width));
     engine::newButton(e.display(), e.touch(), &ui,
                       {.id = "buttonMenu",
                        .defaultFile = content::kMenuButtonOff.path,
@@ -171,9 +171,9 @@ void InLevelFrame::playMusic(const std::string& file, const std::map<std::string
 }
 
 void InLevelFrame::playOwnMusic(const std::string& file) {
-    engine::Audio& audio = m_context.engine.audio();
-    const float volume = m_context.state.isSoundOn ? engine::kFullVolume : engine::kSilence;
-    int& held = toolkitState(m_context).musicChannel;
+    engine::Audio& audio = m_parts.engine.audio();
+    const float volume = m_parts.state.isSoundOn ? engine::kFullVolume : engine::kSilence;
+    int& held = toolkitState(m_parts).musicChannel;
     audio.setVolume(volume, held);
     m_musicStream = audio.loadStream(file);
     m_musicChannel = audio.play(m_musicStream,
@@ -185,7 +185,7 @@ void InLevelFrame::playOwnMusic(const std::string& file) {
 }
 
 void InLevelFrame::buildBorders(engine::Group& layer, engine::Group& view) const {
-    addBorders(m_context, layer);
+    addBorders(m_parts, layer);
     if (!m_def.stripsAboveMenu) return;
     for (const char* name : {"topBorder", "downBorder"})
         if (auto strip = layer.findByName(name)) view.insert(strip);
@@ -208,13 +208,13 @@ void InLevelFrame::closeMenu() {
         m_isHintPausedByMenu = false;
         if (auto button = m_hintButton.lock()) button->play();
     }
-    engine::Audio& audio = m_context.engine.audio();
+    engine::Audio& audio = m_parts.engine.audio();
     if (m_def.sound == LevelSound::ownMusic && m_musicChannel != 0 && !audio.isPlaying(m_musicChannel))
         audio.resume(m_musicChannel);
 }
 
 void InLevelFrame::fadeMenu(float alpha) {
-    engine::Runtime& runtime = m_context.engine.runtime();
+    engine::Runtime& runtime = m_parts.engine.runtime();
     // Whatever the menu or an overlay opens over is out of play: a drag held meanwhile must
     // not drop under it.
     if (alpha > 0) m_actions.endDrags();
@@ -227,7 +227,7 @@ void InLevelFrame::hideMenuButtons() {
 }
 
 void InLevelFrame::act(MenuAction action, engine::Button& button) {
-    engine::Engine& e = m_context.engine;
+    engine::Engine& e = m_parts.engine;
     switch (action) {
         case MenuAction::sound:
             if (m_def.sound == LevelSound::toolkitChannels)
@@ -253,11 +253,11 @@ void InLevelFrame::act(MenuAction action, engine::Button& button) {
 }
 
 void InLevelFrame::switchOwnMusic(engine::Button& button) {
-    GameState& state = m_context.state;
+    GameState& state = m_parts.state;
     state.isSoundOn = !state.isSoundOn;
-    button.setLabel(m_context.strings.lookUp(soundLabelKey(state.isSoundOn)));
-    saveSettings(m_context.preferences, m_context.state);
-    engine::Audio& audio = m_context.engine.audio();
+    button.setLabel(m_parts.strings.lookUp(soundLabelKey(state.isSoundOn)));
+    saveSettings(m_parts.preferences, m_parts.state);
+    engine::Audio& audio = m_parts.engine.audio();
     // Entered with sound off before any channel was held, the whole output was silenced.
     if (state.isSoundOn) audio.setVolume(engine::kFullVolume);
     if (m_musicChannel != 0) audio.setVolume(state.isSoundOn ? engine::kFullVolume : engine::kSilence, m_musicChannel);
@@ -274,7 +274,7 @@ void InLevelFrame::pressHint() {
 }
 
 void InLevelFrame::startFrameWork() {
-    m_frameWork = m_context.engine.runtime().addFrameListener(m_owner, [this] { everyFrame(); });
+    m_frameWork = m_parts.engine.runtime().addFrameListener(m_owner, [this] { everyFrame(); });
 }
 
 void InLevelFrame::everyFrame() {
@@ -301,7 +301,7 @@ void InLevelFrame::holdWhileShown() {
 }
 
 bool InLevelFrame::isLeft() const {
-    const GameState& state = m_context.state;
+    const GameState& state = m_parts.state;
     return m_isLeaving || state.currentScene == kBackToMenuSignal
            || (m_def.chapterLevel != 0 && state.currentLevel != m_def.chapterLevel);
 }
@@ -309,7 +309,7 @@ bool InLevelFrame::isLeft() const {
 void InLevelFrame::stopFrameWork() {
     if (m_isStopped) return;
     m_isStopped = true;
-    engine::Runtime& runtime = m_context.engine.runtime();
+    engine::Runtime& runtime = m_parts.engine.runtime();
     runtime.removeListener(m_frameWork);
     runtime.cancel(m_menuTween);
     // Its steps would still reach the level while its view fades out.
@@ -322,18 +322,18 @@ void InLevelFrame::stopFrameWork() {
 void InLevelFrame::cleanUp(const std::function<void()>& release) {
     // Also when the change came from elsewhere than the level, before the per-frame work saw it.
     stopFrameWork();
-    GameState& state = m_context.state;
+    GameState& state = m_parts.state;
     if (state.isCleanedUp) return;
     state.isCleanedUp = true;
     if (release) release();
     if (m_def.sound != LevelSound::ownMusic) return;
-    engine::Audio& audio = m_context.engine.audio();
+    engine::Audio& audio = m_parts.engine.audio();
     audio.stop();
     if (m_musicStream) audio.dispose(m_musicStream);
     m_musicStream = {};
 }
 
-bool InLevelFrame::isCleanedUp() const { return m_context.state.isCleanedUp; }
+bool InLevelFrame::isCleanedUp() const { return m_parts.state.isCleanedUp; }
 
 void InLevelFrame::reset() {
     m_isLeaving = false;

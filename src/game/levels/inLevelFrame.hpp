@@ -23,11 +23,10 @@
 #include "engine/button.hpp"
 #include "engine/display.hpp"
 #include "engine/runtime.hpp"
+#include "game/context/runParts.hpp"
 #include "game/toolkit/actions.hpp"
 
 namespace game {
-
-struct GameContext;
 
 // The menu button stands this far right of and above its place flush in the bottom right
 // corner.
@@ -87,7 +86,7 @@ class InLevelFrame {
 public:
     // Made in the level scene's create, with the scene's owner: every tween and listener of
     // the frame is the scene's. A level being loaded clears the clean-up guard.
-    InLevelFrame(GameContext& context, engine::OwnerId owner, InLevelFrameDef def);
+    InLevelFrame(const LevelParts& parts, engine::OwnerId owner, InLevelFrameDef def);
 
     // ---- Building (the scene's create)
 
@@ -148,7 +147,7 @@ private:
     void playOwnMusic(const std::string& file);
     void switchOwnMusic(engine::Button& button);
 
-    GameContext& m_context;
+    LevelParts m_parts;
     engine::OwnerId m_owner;
     InLevelFrameDef m_def;
     Actions m_actions;

@@ -13,9 +13,9 @@
 #include <memory>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/runParts.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
@@ -101,8 +101,8 @@ struct Level1Memory {
 
 class Level1 final : public AdventureLevel {
 public:
-    Level1(GameContext& context, std::shared_ptr<Level1Memory> memory)
-        : AdventureLevel(context, *levelFrameDef(kLevel), kTable), m_memory(std::move(memory)) {}
+    Level1(const LevelParts& parts, std::shared_ptr<Level1Memory> memory)
+        : AdventureLevel(parts, *levelFrameDef(kLevel), kTable), m_memory(std::move(memory)) {}
 
 private:
     void buildLevel() override {
@@ -114,7 +114,7 @@ private:
     }
 
     void buildExtras() override {
-        engine::Engine& e = context().engine;
+        engine::Engine& e = parts().engine;
         engine::Group& room = *layers().roomLayer;
         const Layout at = layout();
 
@@ -141,7 +141,7 @@ private:
         m_splash->isVisible = false;
 
         m_drip = e.audio().loadSound(content::kLevel1DripSound.path);
-        e.audio().setVolume(context().state.isSoundOn ? engine::kFullVolume : engine::kSilence, m_memory->dripChannel);
+        e.audio().setVolume(parts().state.isSoundOn ? engine::kFullVolume : engine::kSilence, m_memory->dripChannel);
     }
 
     void levelFrame() override {
@@ -156,7 +156,7 @@ private:
         }
         if (m_drop->y >= m_splash->y) {
             // The drip plays whatever the switch says: its channel's volume follows the switch.
-            engine::Audio& audio = context().engine.audio();
+            engine::Audio& audio = parts().engine.audio();
             if (int channel = audio.play(m_drip, {.owner = owner()})) m_memory->dripChannel = channel;
             m_drop->y = kDropStartY;
             m_drop->isVisible = false;
@@ -166,7 +166,7 @@ private:
     }
 
     void stopLevel() override {
-        engine::Audio& audio = context().engine.audio();
+        engine::Audio& audio = parts().engine.audio();
         audio.stop();
         audio.dispose(m_drip);
         m_drip = {};
@@ -185,9 +185,8 @@ const LevelRegistration kRegistration{{
     .frame = {.scaledMenuFont = false, .mainMenuFadeMs = 2000},
     // The stick cannot pull the hook down from the wall: the knife has to free it first.
     .rules = {.refusedWhileTargetInRoom = RefusedDrop{"sopa", "kanca"}},
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return
-            [&context, memory = std::make_shared<Level1Memory>()] { return std::make_unique<Level1>(context, memory); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts, memory = std::make_shared<Level1Memory>()] { return std::make_unique<Level1>(parts, memory); };
     },
 }};
 

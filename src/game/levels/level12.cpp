@@ -55,7 +55,7 @@ const LevelTable kTable = {
 
 class Level12 final : public AdventureLevel {
 public:
-    explicit Level12(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+    explicit Level12(const LevelParts& parts) : AdventureLevel(parts, *levelFrameDef(kLevel), kTable) {}
 
 private:
     void buildLevel() override {
@@ -107,8 +107,8 @@ const LevelRegistration kRegistration{{
     .table = &kTable,
     // The television is repaired in order, and the door waits for the teddy bear.
     .rules = {.lockedDoorSaysExploreMore = true, .placementNeedsCanBePlaced = true, .placementUnlocksDoor = false},
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<Level12>(context); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts] { return std::make_unique<Level12>(parts); };
     },
 }};
 

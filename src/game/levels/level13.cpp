@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/runParts.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
@@ -70,7 +70,7 @@ const LevelTable kTable = {
 
 class Level13 final : public AdventureLevel {
 public:
-    explicit Level13(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+    explicit Level13(const LevelParts& parts) : AdventureLevel(parts, *levelFrameDef(kLevel), kTable) {}
 
 private:
     void buildLevel() override {
@@ -86,14 +86,14 @@ private:
         const engine::DisplayObject& popup = *popupPicture("popup2");
         const float width = popup.width * popup.xScale;
         const float height = popup.height * popup.yScale;
-        m_pageText = context().engine.display().newText(layers().popupLayer.get(),
-                                                        {.text = pageText(kGreetingPage),
-                                                         .font = context().state.font_1,
-                                                         .fontSize = layout().size(kPageFontSize),
-                                                         .width = width - kPageMargin,
-                                                         .height = height / 4,
-                                                         .x = popup.x,
-                                                         .y = popup.y + kPageBelowCentre});
+        m_pageText = parts().engine.display().newText(layers().popupLayer.get(),
+                                                      {.text = pageText(kGreetingPage),
+                                                       .font = parts().state.font_1,
+                                                       .fontSize = layout().size(kPageFontSize),
+                                                       .width = width - kPageMargin,
+                                                       .height = height / 4,
+                                                       .x = popup.x,
+                                                       .y = popup.y + kPageBelowCentre});
         m_pageText->name = "robotPage";
         m_pageText->isVisible = false;
         m_page = std::make_shared<LevelObject>();
@@ -104,7 +104,7 @@ private:
 
     std::string pageText(size_t page) const {
         const auto& keys = m_robot->objPopupText;
-        return page < keys.size() ? context().strings.lookUp(keys[page]) : std::string();
+        return page < keys.size() ? parts().strings.lookUp(keys[page]) : std::string();
     }
 
     void showPage(size_t page) { m_pageText->setText(pageText(page)); }
@@ -140,8 +140,8 @@ private:
 const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<Level13>(context); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts] { return std::make_unique<Level13>(parts); };
     },
 }};
 

@@ -32,7 +32,7 @@ const LevelTable kTable = {
 
 class Level14 final : public AdventureLevel {
 public:
-    explicit Level14(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+    explicit Level14(const LevelParts& parts) : AdventureLevel(parts, *levelFrameDef(kLevel), kTable) {}
 
 private:
     void buildExtras() override {
@@ -55,8 +55,8 @@ const LevelRegistration kRegistration{{
               .countdown = CountdownDef{.timeMs = 10000, .slideMs = 1000, .buildOnCreate = true}},
     // One drop against the clock: setting the ruby ends the level, a miss says why.
     .rules = {.placementEndsLevel = true, .missedDropShowsInformation = true},
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<Level14>(context); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts] { return std::make_unique<Level14>(parts); };
     },
 }};
 

@@ -82,7 +82,7 @@ const HidingPlace& hidingPlaceOf(const LevelObject& bottle) {
 
 class Level15 final : public AdventureLevel {
 public:
-    explicit Level15(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+    explicit Level15(const LevelParts& parts) : AdventureLevel(parts, *levelFrameDef(kLevel), kTable) {}
 
 private:
     void buildLevel() override {
@@ -101,8 +101,8 @@ const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
     .frame = {.switchesMultitouchOn = false, .countdown = CountdownDef{.timeMs = 35000}},
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<Level15>(context); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts] { return std::make_unique<Level15>(parts); };
     },
 }};
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/display.hpp"
-#include "game/app/gameContext.hpp"
+#include "game/context/runParts.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
@@ -77,7 +77,7 @@ struct Page {
 
 class Level16 final : public AdventureLevel {
 public:
-    explicit Level16(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+    explicit Level16(const LevelParts& parts) : AdventureLevel(parts, *levelFrameDef(kLevel), kTable) {}
 
 private:
     void buildLevel() override {
@@ -125,17 +125,17 @@ private:
         const std::vector<std::string>& keys = area.objPopupText;
         const float width = closeUp.width * closeUp.xScale;
         const float height = closeUp.height * closeUp.yScale;
-        const std::string first = keys.empty() ? "" : context().strings.lookUp(keys.front());
+        const std::string first = keys.empty() ? "" : parts().strings.lookUp(keys.front());
         Page page;
-        page.text = context().engine.display().newText(layers().popupLayer.get(),
-                                                       {.text = first,
-                                                        .font = context().state.font_1,
-                                                        .fontSize = layout().size(kPageFontSize),
-                                                        .width = width - kPageMargin,
-                                                        .height = height * kPageHeightShare,
-                                                        .align = engine::TextAlign::center,
-                                                        .x = closeUp.x,
-                                                        .y = closeUp.y + kPageBelowCentre});
+        page.text = parts().engine.display().newText(layers().popupLayer.get(),
+                                                     {.text = first,
+                                                      .font = parts().state.font_1,
+                                                      .fontSize = layout().size(kPageFontSize),
+                                                      .width = width - kPageMargin,
+                                                      .height = height * kPageHeightShare,
+                                                      .align = engine::TextAlign::center,
+                                                      .x = closeUp.x,
+                                                      .y = closeUp.y + kPageBelowCentre});
         page.text->name = name;
         page.text->isVisible = false;
         page.element = dropTargetFor(page.text, name);
@@ -145,7 +145,7 @@ private:
 
     void turn(Page& page) const {
         page.isTurned = true;
-        page.text->setText(context().strings.lookUp(page.laterKey));
+        page.text->setText(parts().strings.lookUp(page.laterKey));
     }
 
     std::shared_ptr<LevelObject> m_bear;
@@ -164,8 +164,8 @@ const LevelRegistration kRegistration{{
     .table = &kTable,
     // Items are given to people in close-ups; the scene trades them.
     .rules = {.useOnlyTakesItemOut = true},
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<Level16>(context); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts] { return std::make_unique<Level16>(parts); };
     },
 }};
 

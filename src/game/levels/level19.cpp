@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/runParts.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/delayedEnding.hpp"
 #include "game/levels/levelDescriptor.hpp"
@@ -83,7 +83,7 @@ constexpr std::array<const char*, kIconCount> kIconKeys = {"gozlukIcon", "coinIc
 
 class Level19 final : public AdventureLevel {
 public:
-    explicit Level19(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+    explicit Level19(const LevelParts& parts) : AdventureLevel(parts, *levelFrameDef(kLevel), kTable) {}
 
 private:
     void buildLevel() override {
@@ -109,22 +109,22 @@ private:
         const engine::DisplayObject& picture = *popupPicture("popup2");
         auto text = std::make_shared<LevelObject>();
         text->id = name;
-        text->view = context().engine.display().newText(layers().popupLayer.get(),
-                                                        {.text = pageOf(area, 0),
-                                                         .font = context().state.font_1,
-                                                         .fontSize = layout().size(kTextFontSize),
-                                                         .width = picture.width - kTextMargin,
-                                                         .height = picture.height * kTextHeightShare,
-                                                         .align = engine::TextAlign::center,
-                                                         .x = picture.x,
-                                                         .y = picture.y + kTextBelowCentre});
+        text->view = parts().engine.display().newText(layers().popupLayer.get(),
+                                                      {.text = pageOf(area, 0),
+                                                       .font = parts().state.font_1,
+                                                       .fontSize = layout().size(kTextFontSize),
+                                                       .width = picture.width - kTextMargin,
+                                                       .height = picture.height * kTextHeightShare,
+                                                       .align = engine::TextAlign::center,
+                                                       .x = picture.x,
+                                                       .y = picture.y + kTextBelowCentre});
         text->view->name = name;
         text->view->isVisible = false;
         return text;
     }
 
     std::string pageOf(const LevelObject& area, size_t page) const {
-        return page < area.objPopupText.size() ? context().strings.lookUp(area.objPopupText[page]) : std::string();
+        return page < area.objPopupText.size() ? parts().strings.lookUp(area.objPopupText[page]) : std::string();
     }
     void turnPage(const std::shared_ptr<LevelObject>& text, const LevelObject& area, size_t page) {
         static_cast<engine::Text&>(*text->view).setText(pageOf(area, page));
@@ -159,7 +159,7 @@ private:
         }
         if (spent(ticket)) {
             m_isSet[ticket] = false;
-            m_ending.start(context(), owner(), kLevel, kEndDelayMs);
+            m_ending.start(parts(), owner(), kLevel, kEndDelayMs);
         }
     }
 
@@ -171,7 +171,7 @@ private:
         icon->view->isVisible = true;
         actions().placeItemToInventory(icon, {.target = m_people.at(givenTo)});
         engine::Ref<engine::DisplayObject> blocker = actions().touchBlocker();
-        m_fades[i] = context().engine.runtime().tweenTo(
+        m_fades[i] = parts().engine.runtime().tweenTo(
             owner(), icon->view, {.time = kIconFadeInMs, .alpha = 1.0f, .onComplete = [this, i, blocker] {
                                       actions().sortInventory(blocker);
                                       m_isSet[i] = true;
@@ -179,9 +179,9 @@ private:
     }
 
     void stopLevel() override {
-        engine::Runtime& runtime = context().engine.runtime();
+        engine::Runtime& runtime = parts().engine.runtime();
         for (engine::TweenHandle fade : m_fades) runtime.cancel(fade);
-        m_ending.cancel(context());
+        m_ending.cancel(parts());
     }
 
     void resetLevel() override { m_isSet = {}; }
@@ -202,8 +202,8 @@ const LevelRegistration kRegistration{{
     .table = &kTable,
     // Items are given to people in close-ups; the scene trades them.
     .rules = {.useOnlyTakesItemOut = true},
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<Level19>(context); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts] { return std::make_unique<Level19>(parts); };
     },
 }};
 

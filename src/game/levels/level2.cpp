@@ -54,7 +54,7 @@ const LevelTable kTable = inTheHall({
 
 class Level2 final : public AdventureLevel {
 public:
-    explicit Level2(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+    explicit Level2(const LevelParts& parts) : AdventureLevel(parts, *levelFrameDef(kLevel), kTable) {}
 
 private:
     void buildLevel() override {
@@ -65,7 +65,7 @@ private:
 
     void wireLevel() override {
         auto portrait = object("portraitArea");
-        portrait->view->addTouchListener(portraitListener(context(), actions(), portrait));
+        portrait->view->addTouchListener(portraitListener(parts().gameNetwork, actions(), portrait));
     }
 
     void levelFrame() override {
@@ -88,8 +88,8 @@ const LevelRegistration kRegistration{{
     .frame = {.scaledMenuFont = false, .mainMenuFadeMs = 2000},
     // The door stays shut until the map piece has been looked at, and says so.
     .rules = {.lockedDoorSaysExploreMore = true},
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<Level2>(context); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts] { return std::make_unique<Level2>(parts); };
     },
 }};
 

@@ -48,8 +48,8 @@ const LevelTable kTable = {
 const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<StudyLevel>(context, kLevel, kTable); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts] { return std::make_unique<StudyLevel>(parts, kLevel, kTable); };
     },
 }};
 

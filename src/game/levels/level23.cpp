@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "engine/particles.hpp"
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/runParts.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/delayedEnding.hpp"
 #include "game/levels/levelDescriptor.hpp"
@@ -113,11 +113,11 @@ const LevelTable kTable = {
 
 class Level23 final : public AdventureLevel {
 public:
-    explicit Level23(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+    explicit Level23(const LevelParts& parts) : AdventureLevel(parts, *levelFrameDef(kLevel), kTable) {}
 
 private:
     void buildExtras() override {
-        engine::Engine& e = context().engine;
+        engine::Engine& e = parts().engine;
         engine::Group& room = *layers().roomLayer;
         const Layout at = layout();
 
@@ -184,17 +184,17 @@ private:
         }
         // The decoys left in the row can no longer be picked up.
         for (const auto& icon : m_icons) icon->view->clearTouchListeners();
-        m_ending.start(context(), owner(), kLevel, kEndDelayMs);
+        m_ending.start(parts(), owner(), kLevel, kEndDelayMs);
     }
 
     void stopLevel() override {
-        m_ending.cancel(context());
+        m_ending.cancel(parts());
         // The sparkles already out rise on while the room fades away.
         if (auto emitter = m_emitter.lock()) emitter->stop();
     }
 
     void resetLevel() override {
-        context().engine.particles().releaseOwner(owner());
+        parts().engine.particles().releaseOwner(owner());
         m_framesSeen = 0;
     }
 
@@ -210,8 +210,8 @@ const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
     .frame = {.switchesMultitouchOn = false, .countdown = CountdownDef{.timeMs = 40000}},
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<Level23>(context); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts] { return std::make_unique<Level23>(parts); };
     },
 }};
 

@@ -42,7 +42,7 @@ const LevelTable kTable = inTheHall({
 
 class Level4 final : public AdventureLevel {
 public:
-    explicit Level4(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+    explicit Level4(const LevelParts& parts) : AdventureLevel(parts, *levelFrameDef(kLevel), kTable) {}
 
 private:
     void buildLevel() override {
@@ -60,7 +60,7 @@ private:
 
     void wireLevel() override {
         auto portrait = object("portraitArea");
-        portrait->view->addTouchListener(portraitListener(context(), actions(), portrait));
+        portrait->view->addTouchListener(portraitListener(parts().gameNetwork, actions(), portrait));
     }
 };
 
@@ -68,8 +68,8 @@ const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
     .frame = {.mainMenuFadeMs = 2000},
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<Level4>(context); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts] { return std::make_unique<Level4>(parts); };
     },
 }};
 

@@ -45,7 +45,7 @@ const LevelTable kTable = {
 
 class Level5 final : public AdventureLevel {
 public:
-    explicit Level5(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+    explicit Level5(const LevelParts& parts) : AdventureLevel(parts, *levelFrameDef(kLevel), kTable) {}
 
 private:
     void buildLevel() override {
@@ -77,8 +77,8 @@ const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
     .frame = {.mainMenuFadeMs = 2000},
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<Level5>(context); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts] { return std::make_unique<Level5>(parts); };
     },
 }};
 

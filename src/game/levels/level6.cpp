@@ -15,8 +15,8 @@
 #include <string>
 
 #include "engine/particles.hpp"
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/runParts.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/levelDescriptor.hpp"
 #include "game/levels/levelTable.hpp"
@@ -115,7 +115,7 @@ const LevelTable kTable = {
 
 class Level6 final : public AdventureLevel {
 public:
-    explicit Level6(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+    explicit Level6(const LevelParts& parts) : AdventureLevel(parts, *levelFrameDef(kLevel), kTable) {}
 
 private:
     void buildLevel() override {
@@ -134,7 +134,7 @@ private:
 
     void buildExtras() override {
         const Layout at = layout();
-        auto emitter = context().engine.particles().newEmitter(
+        auto emitter = parts().engine.particles().newEmitter(
             layers().hintLayer.get(), owner(), {.name = kEmitterName, .x = at.x(kFireX), .y = at.y(kFireY)});
         emitter->name = kEmitterName;
         emitter->attach(fire(), kFireEmission);
@@ -149,7 +149,7 @@ private:
 
         // The fire crackles from the entry whatever the sound switch says: the master volume,
         // which the switch set when the toolkit started, decides whether it is heard.
-        engine::Audio& audio = context().engine.audio();
+        engine::Audio& audio = parts().engine.audio();
         m_fireSound = audio.loadSound(content::kLevel6FireSound.path);
         audio.play(m_fireSound, {.loops = engine::kLoopForever, .owner = owner()});
     }
@@ -164,16 +164,16 @@ private:
     }
 
     void stopLevel() override {
-        engine::Audio& audio = context().engine.audio();
+        engine::Audio& audio = parts().engine.audio();
         audio.stop();
         audio.dispose(m_fireSound);
         m_fireSound = {};
     }
 
-    void leaveLevel() override { unlockAchievement(context().gameNetwork, Achievement::fireproofIAP); }
+    void leaveLevel() override { unlockAchievement(parts().gameNetwork, Achievement::fireproofIAP); }
 
     void resetLevel() override {
-        context().engine.particles().releaseOwner(owner());
+        parts().engine.particles().releaseOwner(owner());
         m_isSmoking = false;
     }
 
@@ -187,8 +187,8 @@ const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
     .frame = {.mainMenuFadeMs = 2000, .countdown = CountdownDef{.timeMs = 40000, .retryFadeMs = 2000}},
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<Level6>(context); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts] { return std::make_unique<Level6>(parts); };
     },
 }};
 

@@ -60,7 +60,7 @@ const LevelTable kTable = {
 
 class Level7 final : public AdventureLevel {
 public:
-    explicit Level7(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+    explicit Level7(const LevelParts& parts) : AdventureLevel(parts, *levelFrameDef(kLevel), kTable) {}
 
 private:
     void buildLevel() override {
@@ -92,8 +92,8 @@ private:
 const LevelRegistration kRegistration{{
     .level = kLevel,
     .table = &kTable,
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<Level7>(context); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts] { return std::make_unique<Level7>(parts); };
     },
 }};
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "engine/particles.hpp"
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/runParts.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/levels/delayedEnding.hpp"
 #include "game/levels/levelDescriptor.hpp"
@@ -65,12 +65,12 @@ engine::ParticleTypeDef cloud(const char* name, const content::Picture& picture,
 
 class Level8 final : public AdventureLevel {
 public:
-    explicit Level8(GameContext& context) : AdventureLevel(context, *levelFrameDef(kLevel), kTable) {}
+    explicit Level8(const LevelParts& parts) : AdventureLevel(parts, *levelFrameDef(kLevel), kTable) {}
 
 private:
     void buildExtras() override {
         const Layout at = layout();
-        auto emitter = context().engine.particles().newEmitter(
+        auto emitter = parts().engine.particles().newEmitter(
             layers().popupLayer.get(), owner(), {.name = "E1", .x = at.x(kEmitterX), .y = at.y(kEmitterY)});
         emitter->attach(cloud("Clouds1", content::kLevel8Clouds1, -0.85f, {230, 230, 255}, {-60, -60, -40}), kStream);
         emitter->attach(cloud("Clouds2", content::kLevel8Clouds2, -0.85f, {220, 150, 255}, {-50, -100, -80}), kStream);
@@ -81,8 +81,8 @@ private:
     void levelFrame() override {
         if (m_isGlobeOpen || !popupPicture(kGlobeCloseUp)->isVisible) return;
         m_isGlobeOpen = true;
-        m_timer = context().engine.runtime().performWithDelay(owner(), kCloudsDelayMs,
-                                                              [this](const engine::TimerEvent&) { startClouds(); });
+        m_timer = parts().engine.runtime().performWithDelay(owner(), kCloudsDelayMs,
+                                                            [this](const engine::TimerEvent&) { startClouds(); });
     }
 
     void startClouds() {
@@ -92,19 +92,19 @@ private:
             emitter->start();
         }
         m_timer = {};
-        m_ending.start(context(), owner(), kLevel, kMoveOnDelayMs);
+        m_ending.start(parts(), owner(), kLevel, kMoveOnDelayMs);
     }
 
     void stopLevel() override {
-        context().engine.runtime().cancel(m_timer);
+        parts().engine.runtime().cancel(m_timer);
         m_timer = {};
-        m_ending.cancel(context());
+        m_ending.cancel(parts());
         // The clouds already out drift on while the level fades away.
         if (auto emitter = m_emitter.lock()) emitter->stop();
     }
 
     void resetLevel() override {
-        context().engine.particles().releaseOwner(owner());
+        parts().engine.particles().releaseOwner(owner());
         m_isGlobeOpen = false;
     }
 
@@ -120,8 +120,8 @@ const LevelRegistration kRegistration{{
     .frame = {.popupPicturesHoldTouches = false},
     // The level ends while its popup is open: the shade must not close it.
     .rules = {.shadeClosesPopup = false},
-    .factoryFor = [](GameContext& context) -> engine::SceneFactory {
-        return [&context] { return std::make_unique<Level8>(context); };
+    .factoryFor = [](const LevelParts& parts) -> engine::SceneFactory {
+        return [parts] { return std::make_unique<Level8>(parts); };
     },
 }};
 

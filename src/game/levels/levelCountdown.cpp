@@ -1,8 +1,8 @@
 // The countdown clock of the timed adventure levels and the time-out overlay that ends them,
 // laid over the in-level menu.
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/runParts.hpp"
 #include "game/levels/adventureLevel.hpp"
 #include "game/services/sharing.hpp"
 
@@ -18,7 +18,7 @@ constexpr float kHandAboveClockBottom = 55;  // once slid in
 }  // namespace
 
 void AdventureLevel::buildCountdown() {
-    engine::Engine& e = m_context.engine;
+    engine::Engine& e = m_parts.engine;
     engine::Group& ui = *m_layers.interfaceLayer;
     const CountdownDef& countdown = *m_def.countdown;
 
@@ -59,14 +59,14 @@ void AdventureLevel::stopCountdown() {
 }
 
 void AdventureLevel::showTimeOut() {
-    engine::Display& display = m_context.engine.display();
+    engine::Display& display = m_parts.engine.display();
     auto overlay = display.newGroup(m_layers.menuLayer.get());
     overlay->name = "timeOutOverlay";
     auto holdTouches = [](const engine::TouchEvent&) { return true; };
     m_frame->addShade(*overlay, "timeOutShade")->addTouchListener(holdTouches);
     m_frame->addMenuBackground(*overlay, "timeOutBackground")->addTouchListener(holdTouches);
     m_frame->addMenuButtons(*overlay, {"buttonEndRestart", "buttonMainMenu", "buttonExit"}, true);
-    addShareButtons(sharingParts(m_context), *overlay);
+    addShareButtons(sharingParts(m_parts), *overlay);
     // The overlay's background covers the menu's buttons; hidden, they cannot be mistaken for its own.
     m_frame->hideMenuButtons();
     m_frame->openMenu();

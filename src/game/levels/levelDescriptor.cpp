@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/chapter.hpp"
 #include "game/chain/sceneKeys.hpp"
+#include "game/context/runParts.hpp"
 
 namespace game {
 
@@ -47,9 +47,9 @@ LevelRules levelRules(int level) {
     return descriptor ? descriptor->rules : LevelRules{};
 }
 
-void registerLevels(GameContext& context) {
+void registerLevels(const LevelParts& parts) {
     for (const LevelDescriptor& descriptor : descriptors())
-        context.engine.scenes().registerScene(adventureLevelSceneKey(descriptor.level), descriptor.factoryFor(context));
+        parts.engine.scenes().registerScene(adventureLevelSceneKey(descriptor.level), descriptor.factoryFor(parts));
 }
 
 }  // namespace game

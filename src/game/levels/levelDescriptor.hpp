@@ -20,7 +20,7 @@
 
 namespace game {
 
-struct GameContext;
+struct LevelParts;
 struct LevelTable;
 
 struct LevelDescriptor {
@@ -29,7 +29,7 @@ struct LevelDescriptor {
     LevelFrameDef frame;                // its level is the descriptor's
     LevelRules rules;
     // Makes the scene factory of one run.
-    std::function<engine::SceneFactory(GameContext&)> factoryFor;
+    std::function<engine::SceneFactory(const LevelParts&)> factoryFor;
 };
 
 // Adds a level's descriptor to the list; made once per level file, at namespace scope.
@@ -48,8 +48,8 @@ std::optional<LevelFrameDef> levelFrameDef(int level);
 // The toolkit's rules in a level (the common ones for a level that changes none).
 LevelRules levelRules(int level);
 
-// Registers every level scene with the context's scene manager; a level whose scene does
+// Registers every level scene with the run's scene manager; a level whose scene does
 // not exist yet stays an unknown key.
-void registerLevels(GameContext& context);
+void registerLevels(const LevelParts& parts);
 
 }  // namespace game

@@ -4,10 +4,10 @@
 // are never touched here. Also the registration of both hidden-object scenes.
 #include <deque>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/chapter.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/runParts.hpp"
 #include "game/levels/hiddenObjectScene.hpp"
 #include "game/levels/hiddenObjectScenes.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
@@ -29,14 +29,14 @@ constexpr double kNextLostLevelFadeMs = 2000;
 
 class LostLevel final : public HiddenObjectScene {
 public:
-    explicit LostLevel(GameContext& context)
-        : HiddenObjectScene(context, HiddenObjectKind::lostLevel, kLostSlotWidth) {}
+    explicit LostLevel(const LevelParts& parts)
+        : HiddenObjectScene(parts, HiddenObjectKind::lostLevel, kLostSlotWidth) {}
 
 private:
     // On the interface, where it neither zooms nor pans; a timer takes it away.
     void showMissMark(engine::Vec2 contentPoint) override {
-        engine::Engine& e = context().engine;
-        const Layout at(context().state);
+        engine::Engine& e = parts().engine;
+        const Layout at(parts().state);
         auto mark = e.display().newImageRect(&interfaceLayer(), content::kMissMark.path, at.size(kMissMarkWidth),
                                              at.size(kMissMarkHeight));
         mark->name = "missMark";
@@ -54,7 +54,7 @@ private:
     }
 
     engine::SheetRef hintCircleSheet() const override {
-        const engine::DeviceInfo& device = context().engine.device();
+        const engine::DeviceInfo& device = parts().engine.device();
         const content::GridSheet& grid = content::kHintCircle;
         const bool isLargeScreen = device.model.starts_with("iPad")
                                    || (device.model.starts_with("iP") && device.screenHeightPx > kLargeScreenHeightPx);
@@ -65,7 +65,7 @@ private:
     }
 
     void finishLevel() override {
-        GameContext& c = context();
+        const LevelParts& c = parts();
         forgetProgress(c.textFiles, HiddenObjectKind::lostLevel, c.state.currentLostLevel);
         c.state.currentLostLevel += 1;
         if (c.state.currentLostLevel > kLostLevelCount)
@@ -75,7 +75,7 @@ private:
     }
 
     void leaveLevel() override {
-        for (engine::TimerHandle timer : m_markTimers) context().engine.runtime().cancel(timer);
+        for (engine::TimerHandle timer : m_markTimers) parts().engine.runtime().cancel(timer);
         m_markTimers.clear();
     }
 
@@ -84,12 +84,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeLostLevel(GameContext& context) { return std::make_unique<LostLevel>(context); }
+std::unique_ptr<engine::Scene> makeLostLevel(const LevelParts& parts) { return std::make_unique<LostLevel>(parts); }
 
-void registerHiddenObjectScenes(GameContext& context) {
-    engine::SceneManager& scenes = context.engine.scenes();
-    scenes.registerScene(kHiddenObjectsLevelScene, [&context] { return makeHiddenObjectsLevel(context); });
-    scenes.registerScene(kLostLevelScene, [&context] { return makeLostLevel(context); });
+void registerHiddenObjectScenes(const LevelParts& parts) {
+    engine::SceneManager& scenes = parts.engine.scenes();
+    scenes.registerScene(kHiddenObjectsLevelScene, [parts] { return makeHiddenObjectsLevel(parts); });
+    scenes.registerScene(kLostLevelScene, [parts] { return makeLostLevel(parts); });
 }
 
 }  // namespace game

@@ -12,18 +12,19 @@
 
 namespace game {
 
-struct GameContext;
+struct LevelParts;
+struct SceneParts;
 
 // Hangs the wall clock ("wallClock") in the room, turning from the start, and gives back the
 // level object that carries its captions; the level wires its touch and pauses it on leaving.
-std::shared_ptr<LevelObject> hangWallClock(GameContext& context, engine::Group& room);
+std::shared_ptr<LevelObject> hangWallClock(const SceneParts& parts, engine::Group& room);
 
 // A visit of the study: the level's table, and the wall clock that tells about itself when
 // touched and stops with the level. Everything else of a visit is its table.
 class StudyLevel final : public AdventureLevel {
 public:
-    StudyLevel(GameContext& context, int level, const LevelTable& table)
-        : AdventureLevel(context, *levelFrameDef(level), table) {}
+    StudyLevel(const LevelParts& parts, int level, const LevelTable& table)
+        : AdventureLevel(parts, *levelFrameDef(level), table) {}
 
 private:
     void buildLevel() override;

@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/runParts.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
 #include "game/state/layout.hpp"
@@ -124,9 +124,9 @@ std::string lookedUp(const StringTable& strings, const std::string& key) {
     return key.empty() ? std::string() : strings.lookUp(key);
 }
 
-std::shared_ptr<LevelObject> buildObject(GameContext& context, int level, const ObjectEntry& entry,
+std::shared_ptr<LevelObject> buildObject(const SceneParts& parts, int level, const ObjectEntry& entry,
                                          std::map<std::string, engine::SoundHandle>& sounds) {
-    engine::Engine& engine = context.engine;
+    engine::Engine& engine = parts.engine;
     auto object = std::make_shared<LevelObject>();
     Look look = lookOf(engine, level, entry);
     object->view = std::move(look.view);
@@ -146,7 +146,7 @@ std::shared_ptr<LevelObject> buildObject(GameContext& context, int level, const 
     }
     object->activatesDoor = entry.activatesDoor;
 
-    const Layout at(context.state);
+    const Layout at(parts.state);
     engine::DisplayObject& view = *object->view;
     view.x = at.x(coordinate(entry.x, object->popupID, entry.x1, entry.x2, entry.x3, entry.x4, kLevelWidth / 2));
     view.y = at.y(coordinate(entry.y, object->popupID, entry.y1, entry.y2, entry.y3, entry.y4, kLevelHeight / 2));
@@ -156,8 +156,8 @@ std::shared_ptr<LevelObject> buildObject(GameContext& context, int level, const 
     view.name = entry.key;
     object->id = entry.key;
 
-    object->objText = lookedUp(context.strings, entry.objText);
-    object->objInteractionText = lookedUp(context.strings, entry.objInteractionText);
+    object->objText = lookedUp(parts.strings, entry.objText);
+    object->objInteractionText = lookedUp(parts.strings, entry.objInteractionText);
     if (!entry.objSound.empty()) {
         object->objSound = entry.objSound;
         if (engine::SoundHandle sound = engine.audio().loadSound(entry.objSound)) sounds[entry.key] = sound;
@@ -197,8 +197,8 @@ std::shared_ptr<engine::Sprite> hintButton(engine::Engine& engine, const Layout&
 
 }  // namespace
 
-LevelBundle buildAdventureLevel(GameContext& context, int level) {
-    engine::Engine& engine = context.engine;
+LevelBundle buildAdventureLevel(const SceneParts& parts, int level) {
+    engine::Engine& engine = parts.engine;
     LevelBundle bundle;
     bundle.level = level;
     std::optional<AdventureSetup> setup = adventureSetup(level);
@@ -207,17 +207,17 @@ LevelBundle buildAdventureLevel(GameContext& context, int level) {
         return bundle;
     }
     const CommonSetup common = commonSetup();
-    const Layout at(context.state);
+    const Layout at(parts.state);
     const float w = engine.contentWidth();
     const float h = engine.contentHeight();
 
     bundle.var3.levelMusic = setup->music;
     for (const NamedPath& room : setup->backgrounds)
         bundle.var1[room.id] = hiddenPicture(engine, room.id, room.path, w, h, w / 2, h / 2);
-    // Close-ups at the size their level shows them: the common 500 by 500, or the content
-    // table's own size for the few that are not square or smaller.
+    // Close-ups at the size their level shows them: the common 500 by 500, or the record's
+    // own size for the few that are not square or smaller.
     for (const NamedPath& popup : setup->popupBackgrounds) {
-        const content::Size size = content::popupPictureSize(popup.path);
+        const content::Size size = content::popupPictureSize(popup);
         bundle.var2[popup.id] = hiddenPicture(engine, popup.id, popup.path, at.size(float(size.width)),
                                               at.size(float(size.height)), w / 2, h / 2);
     }
@@ -228,7 +228,7 @@ LevelBundle buildAdventureLevel(GameContext& context, int level) {
     bundle.var3.userInterface.buttonHint = hintButton(engine, at);
 
     for (const ObjectEntry& entry : setup->objects)
-        bundle.var3.objects[entry.key] = buildObject(context, level, entry, bundle.var4);
+        bundle.var3.objects[entry.key] = buildObject(parts, level, entry, bundle.var4);
     return bundle;
 }
 

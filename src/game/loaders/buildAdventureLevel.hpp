@@ -8,7 +8,7 @@
 
 namespace game {
 
-struct GameContext;
+struct SceneParts;
 
 // The hint button's cool-down: its whole sequence (content::kHintButton), played once.
 inline constexpr double kHintButtonCooldownMs = 60000;
@@ -18,7 +18,7 @@ inline constexpr double kHintButtonCooldownMs = 60000;
 // reseeded with the current second before each draw) and the objects' sounds. Nothing is
 // put into a display group. A level without an adventure record gives an empty bundle and
 // a console line.
-LevelBundle buildAdventureLevel(GameContext& context, int level);
+LevelBundle buildAdventureLevel(const SceneParts& parts, int level);
 
 // Takes every built object out of the display, stops all audio, releases every sound of
 // the bundle and empties its maps: what becomes of a bundle that no level scene takes.

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentPaths.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/runParts.hpp"
 #include "game/setup/levelSetup.hpp"
 #include "game/sheets/sheetDescriptor.hpp"
 #include "game/state/layout.hpp"
@@ -49,9 +49,9 @@ std::string levelLabel(HiddenObjectKind kind, int level) {
 
 // The object's look: its frame of the object sheet at the frame's size times imageMultiplier,
 // or, when the content lacks the frame, a stand-in that shows nothing and takes no touch.
-std::shared_ptr<engine::DisplayObject> objectLook(GameContext& context, const ObjectSheet& sheet,
+std::shared_ptr<engine::DisplayObject> objectLook(const SceneParts& parts, const ObjectSheet& sheet,
                                                   const std::string& label, const std::string& id) {
-    engine::Engine& e = context.engine;
+    engine::Engine& e = parts.engine;
     std::optional<int> frame = sheet.descriptor ? sheet.descriptor->getFrameIndex(id) : std::nullopt;
     if (!frame) {
         e.log().fault("loader: " + label + ", object \"" + id + "\": no frame of that name in \"" + sheet.descriptorName
@@ -59,18 +59,18 @@ std::shared_ptr<engine::DisplayObject> objectLook(GameContext& context, const Ob
         return e.display().newRect(nullptr, {});
     }
     const engine::SheetFrame& f = *sheet.sheet->frame(*frame);
-    const Layout at(context.state);
+    const Layout at(parts.state);
     return e.display().newImage(nullptr, sheet.sheet, *frame, at.size(f.untrimmedWidth()),
                                 at.size(f.untrimmedHeight()));
 }
 
-std::shared_ptr<HiddenObject> buildObject(GameContext& context, const ObjectSheet& sheet, const std::string& label,
+std::shared_ptr<HiddenObject> buildObject(const SceneParts& parts, const ObjectSheet& sheet, const std::string& label,
                                           const std::string& id, int x, int y) {
     auto object = std::make_shared<HiddenObject>();
     object->id = id;
-    object->name = context.strings.lookUp(id);
-    object->view = objectLook(context, sheet, label, id);
-    const Layout at(context.state);
+    object->name = parts.strings.lookUp(id);
+    object->view = objectLook(parts, sheet, label, id);
+    const Layout at(parts.state);
     object->view->x = at.x(float(x));
     object->view->y = at.y(float(y));
     object->view->name = id;
@@ -78,9 +78,9 @@ std::shared_ptr<HiddenObject> buildObject(GameContext& context, const ObjectShee
     return object;
 }
 
-HiddenObjectInterface interfaceParts(GameContext& context) {
-    engine::Engine& e = context.engine;
-    const GameState& state = context.state;
+HiddenObjectInterface interfaceParts(const SceneParts& parts) {
+    engine::Engine& e = parts.engine;
+    const GameState& state = parts.state;
     const Layout at(state);
     const bool small = isSmallDevice(state);
     const float w = e.contentWidth();
@@ -120,11 +120,11 @@ bool isOrdinary(const HiddenObject& object) { return object.orderNum >= 2 && !ob
 // Applies the saved lines; the number of ordinary objects left to find, or nullopt when the
 // lines restore nothing (no line fits an object of the list). The special item's line fits
 // a level that has one: when it is the only line, only the special item is left to find.
-std::optional<int> restore(GameContext& context, const std::string& label,
+std::optional<int> restore(const SceneParts& parts, const std::string& label,
                            std::vector<std::shared_ptr<HiddenObject>>& list, const std::vector<ProgressLine>& lines) {
     const bool hasSpecialItem = std::any_of(list.begin(), list.end(), [](const auto& o) { return o->isSpecialItem; });
     const std::string subject = "progress file of " + label;
-    ProblemLines problems(context.engine.log(), subject);
+    ProblemLines problems(parts.engine.log(), subject);
     int applied = 0;
     for (const ProgressLine& line : lines) {
         if (line.orderNum == kSpecialItemOrderNum && hasSpecialItem) {
@@ -162,16 +162,16 @@ int chooseObjectsToFind(engine::Engine& e, std::vector<std::shared_ptr<HiddenObj
     return target;
 }
 
-int currentNumberOf(const GameContext& context, HiddenObjectKind kind) {
-    return kind == HiddenObjectKind::chapterLevel ? context.state.currentLevel : context.state.currentLostLevel;
+int currentNumberOf(const GameState& state, HiddenObjectKind kind) {
+    return kind == HiddenObjectKind::chapterLevel ? state.currentLevel : state.currentLostLevel;
 }
 
 const char* progressFileOf(HiddenObjectKind kind) {
     return kind == HiddenObjectKind::chapterLevel ? kProgressDataFile : kLostLevelProgressDataFile;
 }
 
-HiddenObjectBundle buildHiddenObjectLevel(GameContext& context, HiddenObjectKind kind, int level) {
-    engine::Engine& e = context.engine;
+HiddenObjectBundle buildHiddenObjectLevel(const RunParts& parts, HiddenObjectKind kind, int level) {
+    engine::Engine& e = parts.engine;
     HiddenObjectBundle bundle;
     bundle.kind = kind;
     bundle.level = level;
@@ -182,7 +182,7 @@ HiddenObjectBundle buildHiddenObjectLevel(GameContext& context, HiddenObjectKind
         e.log().line("loader: " + label + " has no hidden-object setup record");
         return bundle;
     }
-    bundle.var6 = interfaceParts(context);
+    bundle.var6 = interfaceParts(parts);
     bundle.var1 = setup->music;
     bundle.var2 = setup->timeRequired;
     bundle.var3 = setup->coinReward;
@@ -199,13 +199,13 @@ HiddenObjectBundle buildHiddenObjectLevel(GameContext& context, HiddenObjectKind
     background->view->isVisible = false;
     bundle.var5.push_back(background);
 
-    const std::optional<std::vector<ProgressLine>> saved = readProgress(context.textFiles.load(progressFileOf(kind)),
+    const std::optional<std::vector<ProgressLine>> saved = readProgress(parts.textFiles.load(progressFileOf(kind)),
                                                                         level, e.log());
 
     const ObjectSheet sheet = objectSheetOf(kind, level);
     if (!sheet.descriptor) e.log().fault("loader: " + label + " has no object sheet \"" + sheet.descriptorName + "\"");
     if (const std::optional<SpecialItem>& special = setup->specialItem) {
-        auto item = buildObject(context, sheet, label, special->id, special->x, special->y);
+        auto item = buildObject(parts, sheet, label, special->id, special->x, special->y);
         item->orderNum = kSpecialItemOrderNum;
         item->canBeFound = true;
         item->isSpecialItem = true;
@@ -214,13 +214,13 @@ HiddenObjectBundle buildHiddenObjectLevel(GameContext& context, HiddenObjectKind
         bundle.var5.push_back(item);
     }
     for (const HiddenObjectEntry& entry : setup->objects) {
-        auto object = buildObject(context, sheet, label, entry.id, entry.x, entry.y);
+        auto object = buildObject(parts, sheet, label, entry.id, entry.x, entry.y);
         object->orderNum = int(bundle.var5.size()) + 1;
         object->canBeFound = entry.canBeFound;
         bundle.var5.push_back(object);
     }
 
-    std::optional<int> restored = saved ? restore(context, label, bundle.var5, *saved) : std::nullopt;
+    std::optional<int> restored = saved ? restore(parts, label, bundle.var5, *saved) : std::nullopt;
     const bool hasSpecialItem = setup->specialItem.has_value();
     if (restored && *restored == 0 && !hasSpecialItem) {
         // Nothing would be left to find, and the level could never end: play it afresh.

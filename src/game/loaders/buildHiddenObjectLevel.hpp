@@ -13,7 +13,8 @@
 
 namespace game {
 
-struct GameContext;
+struct GameState;
+struct RunParts;
 class TextFileStore;
 
 // The hint button's recharge: its whole sequence of 16 pictures (content::kHintButton),
@@ -21,7 +22,7 @@ class TextFileStore;
 inline constexpr double kHiddenObjectHintSequenceMs = 40000;
 
 // The level number the row plays now: currentLevel or currentLostLevel.
-int currentNumberOf(const GameContext& context, HiddenObjectKind kind);
+int currentNumberOf(const GameState& state, HiddenObjectKind kind);
 // "progressData.txt" or "lostLevelProgressData.txt".
 const char* progressFileOf(HiddenObjectKind kind);
 
@@ -31,7 +32,7 @@ const char* progressFileOf(HiddenObjectKind kind);
 // many objects as the record asks for, and as it can give, are drawn with the engine's
 // Random seeded with the current second. A level without a record gives an empty bundle
 // and a console line.
-HiddenObjectBundle buildHiddenObjectLevel(GameContext& context, HiddenObjectKind kind, int level);
+HiddenObjectBundle buildHiddenObjectLevel(const RunParts& parts, HiddenObjectKind kind, int level);
 
 // The fresh choice: draws places from 2 to the last one, with the engine's Random seeded with
 // the current second, until `wanted` objects that can be found (the special item never) are

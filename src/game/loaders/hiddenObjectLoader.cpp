@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
+#include "game/context/runParts.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
 #include "game/loaders/picturePreload.hpp"
 #include "game/screens/borders.hpp"
@@ -16,34 +16,34 @@ namespace {
 
 class HiddenObjectLoader final : public engine::Scene {
 public:
-    HiddenObjectLoader(GameContext& context, HiddenObjectLoaderDef def)
-        : m_context(context), m_def(std::move(def)), m_preload(context.engine.display().renderer()) {}
+    HiddenObjectLoader(const RunParts& parts, HiddenObjectLoaderDef def)
+        : m_parts(parts), m_def(std::move(def)), m_preload(parts.engine.display().renderer()) {}
 
     void create(const std::any&) override {
-        m_level = currentNumberOf(m_context, m_def.kind);
-        m_watch = m_context.engine.runtime().addFrameListener(owner(), [this] { everyFrame(); });
-        m_text = m_def.layLoadingScreen(m_context, view(), m_level);
-        addBorders(m_context, view());
+        m_level = currentNumberOf(m_parts.state, m_def.kind);
+        m_watch = m_parts.engine.runtime().addFrameListener(owner(), [this] { everyFrame(); });
+        m_text = m_def.layLoadingScreen(m_parts, view(), m_level);
+        addBorders(m_parts, view());
         m_preload.add(view());
     }
 
     void enter() override {
         if (m_isAbandoned) return;
-        m_bundle = buildHiddenObjectLevel(m_context, m_def.kind, m_level);
+        m_bundle = buildHiddenObjectLevel(m_parts, m_def.kind, m_level);
         m_holdsLevel = true;
         for (const auto& object : m_bundle.var5) m_preload.add(*object->view);
         if (m_bundle.var6.inventory) m_preload.add(*m_bundle.var6.inventory);
         if (m_bundle.var6.hint) m_preload.add(*m_bundle.var6.hint);
 
-        engine::Runtime& runtime = m_context.engine.runtime();
+        engine::Runtime& runtime = m_parts.engine.runtime();
         m_timer = runtime.performWithDelay(owner(), kHiddenObjectLoaderHoldMs, [this](const engine::TimerEvent&) {
             // A tween that changes nothing: the text simply stands a second longer.
-            m_pause = m_context.engine.runtime().tweenTo(owner(), m_text,
-                                                         {.time = kHiddenObjectLoaderPauseMs, .onComplete = [this] {
-                                                              m_timer = m_context.engine.runtime().performWithDelay(
-                                                                  owner(), kHiddenObjectLoaderLastMs,
-                                                                  [this](const engine::TimerEvent&) { handOff(); });
-                                                          }});
+            m_pause = m_parts.engine.runtime().tweenTo(owner(), m_text,
+                                                       {.time = kHiddenObjectLoaderPauseMs, .onComplete = [this] {
+                                                            m_timer = m_parts.engine.runtime().performWithDelay(
+                                                                owner(), kHiddenObjectLoaderLastMs,
+                                                                [this](const engine::TimerEvent&) { handOff(); });
+                                                        }});
         });
     }
 
@@ -56,7 +56,7 @@ public:
 
 private:
     void everyFrame() {
-        if (m_context.state.currentScene == kBackToMenuSignal) {
+        if (m_parts.state.currentScene == kBackToMenuSignal) {
             m_isAbandoned = true;
             stopWork();
             release();
@@ -66,7 +66,7 @@ private:
     }
 
     void stopWork() {
-        engine::Runtime& runtime = m_context.engine.runtime();
+        engine::Runtime& runtime = m_parts.engine.runtime();
         runtime.removeListener(m_watch);
         runtime.cancel(m_timer);
         runtime.cancel(m_pause);
@@ -79,7 +79,7 @@ private:
     }
 
     void handOff() {
-        engine::SceneManager& scenes = m_context.engine.scenes();
+        engine::SceneManager& scenes = m_parts.engine.scenes();
         if (!scenes.hasScene(m_def.levelScene)) {
             scenes.gotoScene(
                 m_def.levelScene);  // logged; the level stays with the loader, which releases it on leaving
@@ -89,7 +89,7 @@ private:
         scenes.gotoScene(m_def.levelScene, {kHiddenObjectHandOffFadeMs, std::exchange(m_bundle, {})});
     }
 
-    GameContext& m_context;
+    RunParts m_parts;
     HiddenObjectLoaderDef m_def;
     int m_level = 0;
     std::shared_ptr<engine::Text> m_text;
@@ -104,8 +104,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeHiddenObjectLoader(GameContext& context, HiddenObjectLoaderDef def) {
-    return std::make_unique<HiddenObjectLoader>(context, std::move(def));
+std::unique_ptr<engine::Scene> makeHiddenObjectLoader(const RunParts& parts, HiddenObjectLoaderDef def) {
+    return std::make_unique<HiddenObjectLoader>(parts, std::move(def));
 }
 
 }  // namespace game

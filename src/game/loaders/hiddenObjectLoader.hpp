@@ -18,7 +18,8 @@
 
 namespace game {
 
-struct GameContext;
+struct RunParts;
+struct SceneParts;
 
 // From the entry to the hand-off: a timer, a pause on the text, a last short timer.
 inline constexpr double kHiddenObjectLoaderHoldMs = 5000;
@@ -31,13 +32,13 @@ struct HiddenObjectLoaderDef {
     HiddenObjectKind kind = HiddenObjectKind::chapterLevel;
     const char* levelScene = nullptr;
     // Lays the loading picture (if any) and the loading text of `level` into the view.
-    std::function<std::shared_ptr<engine::Text>(GameContext&, engine::Group& view, int level)> layLoadingScreen;
+    std::function<std::shared_ptr<engine::Text>(const SceneParts&, engine::Group& view, int level)> layLoadingScreen;
 };
 
 // The loader of either row.
-std::unique_ptr<engine::Scene> makeHiddenObjectLoader(GameContext& context, HiddenObjectLoaderDef def);
+std::unique_ptr<engine::Scene> makeHiddenObjectLoader(const RunParts& parts, HiddenObjectLoaderDef def);
 // Registered under kLoadHiddenObjectsLevelScene and kLoadLostLevelScene.
-std::unique_ptr<engine::Scene> makeLoadHiddenObjectsLevel(GameContext& context);
-std::unique_ptr<engine::Scene> makeLoadLostLevel(GameContext& context);
+std::unique_ptr<engine::Scene> makeLoadHiddenObjectsLevel(const RunParts& parts);
+std::unique_ptr<engine::Scene> makeLoadLostLevel(const RunParts& parts);
 
 }  // namespace game

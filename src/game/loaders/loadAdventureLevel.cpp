@@ -5,10 +5,10 @@
 
 #include <utility>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/chain.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/runParts.hpp"
 #include "game/loaders/buildAdventureLevel.hpp"
 #include "game/loaders/picturePreload.hpp"
 #include "game/screens/borders.hpp"
@@ -25,12 +25,11 @@ constexpr engine::Color kNameColour{1, 1, 1, 1};
 
 class LoadAdventureLevel final : public engine::Scene {
 public:
-    explicit LoadAdventureLevel(GameContext& context)
-        : m_context(context), m_preload(context.engine.display().renderer()) {}
+    explicit LoadAdventureLevel(const RunParts& parts) : m_parts(parts), m_preload(parts.engine.display().renderer()) {}
 
     void create(const std::any&) override {
-        engine::Engine& engine = m_context.engine;
-        const GameState& state = m_context.state;
+        engine::Engine& engine = m_parts.engine;
+        const GameState& state = m_parts.state;
         m_level = state.currentLevel;
         m_watch = engine.runtime().addFrameListener(owner(), [this] { everyFrame(); });
 
@@ -43,7 +42,7 @@ public:
             picture->y = h / 2;
         }
         engine::TextDef name;
-        name.text = m_context.strings.lookUp("nameLevel" + std::to_string(m_level));
+        name.text = m_parts.strings.lookUp("nameLevel" + std::to_string(m_level));
         name.font = state.font_2;
         name.fontSize = Layout(state).size(kLevelNameFontSize);
         name.color = kNameColour;
@@ -52,19 +51,19 @@ public:
         m_name = engine.display().newText(&view(), name);
         m_name->name = "levelName";
         if (m_level == kLevelWithPicture) m_name->y = h - kNameHeightsAboveBottom * m_name->height;
-        addBorders(m_context, view());
+        addBorders(m_parts, view());
         // While the change to this scene fades the old one out, its own pictures get made.
         m_preload.add(view());
     }
 
     void enter() override {
-        engine::Engine& engine = m_context.engine;
+        engine::Engine& engine = m_parts.engine;
         // A saved file is written with an fsync that can stall the frame for long; once the
         // marker holds "true", writing it again would change nothing.
-        if (m_level == kLevelWithMarker && m_context.textFiles.load(kIsDemoPassedFile) != kIntroSeenMarker)
-            m_context.textFiles.save(kIsDemoPassedFile, kIntroSeenMarker);
+        if (m_level == kLevelWithMarker && m_parts.textFiles.load(kIsDemoPassedFile) != kIntroSeenMarker)
+            m_parts.textFiles.save(kIsDemoPassedFile, kIntroSeenMarker);
         if (m_isAbandoned) return;
-        m_bundle = buildAdventureLevel(m_context, m_level);
+        m_bundle = buildAdventureLevel(m_parts, m_level);
         m_holdsLevel = true;
         for (const auto& [id, picture] : m_bundle.var1) m_preload.add(*picture);
         for (const auto& [id, picture] : m_bundle.var2) m_preload.add(*picture);
@@ -81,7 +80,7 @@ public:
     }
 
     void exit() override {
-        engine::Runtime& runtime = m_context.engine.runtime();
+        engine::Runtime& runtime = m_parts.engine.runtime();
         runtime.removeListener(m_watch);
         runtime.cancel(m_nameFade);
         // Left before the hand-off by any other road: nobody else will release the level.
@@ -90,7 +89,7 @@ public:
 
 private:
     void everyFrame() {
-        if (m_context.state.currentScene == kBackToMenuSignal) {
+        if (m_parts.state.currentScene == kBackToMenuSignal) {
             abandon();
             return;
         }
@@ -98,7 +97,7 @@ private:
     }
 
     void abandon() {
-        engine::Engine& engine = m_context.engine;
+        engine::Engine& engine = m_parts.engine;
         m_isAbandoned = true;
         engine.runtime().removeListener(m_watch);
         engine.runtime().cancel(m_nameFade);
@@ -106,13 +105,13 @@ private:
     }
 
     void release() {
-        if (m_holdsLevel) releaseLevelBundle(m_context.engine, m_bundle);
+        if (m_holdsLevel) releaseLevelBundle(m_parts.engine, m_bundle);
         m_holdsLevel = false;
         m_preload.clear();
     }
 
     void handOff() {
-        engine::SceneManager& scenes = m_context.engine.scenes();
+        engine::SceneManager& scenes = m_parts.engine.scenes();
         const std::string key = adventureLevelSceneKey(m_level);
         if (!scenes.hasScene(key)) {
             scenes.gotoScene(key);  // logged; the level stays with the loader, which releases it on leaving
@@ -122,7 +121,7 @@ private:
         scenes.gotoScene(key, {kLevelHandOffFadeMs, std::exchange(m_bundle, {})});
     }
 
-    GameContext& m_context;
+    RunParts m_parts;
     int m_level = 0;
     std::shared_ptr<engine::Text> m_name;
     engine::ListenerHandle m_watch;
@@ -135,8 +134,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeLoadAdventureLevel(GameContext& context) {
-    return std::make_unique<LoadAdventureLevel>(context);
+std::unique_ptr<engine::Scene> makeLoadAdventureLevel(const RunParts& parts) {
+    return std::make_unique<LoadAdventureLevel>(parts);
 }
 
 }  // namespace game

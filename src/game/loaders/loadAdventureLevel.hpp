@@ -18,13 +18,13 @@
 
 namespace game {
 
-struct GameContext;
+struct RunParts;
 
 inline constexpr double kLevelNameFadeMs = 6000;  // the name fades out, then the hand-off
 inline constexpr double kLevelHandOffFadeMs = 1000;
 inline constexpr float kLevelNameFontSize = 25;
 
 // Makes the loader scene; registered under kLoadAdventureLevelScene.
-std::unique_ptr<engine::Scene> makeLoadAdventureLevel(GameContext& context);
+std::unique_ptr<engine::Scene> makeLoadAdventureLevel(const RunParts& parts);
 
 }  // namespace game

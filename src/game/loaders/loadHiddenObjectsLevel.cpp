@@ -2,10 +2,10 @@
 // name on black, or below the loading sphere of levels 9, 10 and 11.
 #include <array>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/runParts.hpp"
 #include "game/loaders/hiddenObjectLoader.hpp"
 #include "game/state/layout.hpp"
 
@@ -18,8 +18,8 @@ constexpr float kNameFontSize = 25;                    // times imageMultiplier
 constexpr float kNameHeightsAboveBottom = 3;           // below a sphere
 constexpr engine::Color kNameColour{1, 1, 1, 1};
 
-std::shared_ptr<engine::Text> layLoadingScreen(GameContext& context, engine::Group& view, int level) {
-    engine::Engine& e = context.engine;
+std::shared_ptr<engine::Text> layLoadingScreen(const SceneParts& parts, engine::Group& view, int level) {
+    engine::Engine& e = parts.engine;
     const float w = e.contentWidth();
     const float h = e.contentHeight();
     const int sphere = level - kLevelsWithSphere.front();
@@ -31,9 +31,9 @@ std::shared_ptr<engine::Text> layLoadingScreen(GameContext& context, engine::Gro
         shown->x = w / 2;
         shown->y = h / 2;
     }
-    auto text = e.display().newText(&view, {.text = context.strings.lookUp("nameLevel" + std::to_string(level)),
-                                            .font = context.state.font_2,
-                                            .fontSize = Layout(context.state).size(kNameFontSize),
+    auto text = e.display().newText(&view, {.text = parts.strings.lookUp("nameLevel" + std::to_string(level)),
+                                            .font = parts.state.font_2,
+                                            .fontSize = Layout(parts.state).size(kNameFontSize),
                                             .color = kNameColour,
                                             .x = w / 2,
                                             .y = h / 2});
@@ -44,9 +44,8 @@ std::shared_ptr<engine::Text> layLoadingScreen(GameContext& context, engine::Gro
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeLoadHiddenObjectsLevel(GameContext& context) {
-    return makeHiddenObjectLoader(context,
-                                  {HiddenObjectKind::chapterLevel, kHiddenObjectsLevelScene, layLoadingScreen});
+std::unique_ptr<engine::Scene> makeLoadHiddenObjectsLevel(const RunParts& parts) {
+    return makeHiddenObjectLoader(parts, {HiddenObjectKind::chapterLevel, kHiddenObjectsLevelScene, layLoadingScreen});
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // The lost-level loader, "scripts.utilities.loadLostLevel": "Loading..." in the lower right
 // corner of the lost levels' selection picture.
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/runParts.hpp"
 #include "game/loaders/hiddenObjectLoader.hpp"
 #include "game/state/layout.hpp"
 
@@ -13,17 +13,17 @@ namespace {
 constexpr float kTextFontSize = 30;  // times imageMultiplier
 constexpr engine::Color kTextColour{1, 1, 1, 1};
 
-std::shared_ptr<engine::Text> layLoadingScreen(GameContext& context, engine::Group& view, int) {
-    engine::Engine& e = context.engine;
+std::shared_ptr<engine::Text> layLoadingScreen(const SceneParts& parts, engine::Group& view, int) {
+    engine::Engine& e = parts.engine;
     const float w = e.contentWidth();
     const float h = e.contentHeight();
     auto picture = e.display().newImageRect(&view, content::kLostLevelSelectionBackground.path, w, h);
     picture->name = "loadingPicture";
     picture->x = w / 2;
     picture->y = h / 2;
-    auto text = e.display().newText(&view, {.text = context.strings.lookUp("loading"),
-                                            .font = context.state.font_2,
-                                            .fontSize = Layout(context.state).size(kTextFontSize),
+    auto text = e.display().newText(&view, {.text = parts.strings.lookUp("loading"),
+                                            .font = parts.state.font_2,
+                                            .fontSize = Layout(parts.state).size(kTextFontSize),
                                             .color = kTextColour});
     text->name = "loadingText";
     text->x = w - text->width;
@@ -33,8 +33,8 @@ std::shared_ptr<engine::Text> layLoadingScreen(GameContext& context, engine::Gro
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeLoadLostLevel(GameContext& context) {
-    return makeHiddenObjectLoader(context, {HiddenObjectKind::lostLevel, kLostLevelScene, layLoadingScreen});
+std::unique_ptr<engine::Scene> makeLoadLostLevel(const RunParts& parts) {
+    return makeHiddenObjectLoader(parts, {HiddenObjectKind::lostLevel, kLostLevelScene, layLoadingScreen});
 }
 
 }  // namespace game

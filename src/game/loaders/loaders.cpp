@@ -1,19 +1,18 @@
 // The loading scenes by key.
 #include "game/loaders/loaders.hpp"
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/chain.hpp"
+#include "game/context/runParts.hpp"
 #include "game/loaders/hiddenObjectLoader.hpp"
 #include "game/loaders/loadAdventureLevel.hpp"
 
 namespace game {
 
-void registerLoaders(GameContext& context) {
-    context.engine.scenes().registerScene(kLoadAdventureLevelScene,
-                                          [&context] { return makeLoadAdventureLevel(context); });
-    context.engine.scenes().registerScene(kLoadHiddenObjectsLevelScene,
-                                          [&context] { return makeLoadHiddenObjectsLevel(context); });
-    context.engine.scenes().registerScene(kLoadLostLevelScene, [&context] { return makeLoadLostLevel(context); });
+void registerLoaders(const RunParts& parts) {
+    parts.engine.scenes().registerScene(kLoadAdventureLevelScene, [parts] { return makeLoadAdventureLevel(parts); });
+    parts.engine.scenes().registerScene(kLoadHiddenObjectsLevelScene,
+                                        [parts] { return makeLoadHiddenObjectsLevel(parts); });
+    parts.engine.scenes().registerScene(kLoadLostLevelScene, [parts] { return makeLoadLostLevel(parts); });
 }
 
 }  // namespace game

@@ -4,9 +4,9 @@
 
 namespace game {
 
-struct GameContext;
+struct RunParts;
 
-// Registers the loading scenes with the context's scene manager.
-void registerLoaders(GameContext& context);
+// Registers the loading scenes with the run's scene manager.
+void registerLoaders(const RunParts& parts);
 
 }  // namespace game

@@ -2,13 +2,13 @@
 // is at least the height of the screen in content units, so they fill the side bars whole.
 #include "game/screens/borders.hpp"
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/runParts.hpp"
 
 namespace game {
 
-void addBorders(GameContext& context, engine::Group& view) {
-    engine::Engine& e = context.engine;
+void addBorders(const SceneParts& parts, engine::Group& view) {
+    engine::Engine& e = parts.engine;
     const float w = e.contentWidth();
     const float h = e.contentHeight();
     const float screenHeight = float(e.device().screenHeightPx);

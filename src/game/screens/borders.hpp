@@ -6,10 +6,10 @@
 
 namespace game {
 
-struct GameContext;
+struct SceneParts;
 
 // Lays the four border pictures (topBorder, downBorder, leftBorder, rightBorder) just outside
 // the content area, on top of what `view` holds so far.
-void addBorders(GameContext& context, engine::Group& view);
+void addBorders(const SceneParts& parts, engine::Group& view);
 
 }  // namespace game

@@ -7,9 +7,9 @@
 // maker's line is bySomeone), the pictures makerLogo and logo; the push button mainMenu;
 // the borders topBorder, downBorder, leftBorder, rightBorder.
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/runParts.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"
@@ -97,25 +97,25 @@ constexpr Entry kEntries[] = {
 
 class Credits : public engine::Scene {
 public:
-    explicit Credits(GameContext& context) : m_context(context), m_music(context.engine.audio()) {}
+    explicit Credits(const ScreenParts& parts) : m_parts(parts), m_music(parts.engine.audio()) {}
 
     void create(const std::any&) override {
         layColumn();
-        addBorders(m_context, view());
-        addBackToMenuButton(m_context, view());
+        addBorders(m_parts, view());
+        addBackToMenuButton(m_parts, view());
     }
 
     void enter() override {
-        engine::Runtime& runtime = m_context.engine.runtime();
+        engine::Runtime& runtime = m_parts.engine.runtime();
         m_scroll = runtime.addFrameListener(owner(), [this] { scroll(); });
-        unlockAchievement(m_context.gameNetwork, Achievement::screenCreditsIAP);
+        unlockAchievement(m_parts.gameNetwork, Achievement::screenCreditsIAP);
         m_musicTimer = runtime.performWithDelay(owner(), kMusicDelayMs, [this](const engine::TimerEvent&) {
-            if (m_context.state.isSoundOn) m_music.start(owner());
+            if (m_parts.state.isSoundOn) m_music.start(owner());
         });
     }
 
     void exit() override {
-        engine::Runtime& runtime = m_context.engine.runtime();
+        engine::Runtime& runtime = m_parts.engine.runtime();
         runtime.removeListener(m_scroll);
         runtime.cancel(m_musicTimer);
         m_music.stop();
@@ -123,8 +123,8 @@ public:
 
 private:
     void layColumn() {
-        engine::Engine& e = m_context.engine;
-        const GameState& state = m_context.state;
+        engine::Engine& e = m_parts.engine;
+        const GameState& state = m_parts.state;
         const float base = Layout(state).size(kBaseSize);
         const float x = e.contentWidth() / 2;
 
@@ -143,8 +143,8 @@ private:
                 object = e.display().newImageRect(column.get(), content::kLogo.path, kLogoWidth, kLogoHeight);
                 object->name = "logo";
             } else {
-                std::string text = m_context.strings.lookUp(entry.key);
-                if (entry.kind == Kind::byMaker) text = m_context.strings.lookUp("bySomeone") + " " + text;
+                std::string text = m_parts.strings.lookUp(entry.key);
+                if (entry.kind == Kind::byMaker) text = m_parts.strings.lookUp("bySomeone") + " " + text;
                 object = e.display().newText(column.get(), {.text = text,
                                                             .font = style.closingFont ? state.font_1 : state.font_2,
                                                             .fontSize = base + style.sizeOffset,
@@ -164,16 +164,16 @@ private:
 
     std::string urlOf(Link link) const {
         switch (link) {
-            case Link::thanksPage: return m_context.config.creditsThanksUrl;
-            case Link::makerPage: return m_context.config.creditsMakerUrl;
-            case Link::facebookPage: return m_context.config.facebookPageUrl;
+            case Link::thanksPage: return m_parts.config.creditsThanksUrl;
+            case Link::makerPage: return m_parts.config.creditsMakerUrl;
+            case Link::facebookPage: return m_parts.config.facebookPageUrl;
             case Link::none: break;
         }
         return "";
     }
 
     void addLink(engine::DisplayObject& object, std::string url) {
-        engine::Engine& e = m_context.engine;
+        engine::Engine& e = m_parts.engine;
         object.addTouchListener([&e, url = std::move(url)](const engine::TouchEvent& event) {
             if (engine::ends(event)) e.services().openUrl(url);
             return true;
@@ -183,17 +183,17 @@ private:
     // Once the column has left the top by more than a screen's height it starts again from
     // below the screen. Nothing moves once the back key has sent the player to the menu.
     void scroll() {
-        if (m_context.state.currentScene == kBackToMenuSignal) return;
+        if (m_parts.state.currentScene == kBackToMenuSignal) return;
         auto column = m_column.lock();
         if (!column) return;
-        const float screenHeight = m_context.engine.letterbox().visibleContentRect().height;
+        const float screenHeight = m_parts.engine.letterbox().visibleContentRect().height;
         if (column->y + m_columnHeight + screenHeight < 0)
             column->y = 0;
         else
             column->y -= kScrollPerFrame;
     }
 
-    GameContext& m_context;
+    ScreenParts m_parts;
     MenuMusic m_music;
     engine::Ref<engine::Group> m_column;
     float m_columnHeight = 0;
@@ -203,6 +203,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeCredits(GameContext& context) { return std::make_unique<Credits>(context); }
+std::unique_ptr<engine::Scene> makeCredits(const ScreenParts& parts) { return std::make_unique<Credits>(parts); }
 
 }  // namespace game

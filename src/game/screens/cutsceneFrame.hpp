@@ -19,10 +19,9 @@
 #include "engine/particles.hpp"
 #include "engine/runtime.hpp"
 #include "engine/scene.hpp"
+#include "game/context/runParts.hpp"
 
 namespace game {
-
-struct GameContext;
 
 // Where a picture lies in the content area.
 enum class Across { left, centre, afterPrevious };  // afterPrevious: touching the picture laid before
@@ -85,7 +84,7 @@ inline constexpr const char* kCaptionName = "textCaption";
 
 class CutsceneFrame : public engine::Scene {
 public:
-    explicit CutsceneFrame(GameContext& context) : m_context(context) {}
+    explicit CutsceneFrame(const SceneParts& parts) : m_parts(parts) {}
 
     // Starts the back-to-menu watch, then the scene's own begin().
     void enter() override;
@@ -96,7 +95,7 @@ protected:
     // The scene's entry work: its timetable, touches and music.
     virtual void begin() = 0;
 
-    GameContext& context() { return m_context; }
+    const SceneParts& parts() const { return m_parts; }
 
     // Lays the pictures in order on top of the view; an afterPrevious picture touches the one
     // laid just before it in this call.
@@ -132,7 +131,7 @@ protected:
     bool isCleanedUp() const { return m_cleaned; }
 
 private:
-    GameContext& m_context;
+    SceneParts m_parts;
     std::vector<engine::TimerHandle> m_timers;
     std::vector<engine::TweenHandle> m_tweens;
     std::vector<engine::Ref<engine::DisplayObject>> m_touchTargets;

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/runParts.hpp"
 #include "game/screens/cutsceneEffects.hpp"
 #include "game/screens/mapPieces.hpp"
 #include "game/screens/storyCutscene.hpp"
@@ -259,13 +259,13 @@ std::vector<content::NamedKey> cutsceneStringKeys() {
     return keys;
 }
 
-void registerCutscenes(GameContext& context) {
-    engine::SceneManager& scenes = context.engine.scenes();
+void registerCutscenes(const ScreenParts& parts) {
+    engine::SceneManager& scenes = parts.engine.scenes();
     for (StoryDef& def : storyCutscenes()) {
         const std::string key = def.key;
-        scenes.registerScene(key, [&context, def = std::move(def)] { return makeStoryCutscene(context, def); });
+        scenes.registerScene(key, [parts, def = std::move(def)] { return makeStoryCutscene(parts, def); });
     }
-    scenes.registerScene(kMapPiecesScene, [&context] { return makeMapPieces(context); });
+    scenes.registerScene(kMapPiecesScene, [parts] { return makeMapPieces(parts); });
 }
 
 }  // namespace game

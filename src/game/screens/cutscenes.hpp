@@ -12,7 +12,7 @@
 
 namespace game {
 
-struct GameContext;
+struct ScreenParts;
 
 // The keys of the twelve cutscenes; what follows each is the chain's answer (game/chain/chain.hpp).
 std::vector<std::string> cutsceneScenes();
@@ -21,6 +21,6 @@ std::vector<content::NamedKey> cutsceneStringKeys();
 
 // Registers the caption cutscenes, the picture-sequence cutscenes, the ending
 // "screens.storyHell" and "screens.sceneMapPieces".
-void registerCutscenes(GameContext& context);
+void registerCutscenes(const ScreenParts& parts);
 
 }  // namespace game

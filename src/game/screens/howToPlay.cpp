@@ -2,8 +2,8 @@
 // the main menu. Entering it counts as the achievement howToPlayIAP, on every visit.
 // Named objects: background, howToTitle, howToText, the push button mainMenu, and the
 // borders topBorder, downBorder, leftBorder, rightBorder.
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/runParts.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"
@@ -20,11 +20,11 @@ constexpr engine::Color kTextColor{0.22f, 0.14f, 0.07f, 1};  // dark brown, for 
 
 class HowToPlay : public engine::Scene {
 public:
-    explicit HowToPlay(GameContext& context) : m_context(context) {}
+    explicit HowToPlay(const ScreenParts& parts) : m_parts(parts) {}
 
     void create(const std::any&) override {
-        engine::Engine& e = m_context.engine;
-        const GameState& state = m_context.state;
+        engine::Engine& e = m_parts.engine;
+        const GameState& state = m_parts.state;
         const float w = e.contentWidth();
         const float h = e.contentHeight();
 
@@ -33,7 +33,7 @@ public:
         background->x = w / 2;
         background->y = h / 2;
 
-        auto title = e.display().newText(&view(), {.text = m_context.strings.lookUp("howToTitle"),
+        auto title = e.display().newText(&view(), {.text = m_parts.strings.lookUp("howToTitle"),
                                                    .font = state.font_2,
                                                    .fontSize = kTitleFontSize,
                                                    .align = engine::TextAlign::center,
@@ -42,7 +42,7 @@ public:
                                                    .y = kTitleY});
         title->name = "howToTitle";
         // The body's top lies one title height below the title's centre.
-        auto body = e.display().newText(&view(), {.text = m_context.strings.lookUp("howToText"),
+        auto body = e.display().newText(&view(), {.text = m_parts.strings.lookUp("howToText"),
                                                   .font = state.font_2,
                                                   .fontSize = state.fontSize,
                                                   .width = kBodyWidth,
@@ -53,18 +53,18 @@ public:
                                                   .y = kTitleY + title->height + kBodyHeight / 2});
         body->name = "howToText";
 
-        addBackToMenuButton(m_context, view());
-        addBorders(m_context, view());
+        addBackToMenuButton(m_parts, view());
+        addBorders(m_parts, view());
     }
 
-    void enter() override { unlockAchievement(m_context.gameNetwork, Achievement::howToPlayIAP); }
+    void enter() override { unlockAchievement(m_parts.gameNetwork, Achievement::howToPlayIAP); }
 
 private:
-    GameContext& m_context;
+    ScreenParts m_parts;
 };
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeHowToPlay(GameContext& context) { return std::make_unique<HowToPlay>(context); }
+std::unique_ptr<engine::Scene> makeHowToPlay(const ScreenParts& parts) { return std::make_unique<HowToPlay>(parts); }
 
 }  // namespace game

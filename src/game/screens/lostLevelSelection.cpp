@@ -6,10 +6,10 @@
 // Named objects: background, shade, lostLevel1 .. lostLevel5, the push button mainMenu, and
 // the borders topBorder, downBorder, leftBorder, rightBorder.
 #include "engine/button.hpp"
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/runParts.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuScreens.hpp"
 #include "game/services/achievements.hpp"
@@ -30,11 +30,11 @@ constexpr double kBackFadeMs = 2000;
 
 class LostLevelSelection final : public engine::Scene {
 public:
-    explicit LostLevelSelection(GameContext& context) : m_context(context) {}
+    explicit LostLevelSelection(const ScreenParts& parts) : m_parts(parts) {}
 
     void create(const std::any&) override {
-        engine::Engine& e = m_context.engine;
-        const Layout at(m_context.state);
+        engine::Engine& e = m_parts.engine;
+        const Layout at(m_parts.state);
         const float w = e.contentWidth();
         const float h = e.contentHeight();
 
@@ -50,8 +50,8 @@ public:
         engine::newButton(e.display(), e.touch(), &view(),
                           {.id = "mainMenu",
                            .defaultFile = content::kInactiveButton.path,
-                           .label = m_context.strings.lookUp("back"),
-                           .font = m_context.state.font_1,
+                           .label = m_parts.strings.lookUp("back"),
+                           .font = m_parts.state.font_1,
                            .fontSize = at.size(kBackButtonFontSize),
                            .width = at.size(kBackButtonWidth),
                            .height = buttonHeight,
@@ -79,24 +79,24 @@ public:
                 return true;
             });
         }
-        addBorders(m_context, view());
+        addBorders(m_parts, view());
     }
 
-    void enter() override { unlockAchievement(m_context.gameNetwork, Achievement::startedLostLevelsIAP); }
+    void enter() override { unlockAchievement(m_parts.gameNetwork, Achievement::startedLostLevelsIAP); }
 
 private:
     void choose(int lost) {
-        m_context.state.currentLostLevel = lost;
-        m_context.engine.scenes().gotoScene(kLoadLostLevelScene, {.fadeMs = kChoiceFadeMs});
+        m_parts.state.currentLostLevel = lost;
+        m_parts.engine.scenes().gotoScene(kLoadLostLevelScene, {.fadeMs = kChoiceFadeMs});
     }
 
-    GameContext& m_context;
+    ScreenParts m_parts;
 };
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeLostLevelSelection(GameContext& context) {
-    return std::make_unique<LostLevelSelection>(context);
+std::unique_ptr<engine::Scene> makeLostLevelSelection(const ScreenParts& parts) {
+    return std::make_unique<LostLevelSelection>(parts);
 }
 
 }  // namespace game

@@ -10,11 +10,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/chain.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/runParts.hpp"
 #include "game/screens/borders.hpp"
 #include "game/screens/menuParts.hpp"
 #include "game/screens/menuScreens.hpp"
@@ -74,33 +74,33 @@ struct SubMenuButton {
 
 class MainMenu : public engine::Scene {
 public:
-    explicit MainMenu(GameContext& context) : m_context(context), m_music(context.engine.audio()) {}
+    explicit MainMenu(const RunParts& parts) : m_parts(parts), m_music(parts.engine.audio()) {}
 
     void create(const std::any&) override {
-        m_context.state.currentScene = kBackToMenuSignal;
+        m_parts.state.currentScene = kBackToMenuSignal;
         layBackground();
         laySignpost();
         layCornerControls();
-        addBorders(m_context, view());
+        addBorders(m_parts, view());
     }
 
     void enter() override {
-        if (m_context.state.isSoundOn) m_music.start(owner());
+        if (m_parts.state.isSoundOn) m_music.start(owner());
     }
 
     void exit() override {
-        m_context.state.currentScene = "";
+        m_parts.state.currentScene = "";
         closeWalkthrough();
-        m_context.engine.audio().stop();
+        m_parts.engine.audio().stop();
         m_music.stop();
     }
 
 private:
-    engine::Engine& engine() { return m_context.engine; }
+    engine::Engine& engine() { return m_parts.engine; }
     float w() { return engine().contentWidth(); }
     float h() { return engine().contentHeight(); }
-    Layout layout() const { return Layout(m_context.state); }
-    bool isApple() const { return m_context.state.isiPhone || m_context.state.isiPad; }
+    Layout layout() const { return Layout(m_parts.state); }
+    bool isApple() const { return m_parts.state.isiPhone || m_parts.state.isiPad; }
 
     void layBackground() {
         auto background = engine().display().newImageRect(&view(), content::kMainMenuBackground.path, w(), h());
@@ -129,7 +129,7 @@ private:
         float above = pole->y - pole->height / 2;  // the top of the signpost, then the lower edge of the last button
         bool first = true;
         for (const SignpostButton& b : kButtons) {
-            if (b.onlyFullSize && !showsExitButton(m_context.state, engine().device().canEnd)) continue;
+            if (b.onlyFullSize && !showsExitButton(m_parts.state, engine().device().canEnd)) continue;
             const float scale = b.scaled ? layout().scale() : 1;
             const float height = float(b.picture.height);
             MenuButtonDef def{.id = b.id,
@@ -149,7 +149,7 @@ private:
                 def.y = above + layout().size(b.dropScaled) + b.dropUnscaled;
             }
             def.onRelease = [this, fn = b.onRelease] { (this->*fn)(); };
-            addMenuButton(m_context, view(), def);
+            addMenuButton(m_parts, view(), def);
             above = def.y + height * scale / 2;
             first = false;
         }
@@ -163,7 +163,7 @@ private:
         const float width = float(like.picture.width);
         const float height = float(like.picture.height);
         const float halfExtent = float(width / 2 * std::fabs(std::cos(turn)) + height / 2 * std::fabs(std::sin(turn)));
-        auto button = addMenuButton(m_context, view(),
+        auto button = addMenuButton(m_parts, view(),
                                     {.id = "walkthrough",
                                      .picture = like.picture.path,
                                      .labelKey = "walkthrough",
@@ -184,10 +184,10 @@ private:
         const content::Picture& twitter = content::kTwitterButton;
         const float facebookWidth = layout().size(float(facebook.width));
         addPictureButton("facebook", facebook, w() - facebookWidth / 2, layout().size(float(facebook.height)) / 2,
-                         [this] { engine().services().openUrl(m_context.config.facebookPageUrl); });
+                         [this] { engine().services().openUrl(m_parts.config.facebookPageUrl); });
         addPictureButton("twitter", twitter, w() - facebookWidth - layout().size(float(twitter.width)) / 2,
                          layout().size(float(twitter.height)) / 2,
-                         [this] { engine().services().openUrl(m_context.config.twitterPageUrl); });
+                         [this] { engine().services().openUrl(m_parts.config.twitterPageUrl); });
 
         const content::Picture& quessa = content::kQuessaButton;
         const float quessaWidth = layout().size(float(quessa.width));
@@ -200,14 +200,14 @@ private:
             const float width = layout().size(float(gameCenter.width));
             addPictureButton("gameCenter", gameCenter, quessaLeft - width / 2,
                              h() - layout().size(float(gameCenter.height)) / 2,
-                             [this] { showAchievements(m_context.gameNetwork); });
+                             [this] { showAchievements(m_parts.gameNetwork); });
             neighbourLeft = quessaLeft - width;
         }
 
         const float soundWidth = layout().size(float(content::kSoundSwitch.frameWidth));
         auto sound = addSwitch("soundButton", content::kSoundSwitch, neighbourLeft - soundWidth / 4,
                                [this] { onSoundSwitch(); });
-        sound->setFrame(m_context.state.isSoundOn ? kSoundOnFrame : kSoundOffFrame);
+        sound->setFrame(m_parts.state.isSoundOn ? kSoundOnFrame : kSoundOffFrame);
         m_sound = sound;
         const float rateWidth = layout().size(float(content::kRateSwitch.frameWidth));
         addSwitch("rateButton", content::kRateSwitch, sound->x - (soundWidth + rateWidth) / 2 - kRateGap,
@@ -216,7 +216,7 @@ private:
 
     void addPictureButton(const char* id, const content::Picture& picture, float x, float y,
                           std::function<void()> onRelease) {
-        addMenuButton(m_context, view(),
+        addMenuButton(m_parts, view(),
                       {.id = id,
                        .picture = picture.path,
                        .width = float(picture.width),
@@ -259,12 +259,12 @@ private:
     // ---- The signpost and the corner controls -----------------------------------------
 
     void onPlay() {
-        saveSettings(m_context.preferences, m_context.state);
-        if (m_context.state.currentLevel > kFirstLevel) {
+        saveSettings(m_parts.preferences, m_parts.state);
+        if (m_parts.state.currentLevel > kFirstLevel) {
             openPlayMenu();
             return;
         }
-        go(playRoad(m_context.textFiles.load(kIsDemoPassedFile)));
+        go(playRoad(m_parts.textFiles.load(kIsDemoPassedFile)));
     }
 
     void onHowToPlay() { go(kHowToPlayScene, kScreenFadeMs); }
@@ -275,22 +275,22 @@ private:
     void onWalkthrough() {
         engine::WebView& web = engine().services().webView();
         if (web.isOpen()) return;
-        web.show(m_context.config.walkthroughUrl, {w() / 4, 0, w() / 2, h()});
+        web.show(m_parts.config.walkthroughUrl, {w() / 4, 0, w() / 2, h()});
     }
 
     void onQuessa() {
-        showStorePage(m_context.config.otherGame);
-        unlockAchievement(m_context.gameNetwork, Achievement::checkedoutthegameIAP);
+        showStorePage(m_parts.config.otherGame);
+        unlockAchievement(m_parts.gameNetwork, Achievement::checkedoutthegameIAP);
     }
 
     void onRate() {
-        showStorePage(m_context.config.thisGame);
-        unlockAchievement(m_context.gameNetwork, Achievement::rateappIAP);
+        showStorePage(m_parts.config.thisGame);
+        unlockAchievement(m_parts.gameNetwork, Achievement::rateappIAP);
     }
 
     void onSoundSwitch() {
         auto sound = m_sound.lock();
-        GameState& state = m_context.state;
+        GameState& state = m_parts.state;
         if (sound->frame() == kSoundOnFrame) {
             sound->setFrame(kSoundOffFrame);
             state.isSoundOn = false;
@@ -301,7 +301,7 @@ private:
             state.isSoundOn = true;
             m_music.start(owner());
         }
-        saveSettings(m_context.preferences, m_context.state);
+        saveSettings(m_parts.preferences, m_parts.state);
     }
 
     // ---- The play sub-menu and its confirmation -----------------------------------------
@@ -311,7 +311,7 @@ private:
         for (size_t row = 0; row < count; ++row) {
             const SubMenuButton& b = buttons[row];
             const float scale = b.scaled ? layout().scale() : 1;
-            addMenuButton(m_context, parent,
+            addMenuButton(m_parts, parent,
                           {.id = b.id,
                            .picture = button.path,
                            .labelKey = b.labelKey,
@@ -363,8 +363,8 @@ private:
         if (auto lostLevels = menu->findByName("lostLevels")) lostLevels->isVisible = false;
         auto confirmation = engine().display().newGroup(menu.get());
         confirmation->name = "confirmation";
-        engine::TextDef question{.text = m_context.strings.lookUp("textAreYouSure"),
-                                 .font = m_context.state.font_1,
+        engine::TextDef question{.text = m_parts.strings.lookUp("textAreYouSure"),
+                                 .font = m_parts.state.font_1,
                                  .fontSize = kQuestionFontSize,
                                  .width = kQuestionWidth,
                                  .height = kQuestionHeight,
@@ -378,8 +378,8 @@ private:
     }
 
     void onYes() {
-        m_context.state.currentLevel = kFirstLevel;
-        m_context.textFiles.remove(kIsDemoPassedFile);
+        m_parts.state.currentLevel = kFirstLevel;
+        m_parts.textFiles.remove(kIsDemoPassedFile);
         go(newGameRoad());
     }
 
@@ -389,10 +389,10 @@ private:
             if (auto lostLevels = menu->findByName("lostLevels")) lostLevels->isVisible = true;
     }
 
-    void onContinue() { go(resumeRoad(m_context.state.currentLevel)); }
+    void onContinue() { go(resumeRoad(m_parts.state.currentLevel)); }
     void onLostLevels() { go(kLostLevelSelectionScene, kLostLevelsFadeMs); }
 
-    GameContext& m_context;
+    RunParts m_parts;
     MenuMusic m_music;
     engine::Ref<engine::Sprite> m_sound;
     engine::Ref<engine::Group> m_playMenu;
@@ -401,6 +401,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeMainMenu(GameContext& context) { return std::make_unique<MainMenu>(context); }
+std::unique_ptr<engine::Scene> makeMainMenu(const RunParts& parts) { return std::make_unique<MainMenu>(parts); }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/runParts.hpp"
 #include "game/screens/cutsceneFrame.hpp"
 #include "game/screens/cutscenes.hpp"
 
@@ -16,10 +16,10 @@ constexpr double kShownMs = 3000;
 
 class MapPieces : public CutsceneFrame {
 public:
-    explicit MapPieces(GameContext& context) : CutsceneFrame(context) {}
+    explicit MapPieces(const SceneParts& parts) : CutsceneFrame(parts) {}
 
     void create(const std::any&) override {
-        m_piece = &mapPieceFor(context().state.currentLevel);
+        m_piece = &mapPieceFor(parts().state.currentLevel);
         const content::Picture& picture = m_piece->picture;
         layPictures({{"mapPicture", picture.path, float(picture.width), float(picture.height)}});
         layBorders();
@@ -42,6 +42,6 @@ const MapPiece& mapPieceFor(int currentLevel) {
     return it == kMapPieces.end() ? kMapPieces.back() : *it;
 }
 
-std::unique_ptr<engine::Scene> makeMapPieces(GameContext& context) { return std::make_unique<MapPieces>(context); }
+std::unique_ptr<engine::Scene> makeMapPieces(const SceneParts& parts) { return std::make_unique<MapPieces>(parts); }
 
 }  // namespace game

@@ -12,7 +12,7 @@
 
 namespace game {
 
-struct GameContext;
+struct SceneParts;
 
 struct MapPiece {
     int currentLevel;          // on entry: the level after the one just finished
@@ -30,6 +30,6 @@ inline constexpr std::array<MapPiece, 3> kMapPieces = {{
 const MapPiece& mapPieceFor(int currentLevel);
 
 // The scene, made fresh on every entry.
-std::unique_ptr<engine::Scene> makeMapPieces(GameContext& context);
+std::unique_ptr<engine::Scene> makeMapPieces(const SceneParts& parts);
 
 }  // namespace game

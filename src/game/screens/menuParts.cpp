@@ -1,9 +1,9 @@
 // The menu screens' push buttons, back button and music.
 #include "game/screens/menuParts.hpp"
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/content/contentFiles.hpp"
+#include "game/context/runParts.hpp"
 #include "game/state/layout.hpp"
 
 namespace game {
@@ -18,12 +18,13 @@ constexpr double kBackToMenuFadeMs = 500;
 
 }  // namespace
 
-std::shared_ptr<engine::Button> addMenuButton(GameContext& context, engine::Group& parent, const MenuButtonDef& def) {
+std::shared_ptr<engine::Button> addMenuButton(const SceneParts& parts, engine::Group& parent,
+                                              const MenuButtonDef& def) {
     engine::ButtonDef button;
     button.id = def.id;
     button.defaultFile = def.picture;
-    button.label = def.labelKey.empty() ? std::string() : context.strings.lookUp(def.labelKey);
-    button.font = context.state.font_1;
+    button.label = def.labelKey.empty() ? std::string() : parts.strings.lookUp(def.labelKey);
+    button.font = parts.state.font_1;
     button.fontSize = def.fontSize;
     button.labelXOffset = def.labelX;
     button.labelYOffset = def.labelY;
@@ -32,14 +33,14 @@ std::shared_ptr<engine::Button> addMenuButton(GameContext& context, engine::Grou
     button.x = def.x;
     button.y = def.y;
     if (def.onRelease) button.onRelease = [fn = def.onRelease](const engine::ButtonEvent&) { fn(); };
-    auto made = engine::newButton(context.engine.display(), context.engine.touch(), &parent, button);
+    auto made = engine::newButton(parts.engine.display(), parts.engine.touch(), &parent, button);
     made->labelText().rotation = def.labelRotation;
     made->xScale = made->yScale = def.scale;
     return made;
 }
 
-std::shared_ptr<engine::Button> addBackToMenuButton(GameContext& context, engine::Group& parent) {
-    const Layout at(context.state);
+std::shared_ptr<engine::Button> addBackToMenuButton(const SceneParts& parts, engine::Group& parent) {
+    const Layout at(parts.state);
     MenuButtonDef def;
     def.id = "mainMenu";
     def.picture = content::kInactiveButton.path;
@@ -49,9 +50,9 @@ std::shared_ptr<engine::Button> addBackToMenuButton(GameContext& context, engine
     def.fontSize = kBackButtonFontSize;
     def.scale = at.scale();
     def.x = kBackButtonInset + at.size(kBackButtonWidth) / 2;
-    def.y = context.engine.contentHeight() - kBackButtonInset - at.size(kBackButtonHeight) / 2;
-    def.onRelease = [&context] { context.engine.scenes().gotoScene(kMainMenuScene, {kBackToMenuFadeMs, {}}); };
-    return addMenuButton(context, parent, def);
+    def.y = parts.engine.contentHeight() - kBackButtonInset - at.size(kBackButtonHeight) / 2;
+    def.onRelease = [parts] { parts.engine.scenes().gotoScene(kMainMenuScene, {kBackToMenuFadeMs, {}}); };
+    return addMenuButton(parts, parent, def);
 }
 
 void MenuMusic::start(engine::OwnerId owner) {

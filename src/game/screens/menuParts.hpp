@@ -13,7 +13,7 @@
 
 namespace game {
 
-struct GameContext;
+struct SceneParts;
 
 struct MenuButtonDef {
     std::string id;
@@ -32,11 +32,11 @@ struct MenuButtonDef {
 };
 
 // Lays a menu push button, named by its id, at the top of `parent`.
-std::shared_ptr<engine::Button> addMenuButton(GameContext& context, engine::Group& parent, const MenuButtonDef& def);
+std::shared_ptr<engine::Button> addMenuButton(const SceneParts& parts, engine::Group& parent, const MenuButtonDef& def);
 
 // The "mainMenu" button of the how-to-play and credits screens: a smaller text button in the
 // bottom-left corner, labelled "back"; it goes back to the main menu with a fade of 500 ms.
-std::shared_ptr<engine::Button> addBackToMenuButton(GameContext& context, engine::Group& parent);
+std::shared_ptr<engine::Button> addBackToMenuButton(const SceneParts& parts, engine::Group& parent);
 
 // The menus' music (content::kMenuMusic) streamed in an endless loop at full volume.
 class MenuMusic {

@@ -1,25 +1,19 @@
 // Registration of the menu screens under their keys.
 #include "game/screens/menuScreens.hpp"
 
-#include "game/app/gameContext.hpp"
 #include "game/chain/sceneKeys.hpp"
+#include "game/context/runParts.hpp"
 
 namespace game {
 
-void registerMenuScreens(GameContext& context) {
-    using Factory = std::unique_ptr<engine::Scene> (*)(GameContext&);
-    const struct {
-        const char* key;
-        Factory make;
-    } screens[] = {
-        {kLogoScene, makeLogo},
-        {kMainMenuScene, makeMainMenu},
-        {kHowToPlayScene, makeHowToPlay},
-        {kCreditsScene, makeCredits},
-        {kLostLevelSelectionScene, makeLostLevelSelection},
-    };
-    for (const auto& screen : screens)
-        context.engine.scenes().registerScene(screen.key, [&context, make = screen.make] { return make(context); });
+void registerMenuScreens(const RunParts& run) {
+    engine::SceneManager& scenes = run.engine.scenes();
+    // Each screen is handed its own view of the run, which the run's parts hold.
+    scenes.registerScene(kLogoScene, [run] { return makeLogo(run); });
+    scenes.registerScene(kMainMenuScene, [run] { return makeMainMenu(run); });
+    scenes.registerScene(kHowToPlayScene, [run] { return makeHowToPlay(run); });
+    scenes.registerScene(kCreditsScene, [run] { return makeCredits(run); });
+    scenes.registerScene(kLostLevelSelectionScene, [run] { return makeLostLevelSelection(run); });
 }
 
 }  // namespace game

@@ -9,17 +9,19 @@
 
 namespace game {
 
-struct GameContext;
+struct RunParts;
+struct SceneParts;
+struct ScreenParts;
 
 // Registers "screens.logo", "screens.mainMenu", "screens.howToPlay", "screens.credits" and
 // "screens.lostLevelSelection".
-void registerMenuScreens(GameContext& context);
+void registerMenuScreens(const RunParts& run);
 
 // The scenes, made fresh on every entry.
-std::unique_ptr<engine::Scene> makeLogo(GameContext& context);
-std::unique_ptr<engine::Scene> makeMainMenu(GameContext& context);
-std::unique_ptr<engine::Scene> makeHowToPlay(GameContext& context);
-std::unique_ptr<engine::Scene> makeCredits(GameContext& context);
-std::unique_ptr<engine::Scene> makeLostLevelSelection(GameContext& context);
+std::unique_ptr<engine::Scene> makeLogo(const SceneParts& parts);
+std::unique_ptr<engine::Scene> makeMainMenu(const RunParts& parts);
+std::unique_ptr<engine::Scene> makeHowToPlay(const ScreenParts& parts);
+std::unique_ptr<engine::Scene> makeCredits(const ScreenParts& parts);
+std::unique_ptr<engine::Scene> makeLostLevelSelection(const ScreenParts& parts);
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/runParts.hpp"
 
 namespace game {
 
@@ -13,30 +13,31 @@ namespace {
 
 class StoryCutscene : public CutsceneFrame {
 public:
-    StoryCutscene(GameContext& context, StoryDef def) : CutsceneFrame(context), m_def(std::move(def)) {}
+    StoryCutscene(const ScreenParts& parts, StoryDef def)
+        : CutsceneFrame(parts), m_gameNetwork(parts.gameNetwork), m_def(std::move(def)) {}
 
     void create(const std::any&) override {
-        if (m_def.unlockOnCreate) unlockAchievement(context().gameNetwork, *m_def.unlockOnCreate);
+        if (m_def.unlockOnCreate) unlockAchievement(m_gameNetwork, *m_def.unlockOnCreate);
         if (!m_def.laysOnEntry) lay();
         if (m_def.effectStart == EffectStart::onCreate) startEffect();
     }
 
     void exit() override {
-        if (m_def.showsAchievementsOnExit) showAchievements(context().gameNetwork);
+        if (m_def.showsAchievementsOnExit) showAchievements(m_gameNetwork);
         CutsceneFrame::exit();
     }
 
 protected:
     void begin() override {
         if (m_def.laysOnEntry) lay();
-        if (m_def.unlockOnEnter) unlockAchievement(context().gameNetwork, *m_def.unlockOnEnter);
+        if (m_def.unlockOnEnter) unlockAchievement(m_gameNetwork, *m_def.unlockOnEnter);
         if (m_def.effectStart == EffectStart::onEnter) startEffect();
         switch (m_def.skip.by) {
             case SkipDef::By::nothing: break;
             case SkipDef::By::picture: onRelease(object(m_def.skip.picture), [this] { touched(); }); break;
             case SkipDef::By::anywhere: onRelease(nullptr, [this] { touched(); }); break;
         }
-        m_enteredAtMs = context().engine.timeMs();
+        m_enteredAtMs = parts().engine.timeMs();
         runFrom(0);
     }
 
@@ -52,7 +53,7 @@ private:
     // Time left until a step that began at its planned moment and lasts `ms` is over. Steps
     // are planned from the entry rather than from the frame in which the step before ended,
     // so that whole frames do not add up along a timetable of short waits.
-    double leftOf(double ms) { return std::max(0.0, m_plannedMs + ms - (context().engine.timeMs() - m_enteredAtMs)); }
+    double leftOf(double ms) { return std::max(0.0, m_plannedMs + ms - (parts().engine.timeMs() - m_enteredAtMs)); }
 
     void runFrom(size_t first) {
         for (size_t i = first; i < m_def.steps.size(); ++i) {
@@ -105,6 +106,7 @@ private:
         after(m_def.skip.waitMs, [this] { goOnInChain(m_def.key); });
     }
 
+    GameNetworkClient& m_gameNetwork;
     StoryDef m_def;
     double m_enteredAtMs = 0;
     double m_plannedMs = 0;  // when the running step began, by the timetable, from the entry
@@ -114,8 +116,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeStoryCutscene(GameContext& context, StoryDef def) {
-    return std::make_unique<StoryCutscene>(context, std::move(def));
+std::unique_ptr<engine::Scene> makeStoryCutscene(const ScreenParts& parts, StoryDef def) {
+    return std::make_unique<StoryCutscene>(parts, std::move(def));
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@
 
 namespace game {
 
-struct GameContext;
+struct ScreenParts;
 
 // One step of a timetable. Waits and fade-ins hold the timetable until they are over; the
 // other steps take no time.
@@ -77,6 +77,6 @@ struct StoryDef {
 };
 
 // The scene that plays `def`, made fresh on every entry.
-std::unique_ptr<engine::Scene> makeStoryCutscene(GameContext& context, StoryDef def);
+std::unique_ptr<engine::Scene> makeStoryCutscene(const ScreenParts& parts, StoryDef def);
 
 }  // namespace game

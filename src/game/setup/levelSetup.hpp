@@ -68,9 +68,13 @@ enum class Appearance {
 
 Appearance appearanceRule(const ObjectEntry& entry);
 
+// A room or close-up picture of the record. A room fills the content area; a close-up is
+// shown at the loader's common size unless its record gives the size its level shows it at.
 struct NamedPath {
     std::string id;  // "scene1", "popup1" .. "popup5"
     std::string path;
+    int width = 0;  // close-ups only, both or neither; 0 for the common size
+    int height = 0;
 
     bool operator==(const NamedPath&) const = default;
 };

@@ -18,12 +18,12 @@
 #include "engine/button.hpp"
 #include "engine/display.hpp"
 #include "engine/runtime.hpp"
+#include "game/context/runParts.hpp"
 #include "game/loaders/levelObject.hpp"
 #include "game/toolkit/levelRules.hpp"
 
 namespace game {
 
-struct GameContext;
 struct ToolkitState;
 
 // The layer stack of an adventure scene, bottom to top; the scene's view owns them.
@@ -70,7 +70,7 @@ class Actions {
 public:
     // Loads the toolkit on first use. `levelOwner` is the level scene's owner; `level` its
     // number (0 for scenes that only share) and `rules` where the level bends the common rules.
-    explicit Actions(GameContext& context, engine::OwnerId levelOwner = engine::kRunOwner, int level = 0,
+    explicit Actions(const LevelParts& parts, engine::OwnerId levelOwner = engine::kRunOwner, int level = 0,
                      LevelRules rules = {});
 
     ToolkitState& state() const { return *m_state; }
@@ -187,7 +187,7 @@ private:
     bool dropLandsOn(const engine::DisplayObject& target, engine::Vec2 contentPoint) const;
     const LevelRules& rules() const { return m_rules; }
 
-    GameContext* m_context;
+    LevelParts m_parts;
     ToolkitState* m_state;
     engine::OwnerId m_owner;
     int m_level;

@@ -6,13 +6,13 @@
 
 namespace game {
 
-struct GameContext;
+struct RunParts;
 
 // Makes the level after `solvedLevel` the current one, writes it to the progress file,
 // marks the chapter finished (and saves the settings) when that level is the finished
 // chapter, then changes to the chain's road into it with the fade of the solved level's end.
 // Does nothing, and answers false, once the back-to-menu signal is set or the level is no
 // longer the current one.
-bool completeLevel(GameContext& context, int solvedLevel);
+bool completeLevel(const RunParts& run, int solvedLevel);
 
 }  // namespace game

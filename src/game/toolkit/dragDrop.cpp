@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/runParts.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/completeLevel.hpp"
 #include "game/toolkit/toolkitState.hpp"
@@ -78,7 +78,7 @@ bool Actions::dragDrop(const engine::TouchEvent& event, const LevelObjectRef& it
     auto item = itemRef.lock();
     if (!item || !item->view) return true;
     engine::DisplayObject& view = *item->view;
-    engine::TouchRouter& router = m_context->engine.touch();
+    engine::TouchRouter& router = m_parts.engine.touch();
 
     switch (event.phase) {
         case Phase::began:
@@ -161,7 +161,7 @@ void Actions::dropKey(const engine::TouchEvent& event, const ObjectPtr& item, co
         return;
     }
     if (rules().lockedDoorSaysExploreMore)
-        showCaption(s.interactionCaption, m_context->strings.lookUp("exploreMore"), kExploreMoreHoldMs,
+        showCaption(s.interactionCaption, m_parts.strings.lookUp("exploreMore"), kExploreMoreHoldMs,
                     kExploreMoreFadeMs);
     sendBack(*item);
 }
@@ -286,7 +286,7 @@ void Actions::dropOnTarget(const engine::TouchEvent& event, const ObjectPtr& ite
         const bool endsLevel = levelRules.placementEndsLevel;
         tween(s.interfaceLayer, {.time = kStepMs, .onComplete = [self = *this, blocker, endsLevel] {
                                      self.sortInventory(blocker);
-                                     if (endsLevel) completeLevel(*self.m_context, self.m_level);
+                                     if (endsLevel) completeLevel(self.m_parts, self.m_level);
                                  }});
         return;
     }

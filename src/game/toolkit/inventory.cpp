@@ -3,7 +3,7 @@
 // items fly.
 #include <algorithm>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/runParts.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/toolkitState.hpp"
 
@@ -46,7 +46,7 @@ void Actions::removeFromInventory(const LevelObject& item) const {
 
 std::shared_ptr<engine::Rectangle> Actions::touchBlocker() const {
     auto layer = m_state->interfaceLayer.lock();
-    engine::Engine& e = m_context->engine;
+    engine::Engine& e = m_parts.engine;
     const float w = e.contentWidth();
     const float h = e.contentHeight();
     auto blocker = e.display().newRect(
@@ -129,7 +129,7 @@ void Actions::placeItemToInventory(const LevelObjectRef& itemRef, const DropRule
         const engine::DisplayObject& last = *m_state->inventoryList.back().lock()->view;
         view.x = last.x + last.width / 2 + view.width / 2;
     }
-    view.y = m_context->engine.contentHeight() - view.height / 2 - kBottomGap;
+    view.y = m_parts.engine.contentHeight() - view.height / 2 - kBottomGap;
     if (!isInInventoryList(*item)) m_state->inventoryList.push_back(item);
     attachDragDrop(item, {.target = rule.target,
                           .product = rule.product,
@@ -148,7 +148,7 @@ void Actions::sortInventory(const engine::Ref<engine::DisplayObject>& blocker) c
         if (auto b = blocker.lock()) b->removeSelf();
         return;
     }
-    const float contentHeight = m_context->engine.contentHeight();
+    const float contentHeight = m_parts.engine.contentHeight();
     float previousX = 0;
     float previousWidth = 0;
     float previousY = 0;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <optional>
 
-#include "game/app/gameContext.hpp"
 #include "game/content/contentFiles.hpp"
 #include "game/content/contentViews.hpp"
+#include "game/context/runParts.hpp"
 #include "game/toolkit/actions.hpp"
 #include "game/toolkit/completeLevel.hpp"
 #include "game/toolkit/toolkitState.hpp"
@@ -77,7 +77,7 @@ void Actions::playObjectSound(const LevelObject& object) const {
     ToolkitState& s = *m_state;
     if (object.objSound.empty() || s.objectSoundBusy) return;
     s.objectSoundBusy = true;
-    if (!m_context->state.isSoundOn) {
+    if (!m_parts.state.isSoundOn) {
         s.objectSoundBusy = false;
         return;
     }
@@ -85,7 +85,7 @@ void Actions::playObjectSound(const LevelObject& object) const {
     engine::PlayOptions options;
     options.owner = m_owner;
     options.onComplete = [state = m_state](int, bool) { state->objectSoundBusy = false; };
-    const int channel = sound == s.levelSounds.end() ? 0 : m_context->engine.audio().play(sound->second, options);
+    const int channel = sound == s.levelSounds.end() ? 0 : m_parts.engine.audio().play(sound->second, options);
     // A sound that cannot be played must not keep every later one silent.
     if (channel == 0)
         s.objectSoundBusy = false;
@@ -129,7 +129,7 @@ void Actions::addHintCircle(const LevelObjectRef& targetRef, float) const {
     auto target = targetRef.lock();
     auto hintLayer = m_state->hintLayer.lock();
     if (!target || !target->view || !hintLayer) return;
-    engine::Engine& e = m_context->engine;
+    engine::Engine& e = m_parts.engine;
     const content::GridSheet& grid = content::kHintCircle;
     auto sheet = content::gridSheet(grid);
     auto circle = e.display().newSprite(
@@ -235,7 +235,7 @@ bool Actions::openDoor(const engine::TouchEvent&, const LevelObjectRef& doorRef)
     auto door = doorRef.lock();
     if (!door || !door->toLevel) return false;
     m_state->doorUnlocked = false;
-    completeLevel(*m_context, m_level);
+    completeLevel(m_parts, m_level);
     return false;
 }
 
@@ -254,12 +254,12 @@ void Actions::openDoorWithObject(const engine::TouchEvent& event, const LevelObj
     if (!m_state->doorUnlocked || !key->toLevel) return;
     m_state->doorUnlocked = false;
     key->view->alpha = 0;
-    completeLevel(*m_context, m_level);
+    completeLevel(m_parts, m_level);
 }
 
 void Actions::cleanUp() const {
     ToolkitState& s = *m_state;
-    engine::Engine& e = m_context->engine;
+    engine::Engine& e = m_parts.engine;
     s.objectSoundBusy = false;
     if (auto caption = s.textCaption.lock()) caption->setText("");
     if (auto caption = s.interactionCaption.lock()) caption->setText("");

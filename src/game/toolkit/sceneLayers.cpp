@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/app/gameContext.hpp"
+#include "game/context/runParts.hpp"
 #include "game/screens/borders.hpp"
 #include "game/services/sharing.hpp"
 #include "game/state/layout.hpp"
@@ -25,17 +25,13 @@ bool pointInRect(float x, float y, float left, float top, float width, float hei
     return x >= left && x <= left + width && y >= top && y <= top + height;
 }
 
-Actions::Actions(GameContext& context, engine::OwnerId levelOwner, int level, LevelRules rules)
-    : m_context(&context),
-      m_state(&toolkitState(context)),
-      m_owner(levelOwner),
-      m_level(level),
-      m_rules(std::move(rules)) {}
+Actions::Actions(const LevelParts& parts, engine::OwnerId levelOwner, int level, LevelRules rules)
+    : m_parts(parts), m_state(&toolkitState(parts)), m_owner(levelOwner), m_level(level), m_rules(std::move(rules)) {}
 
 // Kept from the moment it starts, so that cleanUp can cancel the ones still running when
 // the level is left; finished ones are let go as new ones come.
 engine::TweenHandle Actions::tween(const engine::Ref<engine::DisplayObject>& target, engine::TweenDef def) const {
-    engine::Runtime& runtime = m_context->engine.runtime();
+    engine::Runtime& runtime = m_parts.engine.runtime();
     auto& list = m_state->tweenList;
     std::erase_if(list, [&](engine::TweenHandle h) { return !runtime.isRunning(h); });
     engine::TweenHandle handle = runtime.tweenTo(m_owner, target, std::move(def));
@@ -44,12 +40,12 @@ engine::TweenHandle Actions::tween(const engine::Ref<engine::DisplayObject>& tar
 }
 
 void Actions::playEffect(engine::SoundHandle sound, int& channel) const {
-    if (!m_context->state.isSoundOn) return;
-    if (int used = m_context->engine.audio().play(sound)) channel = used;
+    if (!m_parts.state.isSoundOn) return;
+    if (int used = m_parts.engine.audio().play(sound)) channel = used;
 }
 
 Layers Actions::createLayers(engine::Group& view) const {
-    engine::Display& display = m_context->engine.display();
+    engine::Display& display = m_parts.engine.display();
     Layers layers;
     layers.roomGroup = display.newGroup(&view);
     layers.roomLayer = display.newGroup(layers.roomGroup.get());
@@ -67,7 +63,7 @@ Layers Actions::createLayers(engine::Group& view) const {
     layers.interfaceLayer->name = "interfaceLayer";
     layers.borderLayer->name = "borderLayer";
     layers.menuLayer->name = "menuLayer";
-    const float contentHeight = m_context->engine.contentHeight();
+    const float contentHeight = m_parts.engine.contentHeight();
     layers.roomGroup->y = contentHeight - m_state->initialContentHeight;
 
     ToolkitState& s = *m_state;
@@ -79,19 +75,18 @@ Layers Actions::createLayers(engine::Group& view) const {
     // A door opened in an earlier visit (or level) must not stay open in this one.
     s.doorUnlocked = false;
 
-    game::initPinchModule(s.pinch, m_context->engine.touch(),
+    game::initPinchModule(s.pinch, m_parts.engine.touch(),
                           {layers.roomLayer, layers.hintLayer,
-                           adventureRoomBounds(m_context->engine.contentWidth(), contentHeight,
-                                               s.initialContentHeight)});
+                           adventureRoomBounds(m_parts.engine.contentWidth(), contentHeight, s.initialContentHeight)});
     return layers;
 }
 
 void Actions::createTextDisplaysAndSound(engine::Group& interfaceLayer,
                                          const engine::DisplayObject& inventoryBar) const {
-    engine::Engine& e = m_context->engine;
+    engine::Engine& e = m_parts.engine;
     engine::TextDef def;
-    def.font = m_context->state.font_2;
-    def.fontSize = Layout(m_context->state).size(kCaptionSize);
+    def.font = m_parts.state.font_2;
+    def.fontSize = Layout(m_parts.state).size(kCaptionSize);
     def.align = engine::TextAlign::center;
     def.color = {1, 1, 1, 1};
     // The captions start empty; they are placed by the height of one line of their font.
@@ -116,9 +111,9 @@ void Actions::createTextDisplaysAndSound(engine::Group& interfaceLayer,
 }
 
 void Actions::playMusic(const std::string& file, const std::map<std::string, engine::SoundHandle>& sounds) const {
-    engine::Audio& audio = m_context->engine.audio();
+    engine::Audio& audio = m_parts.engine.audio();
     ToolkitState& s = *m_state;
-    if (m_context->state.isSoundOn) {
+    if (m_parts.state.isSoundOn) {
         // A stream left by a level that skipped its clean-up would otherwise play on forever.
         if (s.musicStream) {
             audio.dispose(s.musicStream);
@@ -133,28 +128,28 @@ void Actions::playMusic(const std::string& file, const std::map<std::string, eng
 }
 
 void Actions::setToolkitVolume(float volume) const {
-    engine::Audio& audio = m_context->engine.audio();
+    engine::Audio& audio = m_parts.engine.audio();
     const ToolkitState& s = *m_state;
     for (int channel : {s.musicChannel, s.objSoundChannel, s.inventorySoundChannel, s.popupSoundChannel})
         audio.setVolume(volume, channel);
 }
 
 void Actions::setSound(engine::Button& button) const {
-    engine::Audio& audio = m_context->engine.audio();
+    engine::Audio& audio = m_parts.engine.audio();
     ToolkitState& s = *m_state;
-    GameState& game = m_context->state;
+    GameState& game = m_parts.state;
     const int channels[] = {s.musicChannel, s.objSoundChannel, s.inventorySoundChannel, s.popupSoundChannel};
     if (game.isSoundOn) {
         game.isSoundOn = false;
-        button.setLabel(m_context->strings.lookUp("soundOff"));
-        saveSettings(m_context->preferences, m_context->state);
+        button.setLabel(m_parts.strings.lookUp("soundOff"));
+        saveSettings(m_parts.preferences, m_parts.state);
         setToolkitVolume(engine::kSilence);
         for (int channel : channels) audio.pause(channel);
         return;
     }
     game.isSoundOn = true;
-    button.setLabel(m_context->strings.lookUp("soundOn"));
-    saveSettings(m_context->preferences, m_context->state);
+    button.setLabel(m_parts.strings.lookUp("soundOn"));
+    saveSettings(m_parts.preferences, m_parts.state);
     if (!s.musicStream && !s.levelMusicFile.empty()) {
         // The level was entered with sound off: its music starts now, from the beginning.
         audio.setVolume(engine::kFullVolume, s.musicChannel);
@@ -181,19 +176,19 @@ void Actions::setButtonHintXY(float x, float y, float width, float height) const
 }
 
 void Actions::initPinchModule(const engine::Ref<engine::DisplayObject>& roomPicture) const {
-    engine::Engine& e = m_context->engine;
+    engine::Engine& e = m_parts.engine;
     setBounds(m_state->pinch, adventureRoomBounds(e.contentWidth(), e.contentHeight(), m_state->initialContentHeight));
     setPanPicture(m_state->pinch, roomPicture);
 }
 
-void Actions::createBorders(engine::Group& layer) const { addBorders(*m_context, layer); }
+void Actions::createBorders(engine::Group& layer) const { addBorders(m_parts, layer); }
 
 void Actions::showDialog_onRelease(const engine::ButtonEvent& event) const {
-    game::showDialog_onRelease(sharingParts(*m_context), event);
+    game::showDialog_onRelease(sharingParts(m_parts), event);
 }
 
 void Actions::showTwitter_onRelease(const engine::ButtonEvent& event) const {
-    game::showTwitter_onRelease(sharingParts(*m_context), event);
+    game::showTwitter_onRelease(sharingParts(m_parts), event);
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // next (the audio channels it last used, its own three sounds, the pinch module's state)
 // and what it keeps for the level being played (the inventory, the tweens that clean-up
 // cancels, the captions, the layers, the level's sounds and music). It is made and
-// initialised the first time a scene asks for the toolkit and lives in the GameContext.
+// initialised the first time a scene asks for the toolkit and lives as long as the run
+// (the slot of LevelParts).
 #pragma once
 
 #include <map>
@@ -21,7 +22,7 @@
 
 namespace game {
 
-struct GameContext;
+struct LevelParts;
 
 // Where the hint button stands; the inventory row starts right of it.
 struct HintButtonBox {
@@ -75,10 +76,10 @@ struct ToolkitState {
 // The toolkit state of the run, made and initialised on the first call: records the content
 // height, loads the toolkit's three sounds and sets the four channel volumes by the sound
 // switch (at that moment: the master volume).
-ToolkitState& toolkitState(GameContext& context);
+ToolkitState& toolkitState(const LevelParts& parts);
 
 // The inventory's ids, left to right, joined with commas ("" for an empty row), for the
 // scenario runner; nullopt while no adventure level has loaded the toolkit.
-std::optional<std::string> inventoryIds(const GameContext& context);
+std::optional<std::string> inventoryIds(const LevelParts& parts);
 
 }  // namespace game

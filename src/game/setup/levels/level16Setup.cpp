@@ -14,7 +14,7 @@ AdventureSetup level16Setup() {
     return visitTo(park(), {
         .level = 16,
         .music = "soundFiles/act5.mp3",
-        .popupBackgrounds = {{"popup5", "images/levels/level16/popupBackgrounds/slide19.jpg"}},
+        .popupBackgrounds = {{"popup5", "images/levels/level16/popupBackgrounds/slide19.jpg", 360, 360}},
         .objects = {
             {.key = "bearIcon", .src = "images/levels/level16/bear.png", .width = 130, .height = 80,
              .willBeRemoved = true, .objText = ""},

@@ -13,7 +13,7 @@ AdventureSetup level19Setup() {
     return visitTo(park(), {
         .level = 19,
         .music = "soundFiles/act5.mp3",
-        .popupBackgrounds = {{"popup5", "images/levels/level19/popupBackgrounds/ticket22.jpg"}},
+        .popupBackgrounds = {{"popup5", "images/levels/level19/popupBackgrounds/ticket22.jpg", 360, 360}},
         .objects = {
             {.key = "gozlukIcon", .src = "images/levels/level19/gozluk-icon.png", .width = 120, .height = 74,
              .willBeRemoved = true, .objText = ""},

@@ -19,7 +19,7 @@ AdventureSetup level2Setup() {
                 {"popup1", "images/levels/level2/popupBackgrounds/photoalbum.jpg"},
                 {"popup2", "images/levels/level2/popupBackgrounds/letter.jpg"},
                 {"popup3", "images/levels/level2/popupBackgrounds/jewelry.jpg"},
-                {"popup4", "images/levels/level2/popupBackgrounds/mapSplash1.jpg"},
+                {"popup4", "images/levels/level2/popupBackgrounds/mapSplash1.jpg", 360, 360},
             },
         .objects =
             {

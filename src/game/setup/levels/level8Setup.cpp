@@ -10,7 +10,7 @@ AdventureSetup level8Setup() {
         .level = 8,
         .music = "soundFiles/backyard.mp3",
         .backgrounds = {{"scene1", "images/levels/level8/background.jpg"}},
-        .popupBackgrounds = {{"popup1", "images/levels/level8/popupBackgrounds/globeSplash.jpg"}},
+        .popupBackgrounds = {{"popup1", "images/levels/level8/popupBackgrounds/globeSplash.jpg", 826, 545}},
         .objects =
             {
                 {.key = "kure", .src = "images/levels/level8/kure.png", .width = 78, .height = 126, .x = 325,

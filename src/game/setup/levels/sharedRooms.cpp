@@ -64,7 +64,7 @@ ObjectEntry hallJewelryArea() {
 AdventureSetup park() {
     return {
         .backgrounds = {{"scene1", "images/levels/level16/background.jpg"}},
-        .popupBackgrounds = {{"popup1", "images/levels/level16/popupBackgrounds/candysplash.jpg"},
+        .popupBackgrounds = {{"popup1", "images/levels/level16/popupBackgrounds/candysplash.jpg", 448, 322},
                              {"popup2", "images/levels/level16/popupBackgrounds/child19.jpg"},
                              {"popup3", "images/levels/level16/popupBackgrounds/dogsplash.jpg"},
                              {"popup4", "images/levels/level16/popupBackgrounds/man19.jpg"}},

@@ -1,22 +1,18 @@
-// The game context: everything that lives for the whole run beside the engine and that the
-// scenes share. The App owns one; every scene receives it by reference.
+// The game context: everything that lives for the whole run beside the engine. The App owns
+// one and hands the scenes their views of it (runParts.hpp), never the context itself.
 #pragma once
 
 #include <memory>
 
 #include "engine/engine.hpp"
+#include "game/context/runParts.hpp"
 #include "game/services/achievements.hpp"
-#include "game/services/sharing.hpp"
 #include "game/state/config.hpp"
 #include "game/state/gameState.hpp"
 #include "game/state/savedState.hpp"
 #include "game/state/stringTable.hpp"
 
 namespace game {
-
-// The run-long state of the adventure toolkit (`actions` and `pinchm`), defined by the
-// toolkit itself.
-struct ToolkitState;
 
 struct GameContext {
     explicit GameContext(engine::Engine& engine);
@@ -35,9 +31,11 @@ struct GameContext {
     std::shared_ptr<ToolkitState> toolkit;
 };
 
-// The parts of the run that the sharing buttons use.
-inline SharingParts sharingParts(GameContext& context) {
-    return {context.engine, context.strings, context.config, context.gameNetwork, Layout(context.state)};
+// The widest view of the context, which every narrower one is part of.
+inline LevelParts levelParts(GameContext& context) {
+    return {{{{context.engine, context.state, context.strings}, {context.gameNetwork, context.config}},
+             {context.preferences, context.textFiles}},
+            context.toolkit};
 }
 
 }  // namespace game

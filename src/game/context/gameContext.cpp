@@ -1,5 +1,5 @@
 // The game context's run-long services, made over the engine's files and console.
-#include "game/app/gameContext.hpp"
+#include "game/context/gameContext.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The generator's small vocabulary of pictures: a stable hash and colours from names, little
 // drawings of objects (an adventure object drawn as what it is, objectDrawings.hpp; any other
-// name its own motif and colour, so that two objects never look alike), inventory icons, and the labelled placeholder for any picture that has no
-// drawing of its own.
+// name its own motif and colour, so that two objects never look alike), inventory icons, and
+// the labelled placeholder for any picture that has no drawing of its own.
 #pragma once
 
 #include <cstdint>

@@ -201,6 +201,18 @@ void drawIcon(Canvas& canvas, const Lettering& lettering, const std::string& nam
               {.colour = {60, 36, 20, 255}, .halo = {255, 250, 235, 180}, .largest = 18});
 }
 
+void drawNumberMarks(Canvas& canvas, int count, Box box) {
+    canvas.fill(roundedRectShape(box.x, box.y, box.width, box.height, 0), {0, 0, 0, 150}, box.x, box.y, box.width,
+                box.height);
+    const float r = std::min(box.height * 0.32f, box.width / float(2 * count + 2));
+    for (int i = 0; i < count; ++i) {
+        const Point c{box.x + box.width / 2 + (float(i) - float(count - 1) / 2) * r * 2.3f, box.y + box.height / 2};
+        const DistanceField star = polygonShape(starPolygon({c.x, c.y + r * 0.08f}, r, r * 0.45f, 5));
+        canvas.fill(grown(star, 1.5f), {60, 40, 10});
+        canvas.fill(star, {240, 200, 90});
+    }
+}
+
 Canvas placeholderPicture(const Lettering& lettering, int width, int height, const std::string& title,
                           const std::string& subtitle) {
     Canvas c(width, height);

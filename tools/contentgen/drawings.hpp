@@ -35,6 +35,9 @@ Box drawCard(Canvas& canvas, const std::string& name, Box box);
 // `colour`.
 void drawMotif(Canvas& canvas, const std::string& name, Box box, Rgba colour);
 
+// A number without a word: a dark band across the box with `count` gold stars in a row.
+void drawNumberMarks(Canvas& canvas, int count, Box box);
+
 // A full picture that stands for a file: a framed gradient card with a title and a smaller
 // second line, coloured by the title.
 Canvas placeholderPicture(const Lettering& lettering, int width, int height, const std::string& title,

@@ -707,14 +707,13 @@ const game::content::Picture& selectionPictureOf(int lostLevel) {
     return game::content::kLostLevelPictures[lostLevel - 1];
 }
 
-// The selection's picture of a lost level: its room, small, under a banner with its number.
-Canvas selectionPicture(const Canvas& room, int lostLevel, const Lettering& lettering) {
+// The selection's picture of a lost level: its room, small, under a banner with its number
+// in stars.
+Canvas selectionPicture(const Canvas& room, int lostLevel) {
     const game::content::Picture& picture = selectionPictureOf(lostLevel);
     const float w = float(picture.width), h = float(picture.height);
     Canvas c = room.scaled(picture.width, picture.height);
-    c.fill(roundedRectShape(0, h * 0.72f, w, h * 0.28f, 0), {0, 0, 0, 150});
-    drawLabel(c, lettering, "Lost level " + std::to_string(lostLevel), {8, h * 0.74f, w - 16, h * 0.24f},
-              {.largest = 40});
+    drawNumberMarks(c, lostLevel, {0, h * 0.72f, w, h * 0.28f});
     c.fill(outlineOf(roundedRectShape(2, 2, w - 4, h - 4, 8), 4), {230, 200, 120});
     return c;
 }
@@ -793,20 +792,19 @@ Canvas closeUpPicture(const std::string& path) {
     return c;
 }
 
-void addRooms(Jobs& jobs, const Lettering& lettering) {
+void addRooms(Jobs& jobs, const Lettering&) {
     const Rooms all = collectRooms();
     for (const std::string& path : all.rooms) {
         const auto lost = all.lostLevels.find(path);
         const std::vector<int> lostLevels = lost != all.lostLevels.end() ? lost->second : std::vector<int>{};
         std::vector<std::string> paths = {path};
         for (int level : lostLevels) paths.push_back(selectionPictureOf(level).path);
-        jobs.add(paths, [path, lostLevels, &lettering](Output& out, const std::vector<std::string>& mine) {
+        jobs.add(paths, [path, lostLevels](Output& out, const std::vector<std::string>& mine) {
             const Canvas picture = roomPicture(path);
             for (const std::string& file : mine) {
                 if (file == path) out.picture(path, picture);
                 for (int level : lostLevels)
-                    if (file == selectionPictureOf(level).path)
-                        out.picture(file, selectionPicture(picture, level, lettering));
+                    if (file == selectionPictureOf(level).path) out.picture(file, selectionPicture(picture, level));
             }
         });
     }

@@ -310,9 +310,14 @@ void television(Canvas& c, char stage) {
     for (int i = 0; i < 3; ++i) c.fill(circleShape({w * 0.84f, h * (0.4f + 0.1f * float(i))}, 5), {200, 180, 120});
     c.fill(roundedRectShape(w * 0.15f, h * 0.78f, 10, h * 0.2f, 3), {70, 45, 25});
     c.fill(roundedRectShape(w * 0.85f - 10, h * 0.78f, 10, h * 0.2f, 3), {70, 45, 25});
-    if (stage >= 'a') c.fill(roundedRectShape(w * 0.02f, h * 0.86f, 28, 18, 3), {50, 50, 60});            // the adaptor
-    if (stage >= 'b') c.fill(lineShape({w * 0.12f, h * 0.95f}, {w * 0.5f, h * 0.99f}, 4), {20, 20, 20});  // cable
-    if (stage >= 'c') c.fill(roundedRectShape(w * 0.55f, h * 0.82f, 44, 24, 3), {30, 30, 30});            // cassette
+    if (stage >= 'a') c.fill(roundedRectShape(w * 0.02f, h * 0.86f, 28, 18, 3), {50, 50, 60});  // the adaptor
+    if (stage >= 'b') {  // the cable, from the adaptor round to the set's side
+        const float t = std::max(4.0f, w * 0.045f);
+        c.fill(lineShape({w * 0.1f, h * 0.92f}, {w * 0.5f, h * 0.975f}, t), {20, 20, 20});
+        c.fill(lineShape({w * 0.5f, h * 0.975f}, {w * 0.97f, h * 0.86f}, t), {20, 20, 20});
+        c.fill(lineShape({w * 0.97f, h * 0.86f}, {w * 0.97f, h * 0.7f}, t), {20, 20, 20});
+    }
+    if (stage >= 'c') c.fill(roundedRectShape(w * 0.55f, h * 0.82f, 44, 24, 3), {30, 30, 30});  // cassette
 }
 
 // The television as the repair leaves it: with the adaptor, with the cable too, playing

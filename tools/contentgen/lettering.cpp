@@ -34,6 +34,9 @@ TTF_Font* Lettering::font(int pixelSize) const {
 Canvas Lettering::render(const std::string& text, int pixelSize) const {
     std::lock_guard lock(m_mutex);
     if (!text.empty()) m_asked.insert(text);
+    // Without the font, no other size is tried: a failed open would leave SDL's error text
+    // behind on the job's thread.
+    if (!m_ready) return Canvas(0, 0);
     TTF_Font* f = font(pixelSize);
     if (!f || text.empty()) return Canvas(0, 0);
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});

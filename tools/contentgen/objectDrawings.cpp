@@ -126,7 +126,7 @@ DistanceField hookShape(Box b) {
     const float t = std::max(2.5f, b.width * 0.14f), r = std::min(b.width * 0.26f, b.height * 0.24f);
     const float shankX = b.x + b.width * 0.66f, bendY = b.y + b.height - r - t;
     const Point eye{shankX, b.y + b.height * 0.1f};
-    DistanceField shape = ringShape(eye, std::max(t, b.height * 0.07f), t * 0.8f);
+    DistanceField shape = ringShape(eye, std::max(t * 0.7f, b.height * 0.07f), t * 0.7f);
     shape = unite(shape, lineShape({shankX, eye.y + t}, {shankX, bendY}, t));
     shape = unite(shape, within(ringShape({shankX - r, bendY}, r, t), below(bendY)));
     shape = unite(shape, lineShape({shankX - 2 * r, bendY}, {shankX - 2 * r + r * 0.15f, bendY - r * 0.9f}, t));

@@ -3,8 +3,11 @@
 // (the table kScenes gives both side by side, and storyPictures.hpp hands it to the tests):
 // the closed kitchen does not burn yet, the lighter's flame is the only fire before the fire,
 // and after it only smoke is left. The spider flip-book's seven frames show the spider coming
-// closer, and the map pictures show as many of the map's four pieces as the player has found.
-// All are opaque, as JPG files must be.
+// closer, a loading sphere shows its number as that many sparks, and the map pictures show as
+// many of the map's four pieces as the player has found. No picture carries a word: what a
+// player reads over them is the captions of the string tables. All are opaque, as JPG files
+// must be.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -19,11 +22,6 @@ namespace contentgen {
 namespace {
 
 using game::content::ContentFile;
-
-// Where a picture's title stands, as a share of its height: at the top, or at the bottom for
-// the pictures whose captions the scenes lay along the top edge.
-constexpr float kTitleAtTop = 0.06f;
-constexpr float kTitleAtBottom = 0.84f;
 
 // What a scene shows besides its backdrop and title.
 enum class Detail {
@@ -40,16 +38,19 @@ enum class Detail {
     lightBeam,     // light pouring down through a broken roof
     lighthouse,    // a lighthouse on an island, its lamp's beam over the water
     doorInFlames,  // a door standing in flames
-    comicFrame,    // a comic panel's frame
+    houseOnHill,   // a house on top of a hill against the night sky
+    frontDoor,     // a front door at the top of its steps, a lamp beside it
+    footsteps,     // footprints leading away along a dark hall
+    cellarStairs,  // stairs going down into the dark
 };
 
 struct Scene {
     const game::content::Picture& picture;
     Theme theme;
-    const char* subject;     // what the picture shows; also its title
+    const char* subject;     // what the picture shows, for whoever draws it (never painted)
     const char* captionKey;  // the caption the cutscene lays over it; "" for none
-    float titleY = kTitleAtTop;
     Detail detail = Detail::none;
+    bool panel = false;  // a panel of the opening comic, in its frame
     // The picture whose room this one shows too (the lighter fades in over the closed kitchen).
     const game::content::Picture* sameRoomAs = nullptr;
 };
@@ -58,56 +59,30 @@ using namespace game::content;
 
 // Picture subject beside caption, scene by scene.
 const Scene kScenes[] = {
-    {kComicPanel1, {"", true, 0.7f}, "the house on the hill", "", kTitleAtTop, Detail::comicFrame},
-    {kComicPanel2, {"", false, 0.6f}, "the front door", "", kTitleAtTop, Detail::comicFrame},
-    {kComicPanel3, {"", false, 0.1f}, "footsteps in the hall", "", kTitleAtTop, Detail::comicFrame},
-    {kComicPanel4, {"", false, 0.58f}, "down into the cellar", "", kTitleAtTop, Detail::comicFrame},
-    {kAct1Intro, {"", true, 0.75f}, "the house on the moor", "act1Text", kTitleAtTop, Detail::house},
-    {kKitchenClosed, {"", false, 0.08f}, "the closed kitchen", "beforeFireText", kTitleAtBottom, Detail::closedDoor},
+    {kComicPanel1, {"", true, 0.7f}, "the house on the hill", "", Detail::houseOnHill, true},
+    {kComicPanel2, {"", false, 0.6f}, "the front door", "", Detail::frontDoor, true},
+    {kComicPanel3, {"", false, 0.1f}, "footsteps in the hall", "", Detail::footsteps, true},
+    {kComicPanel4, {"", false, 0.58f}, "down into the cellar", "", Detail::cellarStairs, true},
+    {kAct1Intro, {"", true, 0.75f}, "the house on the moor", "act1Text", Detail::house},
+    {kKitchenClosed, {"", false, 0.08f}, "the closed kitchen", "beforeFireText", Detail::closedDoor},
     {kKitchenLighter,
      {"", false, 0.08f},
      "a lighter flares",
      "beforeFireText",
-     kTitleAtBottom,
      Detail::lighter,
+     false,
      &kKitchenClosed},
-    {kKitchenAfterFire,
-     {"", false, 0.6f},
-     "smoke in the hall after the fire",
-     "afterFireText",
-     kTitleAtBottom,
-     Detail::smoke},
-    {kSnowyFlying, {"", true, 0.6f}, "snow over the rooftops", "snowyFlyingText", kTitleAtTop, Detail::snow},
-    {kSnowyLake,
-     {"", true, 0.55f},
-     "the frozen lake and the old boat",
-     "snowyLakeText",
-     kTitleAtTop,
-     Detail::frozenLake},
-    {kBeforePark, {"", true, 0.24f}, "the lamps of the old park", "beforeParkText", kTitleAtTop, Detail::parkLamps},
-    {kAfterPark, {"", true, 0.2f}, "the park gate shut", "afterParkText", kTitleAtTop, Detail::gate},
-    {kAscension,
-     {"", true, 0.13f},
-     "light through the broken roof",
-     "endingAscensionText",
-     kTitleAtTop,
-     Detail::lightBeam},
-    {kLighthouseCorner,
-     {"", true, 0.5f},
-     "a lamp on the water",
-     "mysteriousIslandText",
-     kTitleAtTop,
-     Detail::lighthouse},
-    {kLighthouse, {"", true, 0.5f}, "the uncharted island", "mysteriousIslandText", kTitleAtTop, Detail::lighthouse},
-    {kHell, {"", true, 0.99f}, "the fires of the moor far below", "endingHellText", kTitleAtBottom, Detail::flames},
-    {kHellDoor, {"", false, 0.02f}, "the door in the flames", "endingHellText", kTitleAtTop, Detail::doorInFlames},
+    {kKitchenAfterFire, {"", false, 0.6f}, "smoke in the hall after the fire", "afterFireText", Detail::smoke},
+    {kSnowyFlying, {"", true, 0.6f}, "snow over the rooftops", "snowyFlyingText", Detail::snow},
+    {kSnowyLake, {"", true, 0.55f}, "the frozen lake and the old boat", "snowyLakeText", Detail::frozenLake},
+    {kBeforePark, {"", true, 0.24f}, "the lamps of the old park", "beforeParkText", Detail::parkLamps},
+    {kAfterPark, {"", true, 0.2f}, "the park gate shut", "afterParkText", Detail::gate},
+    {kAscension, {"", true, 0.13f}, "light through the broken roof", "endingAscensionText", Detail::lightBeam},
+    {kLighthouseCorner, {"", true, 0.5f}, "a lamp on the water", "mysteriousIslandText", Detail::lighthouse},
+    {kLighthouse, {"", true, 0.5f}, "the uncharted island", "mysteriousIslandText", Detail::lighthouse},
+    {kHell, {"", true, 0.99f}, "the fires of the moor far below", "endingHellText", Detail::flames},
+    {kHellDoor, {"", false, 0.02f}, "the door in the flames", "endingHellText", Detail::doorInFlames},
 };
-
-void title(Canvas& c, const Lettering& l, const std::string& text, float y) {
-    const float w = float(c.width()), h = float(c.height());
-    drawLabel(c, l, text, {w * 0.08f, y * h, w * 0.84f, std::min(90.0f, h * 0.14f)},
-              {.colour = {250, 240, 220, 235}, .halo = {0, 0, 0, 200}, .largest = 64});
-}
 
 void comicFrame(Canvas& c) {
     const float w = float(c.width()), h = float(c.height());
@@ -159,11 +134,11 @@ void lightBeam(Canvas& c) {
     c.fill(polygonShape({{w * 0.44f, 0}, {w * 0.56f, 0}, {w * 0.7f, h}, {w * 0.3f, h}}), {255, 250, 220, 60});
 }
 
-// A house on the moor against the sky, a light in a window and smoke from the chimney.
-void house(Canvas& c) {
-    const float w = float(c.width()), h = float(c.height());
+// A house against the sky, its base at (x, base), `hw` half its width: a light in a window and
+// smoke from the chimney.
+void house(Canvas& c, float x, float base, float hw) {
+    const float h = float(c.height());
     const Rgba dark{16, 14, 20};
-    const float x = w * 0.58f, base = h * 0.62f, hw = w * 0.16f;
     c.fill(roundedRectShape(x - hw, base - h * 0.2f, hw * 2, h * 0.2f, 2), dark);
     c.fill(polygonShape({{x - hw * 1.1f, base - h * 0.2f}, {x, base - h * 0.36f}, {x + hw * 1.1f, base - h * 0.2f}}),
            dark);
@@ -295,12 +270,81 @@ void doorInFlames(Canvas& c, uint32_t seed) {
     flames(c, seed);
 }
 
-Canvas scenePicture(const ContentFile& f, const Scene& scene, const Lettering& l) {
+// The house on top of its hill.
+void houseOnHill(Canvas& c) {
+    const float w = float(c.width()), h = float(c.height());
+    c.fill(circleShape({w * 0.5f, h * 1.55f}, h * 0.95f), {14, 18, 16});
+    house(c, w * 0.5f, h * 0.62f, w * 0.13f);
+}
+
+// A front door at the top of its steps: panels, a knocker, a fanlight lit from inside, a lamp.
+void frontDoor(Canvas& c) {
+    const float w = float(c.width()), h = float(c.height());
+    const Box door{w * 0.38f, h * 0.22f, w * 0.24f, h * 0.56f};
+    for (int i = 0; i < 3; ++i)
+        c.fill(roundedRectShape(door.x - w * (0.06f + 0.04f * float(i)), door.y + door.height + h * 0.06f * float(i),
+                                door.width + w * (0.12f + 0.08f * float(i)), h * 0.06f, 2),
+               shade({90, 86, 80}, -0.1f * float(i)));
+    c.fill(roundedRectShape(door.x - 8, door.y - h * 0.1f, door.width + 16, door.height + h * 0.1f, 4), {40, 28, 20});
+    const DistanceField arch = circleShape({door.x + door.width / 2, door.y}, door.width / 2);
+    c.fill([&](float x, float y) { return std::max(arch(x, y), y - door.y); }, {250, 210, 120});  // the fanlight
+    c.fill(roundedRectShape(door.x, door.y, door.width, door.height, 3), {110, 30, 30});
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            c.fill(outlineOf(roundedRectShape(door.x + door.width * (0.12f + 0.42f * float(j)),
+                                              door.y + door.height * (0.08f + 0.46f * float(i)), door.width * 0.34f,
+                                              door.height * 0.38f, 3),
+                             3),
+                   {80, 20, 20});
+    c.fill(ringShape({door.x + door.width / 2, door.y + door.height * 0.5f}, door.width * 0.06f, 3), {220, 180, 90});
+    c.fill(circleShape({door.x + door.width * 0.86f, door.y + door.height * 0.55f}, 5), {220, 180, 90});
+    const Point lamp{door.x + door.width + w * 0.08f, door.y + door.height * 0.2f};
+    c.fill(circleShape(lamp, h * 0.1f), {255, 220, 140, 40});
+    c.fill(roundedRectShape(lamp.x - 8, lamp.y - 12, 16, 24, 4), {255, 226, 150});
+}
+
+// Footprints on the boards of a dark hall, leading away from the viewer.
+void footsteps(Canvas& c) {
+    const float w = float(c.width()), h = float(c.height());
+    c.fill(polygonShape({{w * 0.42f, h * 0.45f}, {w * 0.58f, h * 0.45f}, {w, h}, {0, h}}), {70, 52, 38});
+    for (int i = 1; i < 6; ++i) {  // the boards
+        const float t = float(i) / 6;
+        c.fill(lineShape({w * (0.42f + 0.16f * t), h * 0.45f}, {w * t, h}, 1.5f), {50, 36, 26});
+    }
+    for (int i = 0; i < 7; ++i) {
+        const float t = float(i) / 7, y = h * (0.95f - 0.45f * t), size = h * 0.05f * (1 - t * 0.7f);
+        const float x = w * 0.5f + (i % 2 ? 1.0f : -1.0f) * size * 1.1f;
+        c.fill(roundedRectShape(x - size * 0.45f, y - size, size * 0.9f, size * 1.5f, size * 0.45f),
+               {200, 190, 170, 200});
+        c.fill(circleShape({x, y + size * 0.75f}, size * 0.4f), {200, 190, 170, 200});
+    }
+}
+
+// Stairs seen from their top, going down into the dark: each step narrower and darker than
+// the one above it, the cellar's black at the bottom.
+void cellarStairs(Canvas& c) {
+    const float w = float(c.width()), h = float(c.height());
+    c.fill(polygonShape({{w * 0.16f, h * 0.1f}, {w * 0.84f, h * 0.1f}, {w * 0.6f, h}, {w * 0.4f, h}}), {6, 5, 5});
+    for (int i = 0; i < 7; ++i) {
+        const float t = float(i) / 7;
+        const float y = h * (0.1f + 0.7f * t * (1.4f - 0.4f * t)), half = w * (0.34f - 0.24f * t),
+                    step = h * 0.1f * (1 - t * 0.6f);
+        c.fill(roundedRectShape(w * 0.5f - half, y, half * 2, step * 0.7f, 1), shade({150, 128, 104}, -0.75f * t));
+        c.fill(roundedRectShape(w * 0.5f - half, y, half * 2, step * 0.15f, 1), shade({190, 170, 140}, -0.75f * t));
+    }
+    c.fill(lineShape({w * 0.86f, h * 0.12f}, {w * 0.64f, h * 0.86f}, 5), {60, 42, 26});  // the handrail
+}
+
+Canvas scenePicture(const ContentFile& f, const Scene& scene) {
     Canvas c(f.width, f.height);
     const uint32_t seed = stableHash(scene.sameRoomAs ? scene.sameRoomAs->path : f.path);
     paintBackdrop(c, scene.theme, seed);
     switch (scene.detail) {
-        case Detail::house: house(c); break;
+        case Detail::house: house(c, c.width() * 0.58f, c.height() * 0.62f, c.width() * 0.16f); break;
+        case Detail::houseOnHill: houseOnHill(c); break;
+        case Detail::frontDoor: frontDoor(c); break;
+        case Detail::footsteps: footsteps(c); break;
+        case Detail::cellarStairs: cellarStairs(c); break;
         case Detail::closedDoor: closedDoor(c); break;
         case Detail::lighter:
             closedDoor(c);
@@ -321,12 +365,10 @@ Canvas scenePicture(const ContentFile& f, const Scene& scene, const Lettering& l
         case Detail::lightBeam: lightBeam(c); break;
         case Detail::lighthouse: lighthouse(c); break;
         case Detail::doorInFlames: doorInFlames(c, seed); break;
-        case Detail::none:
-        case Detail::comicFrame: break;
+        case Detail::none: break;
     }
     vignette(c, 0.35f);
-    if (scene.detail == Detail::comicFrame) comicFrame(c);
-    title(c, l, scene.subject, scene.titleY);
+    if (scene.panel) comicFrame(c);
     return c;
 }
 
@@ -349,7 +391,7 @@ void spider(Canvas& c, Point centre, float size) {
 
 // The flip-book: frame n of its frames shows the spider a little larger and nearer; the last
 // flashes red.
-Canvas spiderFrame(const ContentFile& f, int n, const Lettering& l) {
+Canvas spiderFrame(const ContentFile& f, int n, const Lettering&) {
     const int frames = int(std::size(kSpiderBiteFrames));
     Canvas c(f.width, f.height);
     paintBackdrop(c, {"", false, 0.62f}, 91);
@@ -357,12 +399,12 @@ Canvas spiderFrame(const ContentFile& f, int n, const Lettering& l) {
     spider(c, {w * 0.5f, h * (0.35f + 0.1f * k)}, h * (0.06f + 0.22f * k * k));
     if (n == frames) c.fill(roundedRectShape(0, 0, w, h, 0), {220, 20, 20, 90});
     vignette(c, 0.5f);
-    title(c, l, "the spider \xc2\xb7 " + std::to_string(n) + " of " + std::to_string(frames), 0.84f);
     return c;
 }
 
-// A loading picture: a sphere glowing in the dark, numbered, or broken (before level 12).
-Canvas sphere(const ContentFile& f, std::optional<int> number, const Lettering& l) {
+// A loading picture: a sphere glowing in the dark with as many sparks above it as its number,
+// or broken (before level 12).
+Canvas sphere(const ContentFile& f, std::optional<int> number) {
     const bool broken = !number;
     const float w = float(f.width), h = float(f.height), r = h * 0.22f;
     const Point c{w / 2, h * 0.42f};
@@ -381,17 +423,20 @@ Canvas sphere(const ContentFile& f, std::optional<int> number, const Lettering& 
             const float a = float(i) * 1.1f + 0.3f;
             pic.fill(lineShape(c, {c.x + r * std::cos(a), c.y + r * std::sin(a)}, 3), {20, 10, 10});
         }
+    for (int i = 0; i < number.value_or(0); ++i) {
+        const float x = w / 2 + (float(i) - float(*number - 1) / 2) * r * 0.7f;
+        pic.fill(circleShape({x, h * 0.1f}, r * 0.16f), hsv(hue, 0.3f, 1, 60));
+        pic.fill(polygonShape(starPolygon({x, h * 0.1f}, r * 0.12f, r * 0.04f, 4)), hsv(hue, 0.15f, 1));
+    }
     vignette(pic, 0.4f);
-    drawLabel(pic, l, broken ? "the broken sphere" : "sphere " + std::to_string(*number),
-              {w * 0.3f, h * 0.08f, w * 0.4f, 50}, {.colour = {240, 236, 225, 200}, .largest = 40});
     return pic;
 }
 
-Canvas numberedSphere(const ContentFile& f, int number, const Lettering& l) { return sphere(f, number, l); }
-Canvas brokenSphere(const ContentFile& f, const Lettering& l) { return sphere(f, std::nullopt, l); }
+Canvas numberedSphere(const ContentFile& f, int number, const Lettering&) { return sphere(f, number); }
+Canvas brokenSphere(const ContentFile& f, const Lettering&) { return sphere(f, std::nullopt); }
 
 // The map: four pieces, of which `found` are assembled and the rest empty outlines.
-Canvas mapPieces(const ContentFile& f, int found, const Lettering& l) {
+Canvas mapPieces(const ContentFile& f, int found) {
     const float w = float(f.width), h = float(f.height);
     Canvas c(f.width, f.height, {36, 24, 14});
     const Box pieces[] = {{w * 0.1f, h * 0.14f, w * 0.4f, h * 0.36f},
@@ -415,8 +460,6 @@ Canvas mapPieces(const ContentFile& f, int found, const Lettering& l) {
         c.fill(lineShape({w * 0.62f, h * 0.6f}, {w * 0.7f, h * 0.7f}, 4), {170, 30, 30});
         c.fill(lineShape({w * 0.7f, h * 0.6f}, {w * 0.62f, h * 0.7f}, 4), {170, 30, 30});
     }
-    drawLabel(c, l, "map pieces: " + std::to_string(found) + " of 4", {w * 0.1f, h * 0.02f, w * 0.8f, h * 0.1f},
-              {.largest = 28});
     return c;
 }
 
@@ -437,11 +480,10 @@ Painters cutscenePainters() {
     painters.emplace_back(kLevel12Loading, brokenSphere);
     // mapSplashN: the map with N of its pieces found.
     for (const auto& [piece, found] : {std::pair{&kMapPiece2, 2}, {&kMapPiece3, 3}, {&kMapPiece4, 4}})
-        painters.emplace_back(*piece,
-                              [found](const ContentFile& f, const Lettering& l) { return mapPieces(f, found, l); });
+        painters.emplace_back(*piece, [found](const ContentFile& f, const Lettering&) { return mapPieces(f, found); });
     for (const Scene& scene : kScenes)
         painters.emplace_back(scene.picture,
-                              [&scene](const ContentFile& f, const Lettering& l) { return scenePicture(f, scene, l); });
+                              [&scene](const ContentFile& f, const Lettering&) { return scenePicture(f, scene); });
     return painters;
 }
 

@@ -1,10 +1,13 @@
 // Motifs are signed distance fields inside the box; each object's motif and hue come from the
 // hash of its name, with the motif chosen among the long ones for long boxes (a paddle, a
-// crayon) and among the round ones otherwise.
+// crayon) and among the round ones otherwise. An adventure object that objectDrawings.hpp
+// draws as what it is gets that drawing in place of a motif.
 #include "drawings.hpp"
 
 #include <algorithm>
 #include <cmath>
+
+#include "objectDrawings.hpp"
 
 namespace contentgen {
 
@@ -91,18 +94,7 @@ DistanceField longMotif(uint32_t kind, Box b) {
     }
 }
 
-// Adventure objects whose look is their puzzle's: a key is a key wherever it lies, a ruby a
-// gem, so that it matches the socket it goes into. (Keys of the records, compared whole.)
-const std::pair<std::string_view, uint32_t> kTellingMotifs[] = {
-    {"anahtar", 7}, {"key", 7}, {"ruby", 1}, {"rubyIcon", 1}, {"rubyPlaced", 1}, {"bottle", 8},
-};
-
 DistanceField motifShape(const std::string& name, Box b) {
-    for (const auto& [key, kind] : kTellingMotifs)
-        if (name == key) {
-            const float s = std::min(b.width, b.height);
-            return roundMotif(kind, b.x + (b.width - s) / 2, b.y + (b.height - s) / 2, s);
-        }
     const uint32_t h = stableHash(name);
     const float aspect = b.width / std::max(b.height, 1.0f);
     if (aspect > 1.9f || aspect < 0.53f) return longMotif(h, b);
@@ -153,6 +145,7 @@ std::string fileStem(const std::string& path) {
 void drawMotif(Canvas& canvas, const std::string& name, Box box, Rgba colour) {
     const float inset = std::min(2.0f, std::min(box.width, box.height) / 8);
     Box inner{box.x + inset, box.y + inset, box.width - 2 * inset, box.height - 2 * inset};
+    if (drawObject(canvas, name, inner)) return;
     DistanceField shape = motifShape(name, inner);
     const Rgba light = shade(colour, 0.35f), dark = shade(colour, -0.3f);
     canvas.fill(grown(shape, inset * 0.8f), shade(colour, -0.65f), box.x, box.y, box.width, box.height);
@@ -195,14 +188,29 @@ void drawIcon(Canvas& canvas, const Lettering& lettering, const std::string& nam
               float aspect) {
     Box room = drawCard(canvas, name, box);
     if (label.empty()) room.height = box.height - 8;  // no label: the drawing takes its place too
-    // The object's own shape, as large as it fits above the label.
-    const float width = std::min(room.width, room.height * aspect), height = width / aspect;
-    drawMotif(canvas, name, {room.x + (room.width - width) / 2, room.y + (room.height - height) / 2, width, height},
-              nameColour(name));
+    // A drawing of what the object is fits itself to the card; a motif takes the object's own
+    // proportions, as large as they fit above the label.
+    if (!drawObject(canvas, name, room)) {
+        const float width = std::min(room.width, room.height * aspect), height = width / aspect;
+        drawMotif(canvas, name, {room.x + (room.width - width) / 2, room.y + (room.height - height) / 2, width, height},
+                  nameColour(name));
+    }
     if (label.empty()) return;
     const float labelTop = room.y + room.height + 1;
     drawLabel(canvas, lettering, label, {box.x + 4, labelTop, box.width - 8, box.y + box.height - labelTop - 2},
               {.colour = {60, 36, 20, 255}, .halo = {255, 250, 235, 180}, .largest = 18});
+}
+
+void drawNumberMarks(Canvas& canvas, int count, Box box) {
+    canvas.fill(roundedRectShape(box.x, box.y, box.width, box.height, 0), {0, 0, 0, 150}, box.x, box.y, box.width,
+                box.height);
+    const float r = std::min(box.height * 0.32f, box.width / float(2 * count + 2));
+    for (int i = 0; i < count; ++i) {
+        const Point c{box.x + box.width / 2 + (float(i) - float(count - 1) / 2) * r * 2.3f, box.y + box.height / 2};
+        const DistanceField star = polygonShape(starPolygon({c.x, c.y + r * 0.08f}, r, r * 0.45f, 5));
+        canvas.fill(grown(star, 1.5f), {60, 40, 10});
+        canvas.fill(star, {240, 200, 90});
+    }
 }
 
 Canvas placeholderPicture(const Lettering& lettering, int width, int height, const std::string& title,

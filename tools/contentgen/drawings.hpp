@@ -1,7 +1,7 @@
 // The generator's small vocabulary of pictures: a stable hash and colours from names, little
-// drawings of objects (each name gets its own motif and colour, so that two objects never
-// look alike), inventory icons, and the labelled placeholder for any picture that has no
-// drawing of its own.
+// drawings of objects (an adventure object drawn as what it is, objectDrawings.hpp; any other
+// name its own motif and colour, so that two objects never look alike), inventory icons, and
+// the labelled placeholder for any picture that has no drawing of its own.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +31,12 @@ void drawIcon(Canvas& canvas, const Lettering& lettering, const std::string& nam
               float aspect = 1);
 // The icon's card alone, and the box on it that is left for a drawing above the label.
 Box drawCard(Canvas& canvas, const std::string& name, Box box);
-// Draws only the motif of `name` (no label), in `colour`, inside the box.
+// Draws only the drawing of `name` (no label) inside the box: what it is, or else its motif in
+// `colour`.
 void drawMotif(Canvas& canvas, const std::string& name, Box box, Rgba colour);
+
+// A number without a word: a dark band across the box with `count` gold stars in a row.
+void drawNumberMarks(Canvas& canvas, int count, Box box);
 
 // A full picture that stands for a file: a framed gradient card with a title and a smaller
 // second line, coloured by the title.

@@ -1,5 +1,5 @@
 // The pictures of the hidden-object levels: a room or shed crowded with furniture and a few
-// hundred decoys, a part of them labelled with everyday words, so that the listed objects
+// hundred decoys, a part of them labelled with the names of other levels' findables, so that the listed objects
 // (drawn by the game from the level's object sheet, each labelled with the name its slot
 // shows) take looking to find. No decoy imitates a wanted object by its word or its shape
 // (hiddenThings.hpp). The lost levels reuse adventure rooms, which rooms.cpp draws.
@@ -31,7 +31,7 @@ constexpr int kBarHeight = 116;  // the bottom bar hides the picture below this 
 constexpr int kDecoyCount = 320;
 
 Canvas hiddenObjectPicture(const std::string& path, const Theme& theme, const std::vector<std::string>& wanted,
-                           const std::string& caption, const Lettering& lettering) {
+                           const Lettering& lettering) {
     Canvas c(game::content::kRoomWidth, game::content::kRoomHeight);
     const uint32_t seed = stableHash(path);
     paintBackdrop(c, theme, seed);
@@ -39,17 +39,15 @@ Canvas hiddenObjectPicture(const std::string& path, const Theme& theme, const st
     const float bottom = float(c.height() - kBarHeight);
     drawDecoys(c, lettering, seed, layOutDecoys(seed, kDecoyCount, float(c.width()), bottom, wanted), bottom);
     vignette(c, 0.3f);
-    cornerCaption(c, lettering, caption);
     return c;
 }
 
-void addLevel(Jobs& jobs, const Lettering& lettering, const game::HiddenObjectSetup& setup, const Theme& theme,
-              const std::string& caption) {
+void addLevel(Jobs& jobs, const Lettering& lettering, const game::HiddenObjectSetup& setup, const Theme& theme) {
     const std::vector<std::string> wanted = wantedNames(setup);
     const std::string path = setup.background;
     if (path.empty()) return;
-    jobs.add(path, [path, theme, wanted, caption, &lettering](Output& out) {
-        out.picture(path, hiddenObjectPicture(path, theme, wanted, caption, lettering));
+    jobs.add(path, [path, theme, wanted, &lettering](Output& out) {
+        out.picture(path, hiddenObjectPicture(path, theme, wanted, lettering));
     });
 }
 
@@ -62,13 +60,12 @@ void addHiddenObjectPictures(Jobs& jobs, const Lettering& lettering) {
         Theme theme{"hidden objects", false, float(level) / float(game::kLevelCount)};
         for (const LevelTheme& t : kThemes)
             if (t.level == level) theme = t.theme;
-        addLevel(jobs, lettering, *setup, theme, theme.name + " \xc2\xb7 level " + std::to_string(level));
+        addLevel(jobs, lettering, *setup, theme);
     }
     // A lost level whose picture is no adventure room (rooms.cpp has claimed the others).
     for (int lost = 1; lost <= game::kLostLevelCount; ++lost)
         if (auto setup = game::lostLevelSetup(lost))
-            addLevel(jobs, lettering, *setup, {"lost level", false, float(lost) / 5.0f},
-                     "lost level " + std::to_string(lost));
+            addLevel(jobs, lettering, *setup, {"lost level", false, float(lost) / 5.0f});
 }
 
 }  // namespace contentgen

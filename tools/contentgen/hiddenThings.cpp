@@ -1,11 +1,14 @@
 // Decoys draw their own few shapes rather than the object motifs of drawings.cpp, so that
-// which shapes appear is known here and can be kept apart from the wanted objects. The key is
+// which shapes appear is known here and can be kept apart from the wanted objects. Their words
+// are the names of other levels' findables, as the string table gives them: a decoy's label is
+// a word a player reads elsewhere in the game, never one made up here. The key is
 // a findable's shape only: no decoy takes it.
 #include "hiddenThings.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <set>
 
 #include "displayNames.hpp"
 #include "drawings.hpp"
@@ -13,15 +16,6 @@
 namespace contentgen {
 
 namespace {
-
-constexpr const char* kEverydayWords[] = {
-    "Spoon",   "Button", "Candle",  "Thimble",  "Marble", "Feather", "Coin",   "Bell",   "Ribbon", "Shell",
-    "Acorn",   "Pebble", "Whistle", "Domino",   "Teapot", "Ladle",   "Sock",   "Mitten", "Yo-yo",  "Kazoo",
-    "Cork",    "Dice",   "Fork",    "Comb",     "Brooch", "Ring",    "Spool",  "Funnel", "Mug",    "Apple",
-    "Pear",    "Plum",   "Leaf",    "Pinecone", "Ticket", "Stamp",   "Badge",  "Bobbin", "Tassel", "Locket",
-    "Nut",     "Bolt",   "Hinge",   "Jar",      "Vase",   "Kettle",  "Whisk",  "Sieve",  "Trowel", "Rake",
-    "Lantern", "Flute",  "Drum",    "Rattle",   "Pawn",   "Rook",    "Bishop", "Queen",  "Napkin", "Saucer",
-};
 
 struct ShapeLooks {
     Shape shape;
@@ -241,9 +235,28 @@ bool isNearAny(std::string_view word, const std::vector<std::string>& wanted) {
     return false;
 }
 
+// The name that the string table gives each findable object of every hidden-object and lost
+// level, each once.
+const std::vector<std::string>& findableNames() {
+    static const std::vector<std::string> names = [] {
+        std::set<std::string> all;
+        auto addAll = [&](const game::HiddenObjectSetup& setup) {
+            for (const game::HiddenObjectEntry& e : setup.objects)
+                if (const auto found = englishTable().find(e.id); found != englishTable().end())
+                    all.insert(found->second);
+        };
+        for (int level : game::kHiddenObjectLevels)
+            if (auto setup = game::hiddenObjectSetup(level)) addAll(*setup);
+        for (int lost = 1; lost <= game::kLostLevelCount; ++lost)
+            if (auto setup = game::lostLevelSetup(lost)) addAll(*setup);
+        return std::vector<std::string>(all.begin(), all.end());
+    }();
+    return names;
+}
+
 std::vector<std::string> decoyWords(const std::vector<std::string>& wanted) {
     std::vector<std::string> words;
-    for (const char* word : kEverydayWords)
+    for (const std::string& word : findableNames())
         if (!isNearAny(word, wanted)) words.push_back(word);
     return words;
 }

@@ -37,7 +37,8 @@ bool isNearAny(std::string_view word, const std::vector<std::string>& wanted);
 // The names a level's pictures must not imitate: every findable object's id and the name its
 // slot shows, the special item's included.
 std::vector<std::string> wantedNames(const game::HiddenObjectSetup& setup);
-// The everyday words a decoy may carry when `wanted` are the names to find.
+// The words a decoy may carry when `wanted` are the names to find: the string table's names of
+// the findables of the other levels, none a near form of a wanted name.
 std::vector<std::string> decoyWords(const std::vector<std::string>& wanted);
 // The shapes a decoy may take when `wanted` are the names to find.
 std::vector<Shape> decoyShapes(const std::vector<std::string>& wanted);

@@ -33,6 +33,10 @@ TTF_Font* Lettering::font(int pixelSize) const {
 
 Canvas Lettering::render(const std::string& text, int pixelSize) const {
     std::lock_guard lock(m_mutex);
+    if (!text.empty()) m_asked.insert(text);
+    // Without the font, no other size is tried: a failed open would leave SDL's error text
+    // behind on the job's thread.
+    if (!m_ready) return Canvas(0, 0);
     TTF_Font* f = font(pixelSize);
     if (!f || text.empty()) return Canvas(0, 0);
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -58,6 +62,11 @@ Canvas Lettering::fitted(const std::string& text, int width, int height, int lar
         if (mask.width() > width)
             size = std::max(smallest + 1, int(float(size) * float(width) / float(mask.width())) + 1);
     }
+}
+
+std::set<std::string> Lettering::textsAsked() const {
+    std::lock_guard lock(m_mutex);
+    return m_asked;
 }
 
 namespace {

@@ -1,10 +1,13 @@
-// Text for the generator's pictures, drawn with SDL_ttf from one font file. Labels name what
-// a picture stands for (an object's key, a room's spot, a cutscene's file), so that a person
-// playing the placeholder pack can tell things apart. Safe to use from several threads.
+// Text for the generator's pictures, drawn with SDL_ttf from one font file. The only words a
+// picture carries are words a player reads in the string tables (the name that a findable
+// object's slot shows) and the game's own name on its logo; never a key, a file's name or a
+// description of the picture. The lettering keeps every text it was asked for, so that a test
+// can hold them against the string tables. Safe to use from several threads.
 #pragma once
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "canvas.hpp"
@@ -12,6 +15,9 @@
 struct _TTF_Font;
 
 namespace contentgen {
+
+// The one word that pictures carry and no string table holds: the game's name, on its logo.
+inline constexpr const char* kGameName = "Wyldmere";
 
 class Lettering {
 public:
@@ -26,6 +32,8 @@ public:
     // The largest size up to `largest` at which the text fits width by height (at least
     // `smallest`), rendered as a mask.
     Canvas fitted(const std::string& text, int width, int height, int largest, int smallest = 6) const;
+    // Every text asked for so far, whether or not a font could draw it.
+    std::set<std::string> textsAsked() const;
 
 private:
     _TTF_Font* font(int pixelSize) const;  // the caller holds m_mutex
@@ -34,6 +42,7 @@ private:
     bool m_ready = false;
     mutable std::mutex m_mutex;
     mutable std::map<int, _TTF_Font*> m_fonts;
+    mutable std::set<std::string> m_asked;
 };
 
 // How a label stands out from what lies below it.

@@ -3,7 +3,9 @@
 // frames, the rate star), the in-level menu's parchment and its text button, the how-to-play
 // page, the credits' small collection logo, the picture that goes with social posts, and the
 // lost-level selection's background (rooms.cpp draws its five pictures from the rooms). Buttons
-// that carry a label from the string tables are left blank in the middle for it.
+// that carry a label from the string tables are left blank in the middle for it; the round
+// badges carry marks, not words. The only words painted are the game's name and the selection's
+// title from the string table.
 #include <cmath>
 
 #include "displayNames.hpp"
@@ -87,8 +89,8 @@ Canvas pole(const ContentFile& f, const Lettering&) {
     return c;
 }
 
-// A round badge with a letter or word in the middle.
-Canvas badge(const ContentFile& f, const Lettering& lettering, Rgba colour, const std::string& text) {
+// A round badge, its middle left for a mark.
+Canvas badge(const ContentFile& f, Rgba colour) {
     const float w = float(f.width), h = float(f.height), r = std::min(w, h) * 0.46f;
     const Point c{w / 2, h / 2};
     Canvas pic(f.width, f.height);
@@ -96,17 +98,45 @@ Canvas badge(const ContentFile& f, const Lettering& lettering, Rgba colour, cons
     pic.fill(circleShape(c, r), shade(colour, -0.5f));
     pic.fillWith(circleShape(c, r - 4),
                  [&](int, int y) { return mix(shade(colour, 0.25f), shade(colour, -0.15f), float(y) / h); });
-    drawLabel(pic, lettering, text, {c.x - r * 0.7f, c.y - r * 0.6f, r * 1.4f, r * 1.2f},
-              {.colour = {255, 255, 255, 255}, .halo = {0, 0, 0, 60}, .largest = int(r)});
     return pic;
 }
 
-Canvas facebook(const ContentFile& f, const Lettering& l) { return badge(f, l, {59, 89, 152}, "f"); }
-Canvas twitter(const ContentFile& f, const Lettering& l) { return badge(f, l, {64, 170, 230}, "t"); }
-Canvas otherGame(const ContentFile& f, const Lettering& l) { return badge(f, l, {150, 70, 160}, "more"); }
+constexpr Rgba kMark{255, 255, 255};
 
-Canvas achievements(const ContentFile& f, const Lettering& l) {
-    Canvas c = badge(f, l, {60, 140, 80}, "");
+// The social network's lower-case f, in strokes.
+Canvas facebook(const ContentFile& f, const Lettering&) {
+    Canvas c = badge(f, {59, 89, 152});
+    const float w = float(f.width), h = float(f.height), t = w * 0.1f;
+    c.fill(lineShape({w * 0.52f, h * 0.36f}, {w * 0.52f, h * 0.76f}, t), kMark);
+    c.fill([&, ring = ringShape({w * 0.64f, h * 0.36f}, w * 0.12f, t)](
+               float x, float y) { return std::max(ring(x, y), std::max(y - h * 0.36f, w * 0.52f - x - t / 2)); },
+           kMark);
+    c.fill(lineShape({w * 0.4f, h * 0.48f}, {w * 0.66f, h * 0.48f}, t * 0.8f), kMark);
+    return c;
+}
+
+// A little bird: body, head, beak, wing and tail.
+Canvas twitter(const ContentFile& f, const Lettering&) {
+    Canvas c = badge(f, {64, 170, 230});
+    const float w = float(f.width), h = float(f.height);
+    c.fill(circleShape({w * 0.48f, h * 0.56f}, w * 0.16f), kMark);
+    c.fill(circleShape({w * 0.62f, h * 0.4f}, w * 0.09f), kMark);
+    c.fill(polygonShape({{w * 0.68f, h * 0.36f}, {w * 0.8f, h * 0.38f}, {w * 0.69f, h * 0.44f}}), kMark);
+    c.fill(polygonShape({{w * 0.36f, h * 0.5f}, {w * 0.22f, h * 0.36f}, {w * 0.3f, h * 0.6f}}), kMark);
+    c.fill(polygonShape({{w * 0.36f, h * 0.66f}, {w * 0.22f, h * 0.72f}, {w * 0.38f, h * 0.58f}}), kMark);
+    return c;
+}
+
+// Three dots: more to see.
+Canvas otherGame(const ContentFile& f, const Lettering&) {
+    Canvas c = badge(f, {150, 70, 160});
+    const float w = float(f.width), h = float(f.height);
+    for (float x : {0.3f, 0.5f, 0.7f}) c.fill(circleShape({w * x, h * 0.5f}, w * 0.07f), kMark);
+    return c;
+}
+
+Canvas achievements(const ContentFile& f, const Lettering&) {
+    Canvas c = badge(f, {60, 140, 80});
     const float w = float(f.width), h = float(f.height);
     c.fill(polygonShape({{w * 0.32f, h * 0.28f}, {w * 0.68f, h * 0.28f}, {w * 0.6f, h * 0.5f}, {w * 0.4f, h * 0.5f}}),
            {250, 210, 80});
@@ -116,10 +146,10 @@ Canvas achievements(const ContentFile& f, const Lettering& l) {
 }
 
 // The sound switch: a speaker with sound waves (frame 1, on) or with a cross (frame 2, off).
-Canvas soundSwitch(const ContentFile& f, const Lettering& l) {
+Canvas soundSwitch(const ContentFile& f, const Lettering&) {
     Canvas sheet(f.width * f.frames, f.height);
     for (int i = 0; i < f.frames; ++i) {
-        Canvas frame = badge(f, l, i == 0 ? Rgba{200, 140, 60} : Rgba{120, 110, 100}, "");
+        Canvas frame = badge(f, i == 0 ? Rgba{200, 140, 60} : Rgba{120, 110, 100});
         const float w = float(f.width), h = float(f.height);
         frame.fill(polygonShape({{w * 0.24f, h * 0.4f},
                                  {w * 0.36f, h * 0.4f},
@@ -143,13 +173,12 @@ Canvas soundSwitch(const ContentFile& f, const Lettering& l) {
     return sheet;
 }
 
-Canvas rateStar(const ContentFile& f, const Lettering& l) {
+Canvas rateStar(const ContentFile& f, const Lettering&) {
     Canvas sheet(f.width * f.frames, f.height);
     for (int i = 0; i < f.frames; ++i) {
-        Canvas frame = badge(f, l, i == 0 ? Rgba{70, 100, 180} : Rgba{50, 70, 130}, "");
+        Canvas frame = badge(f, i == 0 ? Rgba{70, 100, 180} : Rgba{50, 70, 130});
         const float w = float(f.width), h = float(f.height);
-        frame.fill(polygonShape(starPolygon({w / 2, h * 0.46f}, w * 0.28f, w * 0.12f, 5)), {255, 215, 70});
-        drawLabel(frame, l, "rate", {w * 0.25f, h * 0.66f, w * 0.5f, h * 0.16f}, {.largest = 16});
+        frame.fill(polygonShape(starPolygon({w / 2, h * 0.52f}, w * 0.32f, w * 0.14f, 5)), {255, 215, 70});
         sheet.place(frame, i * f.width, 0);
     }
     return sheet;
@@ -175,7 +204,7 @@ Canvas mainMenuBackground(const ContentFile& f, const Lettering& l) {
     // On the hill between the signpost and the walkthrough board, clear of every button, the
     // moon and the house.
     const float w = float(f.width), h = float(f.height);
-    drawLabel(c, l, "Wyldmere", {w * 0.28f, h * 0.7f, w * 0.42f, 110},
+    drawLabel(c, l, kGameName, {w * 0.28f, h * 0.7f, w * 0.42f, 110},
               {.colour = {250, 236, 200, 235}, .halo = {20, 10, 30, 200}, .largest = 96});
     return c;
 }
@@ -189,7 +218,7 @@ Canvas logo(const ContentFile& f, const Lettering& l) {
     c.fill(circleShape({w * 0.74f, h * 0.28f}, h * 0.1f), {250, 240, 200});
     c.fill(circleShape({w * 0.78f, h * 0.25f}, h * 0.09f), {50, 44, 90});
     house(c, w * 0.3f, h * 0.48f, h * 0.26f);
-    drawLabel(c, l, "Wyldmere", {w * 0.08f, h * 0.52f, w * 0.84f, h * 0.3f},
+    drawLabel(c, l, kGameName, {w * 0.08f, h * 0.52f, w * 0.84f, h * 0.3f},
               {.colour = {250, 232, 190, 255}, .halo = {0, 0, 0, 160}, .largest = 48});
     return c;
 }
@@ -210,12 +239,11 @@ Canvas howToPlay(const ContentFile& f, const Lettering&) {
     return c;
 }
 
-Canvas collectionLogo(const ContentFile& f, const Lettering& l) {
+Canvas collectionLogo(const ContentFile& f, const Lettering&) {
     const float w = float(f.width), h = float(f.height);
     Canvas c(f.width, f.height);
     c.fill(roundedRectShape(1, 1, w - 2, h - 2, 8), {30, 40, 60});
-    c.fill(polygonShape(regularPolygon({w / 2, h * 0.38f}, w * 0.32f, 6, 0.5236f)), {120, 190, 230});
-    drawLabel(c, l, "lib", {4, h * 0.68f, w - 8, h * 0.22f}, {.largest = 18});
+    c.fill(polygonShape(regularPolygon({w / 2, h / 2}, std::min(w, h) * 0.36f, 6, 0.5236f)), {120, 190, 230});
     return c;
 }
 
@@ -223,11 +251,8 @@ Canvas sharePicture(const ContentFile& f, const Lettering& l) {
     Canvas c(f.width, f.height);
     paintBackdrop(c, {"", true, 0.78f}, 71);
     house(c, float(f.width) * 0.2f, float(f.height) * 0.62f, 110);
-    drawLabel(c, l, "Wyldmere", {float(f.width) * 0.36f, float(f.height) * 0.2f, float(f.width) * 0.58f, 80},
+    drawLabel(c, l, kGameName, {float(f.width) * 0.36f, float(f.height) * 0.2f, float(f.width) * 0.58f, 80},
               {.colour = {250, 236, 200, 255}, .largest = 72});
-    drawLabel(c, l, "a story in 25 levels",
-              {float(f.width) * 0.4f, float(f.height) * 0.2f + 86, float(f.width) * 0.5f, 30},
-              {.colour = {230, 220, 200, 230}, .largest = 26});
     return c;
 }
 
@@ -235,14 +260,21 @@ Canvas selectionBackground(const ContentFile& f, const Lettering& l) {
     Canvas c(f.width, f.height);
     paintBackdrop(c, {"", true, 0.45f}, 81);
     vignette(c, 0.5f);
-    drawLabel(c, l, "Lost levels", {float(f.width) * 0.3f, float(f.height) * 0.42f, float(f.width) * 0.4f, 90},
+    drawLabel(c, l, displayName("lostLevels"),
+              {float(f.width) * 0.3f, float(f.height) * 0.42f, float(f.width) * 0.4f, 90},
               {.colour = {240, 230, 210, 200}, .largest = 80});
     return c;
 }
 
-// A lost level whose picture is no adventure room (rooms.cpp draws the others small).
+// A lost level whose picture is no adventure room (rooms.cpp draws the others small): a dusk
+// backdrop under a banner with the level's name.
 Canvas selectionPicture(const ContentFile& f, int lostLevel, const Lettering& l) {
-    return placeholderPicture(l, f.width, f.height, lostLevelName(lostLevel), "");
+    Canvas c(f.width, f.height);
+    paintBackdrop(c, {"", true, 0.45f + 0.1f * float(lostLevel)}, 85 + uint32_t(lostLevel));
+    const float w = float(f.width), h = float(f.height);
+    c.fill(roundedRectShape(0, h * 0.72f, w, h * 0.28f, 0), {0, 0, 0, 150});
+    drawLabel(c, l, lostLevelName(lostLevel), {8, h * 0.74f, w - 16, h * 0.24f}, {.largest = 40});
+    return c;
 }
 
 }  // namespace

@@ -133,10 +133,4 @@ void vignette(Canvas& canvas, float strength) {
         }
 }
 
-void cornerCaption(Canvas& canvas, const Lettering& lettering, const std::string& text) {
-    const Canvas mask = lettering.fitted(text, canvas.width() / 2, 20, 16);
-    canvas.drawTinted(mask, 11, 9, {0, 0, 0, 140});
-    canvas.drawTinted(mask, 10, 8, {240, 232, 214, 190});
-}
-
 }  // namespace contentgen

@@ -11,7 +11,7 @@
 namespace contentgen {
 
 struct Theme {
-    std::string name;  // shown small in the picture's corner: "cellar", "backyard"
+    std::string name;  // what the backdrop is, for whoever reads the tables: "cellar", "backyard"
     bool outdoor = false;
     float hue = 0.1f;  // 0..1
     // Indoors, a window of the backdrop's own; a room leaves it out, since a window there
@@ -27,7 +27,5 @@ void paintBackdrop(Canvas& canvas, const Theme& theme, uint32_t seed);
 void paintFurniture(Canvas& canvas, const Theme& theme, uint32_t seed, int pieces);
 // Darkens the picture towards its edges.
 void vignette(Canvas& canvas, float strength);
-// The theme's name and a second line, small, in the top left corner.
-void cornerCaption(Canvas& canvas, const Lettering& lettering, const std::string& text);
 
 }  // namespace contentgen

@@ -75,6 +75,10 @@ describe('a touch waits until the page holds touches back no more than the nativ
     const page = pageShowing([held(1000)]);
     assert.equal(await page.catchUp(held(1000), 1000), null);
   });
+  test('a bare expectation of the scene holds none back', async () => {
+    const page = pageShowing([held(1000), nativeDump(1017)]);
+    assert.equal(await page.catchUp({ scene: 'level', changing: false }, 1000), 1017);
+  });
   test('touches held back for good: it fails, naming the blocker', async () => {
     const page = pageShowing([held(1000)]);
     await assert.rejects(page.catchUp(free, 100), /touchBlocker/);

@@ -105,8 +105,9 @@ export async function launchBrowser() {
 // to the inventory: a touch that lands on it is lost.
 const kTouchBlocker = 'touchBlocker';
 
+// A bare expectation of a scene, without objects, holds none back.
 function holdsTouchesBack(dump) {
-  return dump.objects.some((object) => object.name === kTouchBlocker && object.visible);
+  return (dump.objects ?? []).some((object) => object.name === kTouchBlocker && object.visible);
 }
 
 // The game's page in a phone viewport: its console kept, touches in content coordinates.

@@ -3,9 +3,10 @@
 # figure of the game in one run: the benchmarks' summary lines (drawing, engine frame work,
 # tweens, particles, loaders' longest frames, resident memory drift), the start-up time to
 # the first frame headless and in a window, the headless speed of the whole game, per scene
-# frame times of the whole game headless and in a window on both renderers, and the share of
-# a core that a still screen costs in a window. Window runs need xvfb-run (a virtual display)
-# and are left out without it; the still screens also need xdotool.
+# frame times of the whole game headless and in a window on both renderers, with the most the
+# game held resident in each window run, and the share of a core that a still screen costs in
+# a window. Window runs need xvfb-run (a virtual display) and are left out without it; the
+# still screens also need xdotool.
 #   scripts/figures.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -120,14 +121,20 @@ summarise_stats "$work/wholeGame.json" "whole game headless"
 # In a window the whole game plays in real time (about 16 minutes), once on the renderer SDL
 # chooses (accelerated where there is GL) and once on SDL's software renderer, the fallback;
 # without its screenshots, which a player does not take.
+# Runs a command and writes the most it held resident, in KiB, to the file named first.
+resident_at_most='import resource, subprocess, sys
+subprocess.run(sys.argv[2:])
+open(sys.argv[1], "w").write(str(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss))'
 if $has_display; then
   for driver in chosen software; do
     renderer_choice=()
     if [ "$driver" = software ]; then renderer_choice=(SDL_RENDER_DRIVER=software); fi
-    env "${renderer_choice[@]}" "${display[@]}" $game --window 1600x1000 --script "$work/noShots/wholeGame.txt" \
+    env "${renderer_choice[@]}" "${display[@]}" python3 -c "$resident_at_most" "$work/rss-$driver" \
+      $game --window 1600x1000 --script "$work/noShots/wholeGame.txt" \
       --content build/content --documents "$(documents_for wholeGame)" --screenshot-dir "$work/shots" \
       --stats "$work/window-$driver.json" 2> /dev/null > /dev/null
     summarise_stats "$work/window-$driver.json" "whole game in a window under Xvfb"
+    echo "resident at most: $(($(cat "$work/rss-$driver") / 1024)) MiB (whole game in a window under Xvfb, $driver renderer)"
   done
 fi
 echo "== at rest"

@@ -43,13 +43,16 @@ SDL_Texture* Atlas::page(int index) {
         }
         m_pages.push_back(made);
         m_masks.emplace_back(size, size);
+        m_regions.emplace_back();
     }
     return m_failed ? nullptr : m_pages[size_t(index)];
 }
 
 engine::TextureId Atlas::add(SDL_Surface* surface) {
     if (m_failed || !surface) return 0;
-    const auto placed = m_packer.place(surface->w, surface->h);
+    auto placed = m_packer.place(surface->w, surface->h);
+    if (!placed && m_packer.pageCount() >= m_packer.def().maxPages && emptyIdlePage())
+        placed = m_packer.place(surface->w, surface->h);
     if (!placed) return 0;
     SDL_Texture* texture = page(placed->page);
     SDL_Surface* argb = texture ? SDL_ConvertSurfaceFormat(surface, kPageFormat, 0) : nullptr;
@@ -73,7 +76,38 @@ engine::TextureId Atlas::add(SDL_Surface* surface) {
     if (SDL_UpdateTexture(texture, &paddedArea, padded.data(), paddedW * int(sizeof(Uint32))) != 0) return 0;
     m_masks[size_t(placed->page)].paint(paddedArea.x, paddedArea.y, paddedW, paddedH, padded.data(),
                                         paddedW * int(sizeof(Uint32)));
-    return m_textures.addRegion(texture, {placed->x, placed->y, w, h});
+    const engine::TextureId id = m_textures.addRegion(texture, {placed->x, placed->y, w, h});
+    if (id) m_regions[size_t(placed->page)].push_back(id);
+    return id;
+}
+
+// A region made and not drawn yet (of a level its loader is making) counts as drawn now.
+bool Atlas::emptyIdlePage() {
+    uint64_t latest = 0;
+    std::vector<uint64_t> pageLatest(m_regions.size(), 0);
+    for (size_t page = 0; page < m_regions.size(); ++page)
+        for (engine::TextureId id : m_regions[page]) {
+            const uint64_t used = m_textures.lastUsedFrame(id);
+            pageLatest[page] = used == 0 ? UINT64_MAX : std::max(pageLatest[page], used);
+            if (used == 0) break;
+            latest = std::max(latest, used);
+        }
+    size_t idlest = 0;
+    for (size_t page = 1; page < m_regions.size(); ++page)
+        if (pageLatest[page] != UINT64_MAX && pageLatest[page] + kMinIdleFrames <= latest
+            && (idlest == 0 || pageLatest[page] < pageLatest[idlest]))
+            idlest = page;
+    if (idlest == 0) return false;
+    for (engine::TextureId id : m_regions[idlest]) {
+        if (m_onDrop) m_onDrop(id);
+        m_textures.remove(id);
+    }
+    m_regions[idlest].clear();
+    const int side = m_packer.def().pageSize;
+    m_masks[idlest] = CoverageMask(side, side);
+    std::erase_if(m_shown, [idlest](const auto& entry) { return entry.first >> 4 * kKeyBits == idlest; });
+    m_packer.emptyPage(int(idlest));
+    return true;
 }
 
 // Filtering at src's edges reaches half a pixel beyond them, so the pixel ring around src

@@ -5,10 +5,12 @@
 // pages; the atlas hands out region ids of the table. Each page keeps a mask of what its
 // pixels cover, from which a quad learns the part of its picture it must fill and whether
 // it hides what lies under it; of the large pictures that keep textures of their own, it
-// knows those without transparency (the rooms' photographs).
+// knows those without transparency (the rooms' photographs). The pages are bounded: when all
+// are full, the page that scenes left behind is emptied for the next pictures.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,9 +29,14 @@ public:
     Atlas(SDL_Renderer* renderer, TextureTable& textures, AtlasPackerDef def = {});
 
     // The id of a region holding a copy of `surface` (any pixel format) on a page; 0 when
-    // it is too large to share a page or no page can be made, and the picture is to have
-    // a texture of its own.
+    // it is too large to share a page or no page has room, and the picture is to have
+    // a texture of its own. With maxPages full, the page whose pictures were drawn least
+    // recently, none of them within kMinIdleFrames of the latest drawn, is emptied for it
+    // (never the first, which holds the white of fills): its regions are told to `onDrop`
+    // and removed from the table.
     engine::TextureId add(SDL_Surface* surface);
+    void setOnDrop(std::function<void(engine::TextureId)> onDrop) { m_onDrop = std::move(onDrop); }
+    static constexpr uint64_t kMinIdleFrames = 120;
     int pageCount() const { return int(m_pages.size()); }
 
     // What a quad showing the pixels `src` of `texture` covers.
@@ -38,20 +45,27 @@ public:
         bool hides;     // every pixel that filtering reaches from src is opaque
     };
     // Nothing for a texture that is neither a page of this atlas nor noted as opaque. Worked
-    // out once for each part of a page, since a page's pixels never change once placed.
+    // out once for each part of a page, since a page's pixels never change once placed (until
+    // the page is emptied, which forgets them).
     std::optional<Shown> shown(SDL_Texture* texture, const SDL_Rect& src);
     // Notes a picture's texture of its own (too large for a page) that has no transparent
-    // pixel, so that its quads at full opacity draw unblended; it must live as long as the atlas.
+    // pixel, so that its quads at full opacity draw unblended; forgotten before it is destroyed.
     void noteOpaque(SDL_Texture* texture) { m_opaque.insert(texture); }
+    // Forgets a texture about to be destroyed, whose address a later texture may take.
+    void forgetOpaque(SDL_Texture* texture) { m_opaque.erase(texture); }
 
 private:
     SDL_Texture* page(int index);
+    // Empties the least recently drawn idle page; false when none may go.
+    bool emptyIdlePage();
 
     SDL_Renderer* m_renderer;
     TextureTable& m_textures;
     AtlasPacker m_packer;
-    std::vector<SDL_Texture*> m_pages;            // owned by the table
-    std::vector<CoverageMask> m_masks;            // one per page
+    std::vector<SDL_Texture*> m_pages;                      // owned by the table
+    std::vector<CoverageMask> m_masks;                      // one per page
+    std::vector<std::vector<engine::TextureId>> m_regions;  // one list per page
+    std::function<void(engine::TextureId)> m_onDrop;
     std::unordered_map<uint64_t, Shown> m_shown;  // by page and part
     std::unordered_set<SDL_Texture*> m_opaque;
     bool m_failed = false;  // a page could not be made: no more packing

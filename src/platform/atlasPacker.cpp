@@ -1,5 +1,5 @@
-// Shelves are only ever added, never taken back: pictures stay for as long as the renderer
-// lives, so a page never has holes to fill again.
+// Shelves are only ever added, and taken back only with their whole page: a page's pictures
+// go together, so a page never has holes to fill again.
 #include "platform/atlasPacker.hpp"
 
 namespace platform {
@@ -19,8 +19,13 @@ std::optional<AtlasPlace> AtlasPacker::place(int width, int height) {
     if (cellWidth > m_def.pageSize || cellHeight > m_def.pageSize) return std::nullopt;
     for (int page = 0; page < pageCount(); ++page)
         if (auto placed = placeOnPage(page, cellWidth, cellHeight)) return placed;
+    if (pageCount() >= m_def.maxPages) return std::nullopt;
     m_pages.emplace_back();
     return placeOnPage(pageCount() - 1, cellWidth, cellHeight);
+}
+
+void AtlasPacker::emptyPage(int page) {
+    if (page >= 0 && page < pageCount()) m_pages[size_t(page)] = {};
 }
 
 std::optional<AtlasPlace> AtlasPacker::placeOnPage(int pageIndex, int cellWidth, int cellHeight) {

@@ -14,6 +14,7 @@ struct AtlasPackerDef {
     int pageSize = 2048;     // pages are square
     int padding = 2;         // on every side of each picture
     int largestSide = 1024;  // a picture wider or taller than this keeps a texture of its own
+    int maxPages = 4;        // pages at most: beyond, a page is emptied to be filled again
 };
 
 // The picture's own top-left corner on its page, padding excluded.
@@ -28,8 +29,11 @@ public:
     explicit AtlasPacker(const AtlasPackerDef& def = {});
 
     // A place for a width × height picture, opening a shelf or a page when needed; nothing
-    // for an empty picture or one above largestSide (or too large for a page with its padding).
+    // for an empty picture or one above largestSide (or too large for a page with its padding),
+    // or when every page is full and there are maxPages.
     std::optional<AtlasPlace> place(int width, int height);
+    // Takes every shelf of the page back, so that pictures fill it from its top again.
+    void emptyPage(int page);
     int pageCount() const { return int(m_pages.size()); }
     const AtlasPackerDef& def() const { return m_def; }
 

@@ -179,26 +179,34 @@ void LightPass::fillRectangle(const SDL_Vertex corners[4], const RgbaPicture& pi
     int64_t startX = 0, stepX = 0, startY = 0, stepY = 0;
     stretchSteps(texWidth, width, startX, stepX);
     stretchSteps(texHeight, height, startY, stepY);
-    auto texelAt = [&](int column, int row) {
-        const int x = texLeft + (mirrorX ? texWidth - 1 - column : column);
-        const int y = texTop + (mirrorY ? texHeight - 1 - row : row);
-        return picture.pixels.data()
-               + 4 * (std::clamp(y, 0, picture.height - 1) * picture.width + std::clamp(x, 0, picture.width - 1));
+    // The picture's byte offsets of a texel column and row, mirrored and clamped.
+    auto columnAt = [&](int column) {
+        return 4 * std::clamp(texLeft + (mirrorX ? texWidth - 1 - column : column), 0, picture.width - 1);
+    };
+    auto rowAt = [&](int row) {
+        return 4 * picture.width * std::clamp(texTop + (mirrorY ? texHeight - 1 - row : row), 0, picture.height - 1);
     };
     const int first = std::max(0, left), last = std::min(m_width, left + width);
+    if (first >= last) return;
+    // Every row samples the same columns: worked out once for the quad.
+    m_columns.resize(size_t(last - first));
+    for (int x = first; x < last; ++x) {
+        int column = 0, along = 0;
+        sampleAt(startX + (x - left) * stepX, texWidth, column, along);
+        m_columns[size_t(x - first)] = {columnAt(column), columnAt(std::min(column + 1, texWidth - 1)), along};
+    }
     for (int y = std::max(0, top); y < std::min(m_height, top + height); ++y) {
         int row = 0, down = 0;
         sampleAt(startY + (y - top) * stepY, texHeight, row, down);
-        const int nextRow = std::min(row + 1, texHeight - 1);
+        const uint8_t* thisRow = picture.pixels.data() + rowAt(row);
+        const uint8_t* nextRow = picture.pixels.data() + rowAt(std::min(row + 1, texHeight - 1));
         uint8_t* pixel = m_pixels.data() + y * pitch() + 4 * first;
-        for (int x = first; x < last; ++x, pixel += 4) {
-            int column = 0, along = 0;
-            sampleAt(startX + (x - left) * stepX, texWidth, column, along);
-            const int nextColumn = std::min(column + 1, texWidth - 1);
-            const uint8_t* t00 = texelAt(column, row);
-            const uint8_t* t01 = texelAt(nextColumn, row);
-            const uint8_t* t10 = texelAt(column, nextRow);
-            const uint8_t* t11 = texelAt(nextColumn, nextRow);
+        for (const SampledColumn& sampled : m_columns) {
+            const int along = sampled.along;
+            const uint8_t* t00 = thisRow + sampled.here;
+            const uint8_t* t01 = thisRow + sampled.next;
+            const uint8_t* t10 = nextRow + sampled.here;
+            const uint8_t* t11 = nextRow + sampled.next;
             uint8_t texel[4];
             // Down the rows first, then along, each cut to whole values as SDL's stretch does.
             for (int c = 0; c < 4; ++c) {
@@ -207,6 +215,7 @@ void LightPass::fillRectangle(const SDL_Vertex corners[4], const RgbaPicture& pi
                 texel[c] = uint8_t((here * (128 - along) + next * along) >> 7);
             }
             add(pixel, texel, tint);
+            pixel += 4;
         }
     }
 }

@@ -79,6 +79,12 @@ private:
     ChannelOrder m_order;
     PixelSpan m_cover;
     std::vector<uint8_t> m_pixels;
+    // For an upright quad, each pixel column's two texel columns (byte offsets in a row of the
+    // picture) and its weight towards the second in 0..128.
+    struct SampledColumn {
+        int here, next, along;
+    };
+    std::vector<SampledColumn> m_columns;
 };
 
 }  // namespace platform

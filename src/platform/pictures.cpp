@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/files.hpp"
 #include "platform/pictureHeader.hpp"
@@ -118,6 +119,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, TextureTable& textures, Atlas
       m_log(log),
       m_largestSide(largestPictureSide(renderer)),
       m_maxHeldPixels(maxHeldPixels) {
+    if (m_atlas) m_atlas->setOnDrop([this](engine::TextureId id) { drop(id); });
     if (decodeAhead)
         m_decoder = std::make_unique<PictureDecoder>(
             [this](const std::string& file) {
@@ -223,7 +225,58 @@ engine::TextureId PictureCache::upload(SDL_Surface* surface) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const engine::TextureId id = m_textures.add(texture);
     if (id && m_atlas && hasNoTransparency(surface)) m_atlas->noteOpaque(texture);
+    if (id && surface->w * surface->h > kMaxKeptPixels) m_largeBytes[id] = size_t(surface->w) * size_t(surface->h) * 4;
     return id;
+}
+
+size_t PictureCache::largePictureBytes() const {
+    size_t total = 0;
+    for (const auto& [id, bytes] : m_largeBytes) total += bytes;
+    return total;
+}
+
+// A picture made since the last sweep and not drawn yet (one a loader decoded ahead of its
+// level) counts as drawn now, so that it is not dropped before its scene shows it.
+bool PictureCache::evictIdle(uint64_t frame) {
+    size_t total = largePictureBytes();
+    if (total <= kLargePictureBudgetBytes) return std::exchange(m_dropped, false);
+    std::vector<std::pair<uint64_t, engine::TextureId>> idle;
+    for (const auto& [id, bytes] : m_largeBytes) {
+        const uint64_t used = m_textures.lastUsedFrame(id);
+        if (used == 0)
+            m_textures.use(id, frame);
+        else if (used + kMinIdleFrames <= frame)
+            idle.emplace_back(used, id);
+    }
+    std::sort(idle.begin(), idle.end());
+    for (const auto& [used, id] : idle) {
+        if (total <= kLargePictureBudgetBytes) break;
+        total -= m_largeBytes[id];
+        drop(id);
+    }
+    return std::exchange(m_dropped, false);
+}
+
+void PictureCache::drop(engine::TextureId picture) {
+    m_dropped = true;
+    for (auto* cache : {&m_single, &m_double})
+        std::erase_if(*cache, [picture](const auto& entry) { return entry.second.id == picture; });
+    for (auto* copies : {&m_premultiplied, &m_alone}) {
+        if (auto copy = copies->find(picture); copy != copies->end()) {
+            if (copy->second != picture) dropTexture(copy->second);
+            copies->erase(copy);
+        }
+    }
+    m_pixels.erase(picture);
+    m_fileOf.erase(picture);
+    m_largeBytes.erase(picture);
+    dropTexture(picture);
+}
+
+void PictureCache::dropTexture(engine::TextureId id) {
+    if (m_atlas)
+        if (SDL_Texture* texture = m_textures.find(id)) m_atlas->forgetOpaque(texture);
+    m_textures.remove(id);
 }
 
 SDL_Surface* PictureCache::readAgain(engine::TextureId picture) const {

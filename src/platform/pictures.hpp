@@ -1,7 +1,9 @@
-// Content pictures as textures, cached by path for as long as the renderer lives. With two
+// Content pictures as textures, cached by path. With two
 // or more device pixels per content unit, "name@2x.ext" is loaded instead of "name.ext"
 // when it exists. A picture that is missing or cannot be decoded becomes a magenta and
-// black checker with a cross, and is reported on the console once.
+// black checker with a cross, and is reported on the console once. Small pictures stay for as
+// long as the renderer lives; large ones that scenes left behind are dropped beyond a budget
+// (evictIdle()), so that a whole game holds no more than a phone can afford.
 //
 // A blend that lightens by the picture's colour alone (the "screen" of particles) cannot weigh
 // that colour by the picture's own alpha, so such quads draw from a copy whose colours are
@@ -79,6 +81,17 @@ public:
     // Some twenty times what the whole game's pictures hold, and 512 MiB once decoded.
     static constexpr uint64_t kMaxHeldPixels = uint64_t(128) << 20;
 
+    // Drops large pictures with textures of their own (backgrounds, close-ups) that no frame
+    // has drawn for kMinIdleFrames, least recently drawn first, while those pictures take more
+    // than kLargePictureBudgetBytes; drawn again, a picture is read from its file again.
+    // True when any picture went since the last call (those of an emptied atlas page too).
+    bool evictIdle(uint64_t frame);
+    // Bytes held by the large pictures that evictIdle() may drop.
+    size_t largePictureBytes() const;
+    // A dozen backgrounds of 1280x800: the rooms of a level and the scene left before it.
+    static constexpr size_t kLargePictureBudgetBytes = size_t(48) << 20;
+    static constexpr uint64_t kMinIdleFrames = 120;
+
 private:
     engine::TextureInfo load(const std::string& path, bool preferDouble);
     // The file that `path` is read from for the @2x choice; empty when no file can be read.
@@ -93,6 +106,9 @@ private:
     // Frees a decoded picture that became no texture, and gives its pixels back.
     void drop(SDL_Surface* surface);
     engine::TextureInfo placeholder();
+    // Forgets a picture, its copies and its texture.
+    void drop(engine::TextureId picture);
+    void dropTexture(engine::TextureId id);  // its texture, which the atlas forgets too
     void reportOnce(const std::string& path, const std::string& what);
 
     SDL_Renderer* m_renderer;
@@ -108,6 +124,9 @@ private:
     std::unordered_map<engine::TextureId, engine::TextureId> m_premultiplied;
     std::unordered_map<engine::TextureId, engine::TextureId> m_alone;
     std::unordered_map<engine::TextureId, std::unique_ptr<RgbaPicture>> m_pixels;  // null: none kept
+    // The large pictures with textures of their own, and the bytes each takes.
+    std::unordered_map<engine::TextureId, size_t> m_largeBytes;
+    bool m_dropped = false;  // since the last evictIdle()
     engine::TextureInfo m_placeholder;
     uint32_t m_largestSide;
     uint64_t m_maxHeldPixels;

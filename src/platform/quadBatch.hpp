@@ -31,14 +31,14 @@ void quadCorners(const engine::DrawQuad& quad, const SDL_Rect& src, const Textur
 void trimCorners(SDL_Vertex corners[4], const SDL_Rect& src, const SDL_Rect& kept, const TextureRegion& region,
                  bool flipX, bool flipY);
 
-// SDL's software renderer fills quads that add light and are drawn at least at their
+// The renderer fills quads that add light and are drawn at least at their
 // picture's size at half the resolution, and those drawn at kQuarterPassMagnification times
 // their size or more at a quarter: their detail is coarser than the frame's pixels there,
 // so a quarter (or a sixteenth) of the pixels to fill loses next to nothing.
 inline constexpr float kHalfPassMagnification = 1.0f;
 inline constexpr float kQuarterPassMagnification = 2.0f;
 
-// What a quad showing `src` is filled at by the software renderer, as the frame's pixels per
+// What a quad showing `src` is filled at, as the frame's pixels per
 // pixel filled along each side: 2 or 4 for light magnified both ways (turned or not), else 1.
 int reducedPassDivisor(const engine::DrawQuad& quad, const SDL_Rect& src, bool addsLight);
 

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/pngFile.hpp"
 
@@ -26,6 +29,12 @@ Uint8 channel8(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 2
 SDL_BlendMode screenBlendMode() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 bool isSoftware(SDL_Renderer* renderer) {
@@ -118,6 +127,8 @@ void SdlRenderer::draw(const engine::DrawQuad* quads, size_t count) {
 
 SdlRenderer::QuadSettings SdlRenderer::quadSettings(const engine::DrawQuad& q) {
     const bool screen = q.blend == engine::BlendMode::screen && m_hasScreenBlend;
+    // A picture drawn through its copy counts as drawn too, so that it is not dropped as idle.
+    if (screen) m_textures.use(q.texture, m_frame);
     const TextureRegion* region = m_textures.use(screen ? m_pictures.premultiplied(q.texture) : q.texture, m_frame);
     const Uint8 alpha = channel8(q.tint.a);
     if (!region || alpha == 0) return {};
@@ -155,16 +166,24 @@ void SdlRenderer::drawQuads(const engine::DrawQuad* quads, size_t count) {
 
 // Light adds up in any order, so the quads of a run of light are gathered by the resolution
 // they are filled at and drawn when the run ends: one pass of each, however they interleave.
+// A true screen blend (a graphics card's) lightens in any order too, 1 - (1 - a)(1 - b), so
+// its quads gather into runs of their own.
 void SdlRenderer::drawQuad(const engine::DrawQuad& q) {
     const QuadSettings set = quadSettings(q);
     if (!set.region.texture) return;
     const SDL_Rect src = sourcePixels(q, set.region);
-    const bool addsLight = set.blendMode == SDL_BLENDMODE_ADD;
+    const bool addsLight = set.blendMode == SDL_BLENDMODE_ADD
+                           || (m_hasScreenBlend && m_atlas && set.blendMode == m_screenBlend);
     // Upright fills and fades of the white texture have hard edges, which a pass would soften.
     const bool hardEdged = q.texture == m_white && q.angleDeg == 0;
-    const int divisor = m_atlas || hardEdged ? 1 : reducedPassDivisor(q, src, addsLight);
-    const bool gathering = !m_halfLight.empty() || !m_quarterLight.empty();
+    const int divisor = hardEdged ? 1 : reducedPassDivisor(q, src, addsLight);
+    bool gathering = !m_halfLight.empty() || !m_quarterLight.empty();
+    if (gathering && addsLight && set.blendMode != m_gatheredBlend) {
+        drawGatheredLight();
+        gathering = false;
+    }
     if (divisor == 2 || divisor == 4 || (addsLight && gathering)) {
+        m_gatheredBlend = set.blendMode;
         (divisor == 4 ? m_quarterLight : divisor == 2 ? m_halfLight : m_fineLight).push_back(q);
         return;
     }
@@ -183,12 +202,10 @@ void SdlRenderer::drawAtFullResolution(const engine::DrawQuad& q, const QuadSett
         // On a page a quad fills only the part of its picture with anything to show: the
         // rest would blend in nothing but transparent pixels, and a card's fill rate goes
         // on every pixel filled.
-        const std::optional<Atlas::Shown> shown = m_atlas ? m_atlas->shown(texture, src) : std::nullopt;
-        if (shown && (shown->kept.w <= 0 || shown->kept.h <= 0)) return;
         SDL_Vertex corners[4];
-        quadCorners(q, src, set.region, {set.red, set.green, set.blue, set.alpha}, corners);
-        if (shown) trimCorners(corners, src, shown->kept, set.region, q.flipX, q.flipY);
-        m_batch.add(m_renderer, texture, set.blendMode, corners, shown && shown->hides && set.alpha == 255);
+        bool hides = false;
+        if (shownCorners(q, set, src, corners, hides))
+            m_batch.add(m_renderer, texture, set.blendMode, corners, hides && set.alpha == 255);
         return;
     }
     m_batch.flush(m_renderer);
@@ -243,9 +260,26 @@ void SdlRenderer::drawAtFullResolution(const std::vector<engine::DrawQuad>& quad
     m_batch.flush(m_renderer);
 }
 
+bool SdlRenderer::shownCorners(const engine::DrawQuad& q, const QuadSettings& set, const SDL_Rect& src,
+                               SDL_Vertex corners[4], bool& hides) {
+    const std::optional<Atlas::Shown> shown = m_atlas ? m_atlas->shown(set.region.texture, src) : std::nullopt;
+    if (shown && (shown->kept.w <= 0 || shown->kept.h <= 0)) return false;
+    quadCorners(q, src, set.region, {set.red, set.green, set.blue, set.alpha}, corners);
+    if (shown) trimCorners(corners, src, shown->kept, set.region, q.flipX, q.flipY);
+    hides = shown && shown->hides;
+    return true;
+}
+
 // The passes are filled on the CPU and added straight onto the pixels of the surface that SDL
 // draws the frame into, once SDL has drawn all it was asked to before them.
 void SdlRenderer::drawReducedLight() {
+    if (m_atlas) {
+        if (!drawLightOnTargets()) {
+            drawAtFullResolution(m_quarterLight);
+            drawAtFullResolution(m_halfLight);
+        }
+        return;
+    }
     SDL_Surface* frame = frameSurface();
     ChannelOrder order;
     if (!frame || !channelOrderOf(*frame->format, order)) {
@@ -298,6 +332,138 @@ void SdlRenderer::fillReducedPass(int divisor, const std::vector<engine::DrawQua
     }
 }
 
+namespace {
+
+// The pixels of a pass at 1 / divisor of the frame that light within `cover` (frame pixels)
+// reaches once stretched.
+SDL_Rect passArea(const SDL_Rect& cover, int divisor, int width, int height) {
+    const int left = std::max(0, cover.x / divisor - 2), top = std::max(0, cover.y / divisor - 2);
+    const int right = std::min(width, (cover.x + cover.w + divisor - 1) / divisor + 2);
+    const int bottom = std::min(height, (cover.y + cover.h + divisor - 1) / divisor + 2);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// The pixels a quad of these corners covers.
+double areaOf(const SDL_Vertex corners[4]) {
+    double twice = 0;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint& a = corners[i].position;
+        const SDL_FPoint& b = corners[(i + 1) % 4].position;
+        twice += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+// Makes `area` of the current target black, and a pixel more each way, which filtering reads
+// when the area is stretched; its alpha opaque: adding light keeps the target's alpha, and the
+// pass is added on by its alpha. Light screened onto black is the light itself, so a pass of
+// screened light is screened onto the frame the same way.
+void clearPassArea(SDL_Renderer* renderer, const SDL_Rect& area) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    const SDL_Rect around{area.x - 1, area.y - 1, area.w + 2, area.h + 2};
+    SDL_RenderFillRect(renderer, &around);
+}
+
+// Adds `area` of `pass` onto the current target by `blendMode` (an SDL_BlendMode), stretched
+// twice with linear filtering.
+void addPassDoubled(SDL_Renderer* renderer, SDL_Texture* pass, const SDL_Rect& area, int blendMode) {
+    SDL_SetTextureBlendMode(pass, SDL_BlendMode(blendMode));
+    SDL_SetTextureColorMod(pass, 255, 255, 255);
+    SDL_SetTextureAlphaMod(pass, 255);
+    const SDL_Rect doubled{2 * area.x, 2 * area.y, 2 * area.w, 2 * area.h};
+    SDL_RenderCopy(renderer, pass, &area, &doubled);
+}
+
+}  // namespace
+
+SDL_Texture* SdlRenderer::lightTarget(engine::TextureId& id, int width, int height) {
+    if (SDL_Texture* made = m_textures.find(id)) {
+        int w = 0, h = 0;
+        if (SDL_QueryTexture(made, nullptr, nullptr, &w, &h) == 0 && w == width && h == height) return made;
+        m_textures.remove(id);
+        id = 0;
+    }
+    SDL_Texture* target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                                            height);
+    if (!target) return nullptr;
+    SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+    id = m_textures.add(target);
+    return id ? target : nullptr;
+}
+
+// A graphics card draws each pass's quads into a texture at its resolution, the quarter pass
+// added onto the half and the half onto the frame, each stretched by filtering. Only the part
+// that the light covers is cleared and added, as on the CPU.
+bool SdlRenderer::drawLightOnTargets() {
+    if (SDL_GetRenderTarget(m_renderer)) return false;
+    const engine::Vec2 size = outputSize();
+    const int width = int(size.x), height = int(size.y);
+    const int halfW = (width + 1) / 2, halfH = (height + 1) / 2, quarterW = (width + 3) / 4,
+              quarterH = (height + 3) / 4;
+    SDL_Texture* half = lightTarget(m_halfTarget, halfW, halfH);
+    SDL_Texture* quarter = m_quarterLight.empty() ? nullptr : lightTarget(m_quarterTarget, quarterW, quarterH);
+    if (!half || (!m_quarterLight.empty() && !quarter)) return false;
+
+    std::vector<PassQuad>& quarterQuads = m_passQuads[0];
+    std::vector<PassQuad>& halfQuads = m_passQuads[1];
+    float left = float(width), top = float(height), right = 0, bottom = 0;
+    double fullFill = 0, reducedFill = 0;  // pixels the quads fill at full resolution, and in the passes
+    auto gather = [&](const std::vector<engine::DrawQuad>& quads, int divisor, std::vector<PassQuad>& into) {
+        into.clear();
+        const float scale = 1.0f / float(divisor);
+        for (const engine::DrawQuad& q : quads) {
+            const QuadSettings set = quadSettings(q);
+            if (!set.region.texture) continue;
+            PassQuad pass{set.region.texture, set.blendMode, {}};
+            bool hides = false;
+            if (!shownCorners(q, set, sourcePixels(q, set.region), pass.corners, hides)) continue;
+            for (SDL_Vertex& corner : pass.corners) {
+                left = std::min(left, corner.position.x);
+                top = std::min(top, corner.position.y);
+                right = std::max(right, corner.position.x);
+                bottom = std::max(bottom, corner.position.y);
+                corner.position = {corner.position.x * scale, corner.position.y * scale};
+            }
+            const double area = areaOf(pass.corners);
+            fullFill += area * divisor * divisor;
+            reducedFill += area;
+            into.push_back(pass);
+        }
+    };
+    gather(m_quarterLight, 4, quarterQuads);
+    gather(m_halfLight, 2, halfQuads);
+    if (right <= left || bottom <= top) return true;
+    const SDL_Rect cover{int(std::floor(std::max(left, 0.0f))), int(std::floor(std::max(top, 0.0f))),
+                         int(std::ceil(std::min(right, float(width)) - std::floor(std::max(left, 0.0f)))),
+                         int(std::ceil(std::min(bottom, float(height)) - std::floor(std::max(top, 0.0f))))};
+    if (cover.w <= 0 || cover.h <= 0) return true;
+    // Clearing the passes and adding them on goes over all the light covers: a few small
+    // particles far apart fill fewer pixels as they are.
+    const SDL_Rect quarterArea = passArea(cover, 4, quarterW, quarterH);
+    const SDL_Rect halfArea = passArea(cover, 2, halfW, halfH);
+    auto pixels = [](const SDL_Rect& area) { return double(area.w + 2) * double(area.h + 2); };
+    reducedFill += pixels(halfArea) * 5 + (quarterQuads.empty() ? 0 : pixels(quarterArea) * 5);
+    if (reducedFill >= fullFill) return false;
+
+    auto fill = [&](const std::vector<PassQuad>& quads) {
+        for (const PassQuad& pass : quads) m_batch.add(m_renderer, pass.texture, pass.blendMode, pass.corners);
+        m_batch.flush(m_renderer);
+    };
+    if (quarter && !quarterQuads.empty()) {
+        SDL_SetRenderTarget(m_renderer, quarter);
+        clearPassArea(m_renderer, quarterArea);
+        fill(quarterQuads);
+    }
+    SDL_SetRenderTarget(m_renderer, half);
+    clearPassArea(m_renderer, halfArea);
+    if (quarter && !quarterQuads.empty()) addPassDoubled(m_renderer, quarter, quarterArea, m_gatheredBlend);
+    fill(halfQuads);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    addPassDoubled(m_renderer, half, halfArea, m_gatheredBlend);
+    return true;
+}
+
 // A copy of the size SDL would stretch to (it cuts the size to whole pixels), for a stretch
 // no larger than twice the frame: `dst` then gets that size, so that SDL copies it 1:1.
 SDL_Texture* SdlRenderer::scaledCopy(engine::TextureId id, SDL_Texture* texture, const SDL_Rect& src, SDL_FRect& dst) {
@@ -318,6 +484,9 @@ void SdlRenderer::endFrame() {
     ++m_frame;
     if (m_frame % kEvictionPeriodFrames == 0) {
         m_texts.evictIdle(m_frame);
+        // A texture's pixels are the driver's heap memory, which the C library keeps for later
+        // unless told: given back, what a left scene held leaves the process.
+        if (m_pictures.evictIdle(m_frame)) giveBackFreedMemory();
         if (m_scaled) m_scaled->evictIdle(m_frame);
     }
 }

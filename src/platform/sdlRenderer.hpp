@@ -19,7 +19,11 @@
 // no finer than the frame's pixels), turned or upright, at half the resolution, and those
 // drawn at twice their size or more at a quarter, then adds each pass onto the frame: those
 // passes it does on the CPU, from the pictures' kept pixels into the frame's own surface,
-// since SDL's own triangle fill and stretched addition cost it most of a frame.
+// since SDL's own triangle fill and stretched addition cost it most of a frame. A graphics
+// card's renderer fills the same particles at the same reduced resolutions, and those of a
+// true screen blend too, into render targets it then adds (or screens) onto the frame
+// stretched by filtering: its fill rate goes on every pixel, and soft light loses next to
+// nothing at a quarter of them.
 #pragma once
 
 #include <cstdint>
@@ -110,6 +114,16 @@ private:
     // Fills the half and quarter passes and adds them onto the frame; at full resolution
     // when the frame's pixels cannot be reached.
     void drawReducedLight();
+    // On a graphics card: draws the half and quarter passes into textures and adds them onto
+    // the frame; false (nothing drawn) when no texture can be drawn into.
+    bool drawLightOnTargets();
+    // The texture held under `id` when it is `width` x `height`, else one made anew; null when
+    // none can be made.
+    SDL_Texture* lightTarget(engine::TextureId& id, int width, int height);
+    // The corners of a quad as drawn from its picture: on an atlas page, only the part of its
+    // picture with anything to show (`hides`: every pixel it fills is opaque); false for none.
+    bool shownCorners(const engine::DrawQuad& quad, const QuadSettings& set, const SDL_Rect& src, SDL_Vertex corners[4],
+                      bool& hides);
     // The surface the frame is drawn into, when the quads go straight into it; else null.
     SDL_Surface* frameSurface();
     // Fills `quads` at 1 / divisor into `pass`; those whose picture has no kept pixels go
@@ -133,11 +147,21 @@ private:
     LightPass m_halfPass;
     LightPass m_quarterPass;
     RgbaPicture m_whitePixels{1, 1, {255, 255, 255, 255}};
+    // On a graphics card the passes are textures drawn into, held by the table.
+    engine::TextureId m_halfTarget = 0;
+    engine::TextureId m_quarterTarget = 0;
+    struct PassQuad {
+        SDL_Texture* texture;
+        int blendMode;
+        SDL_Vertex corners[4];
+    };
+    std::vector<PassQuad> m_passQuads[2];  // the quarter pass's quads, the half pass's
     // The run of light being gathered, by the resolution each quad is filled at.
     std::vector<engine::DrawQuad> m_halfLight;
     std::vector<engine::DrawQuad> m_quarterLight;
     std::vector<engine::DrawQuad> m_fineLight;
     std::vector<engine::DrawQuad> m_unkeptLight;  // of the passes, but with no pixels kept
+    int m_gatheredBlend = 0;                      // the run's SDL_BlendMode: adding, or screen
     engine::TextureId m_white = 0;
     int m_screenBlend;  // an SDL_BlendMode
     bool m_hasScreenBlend = false;

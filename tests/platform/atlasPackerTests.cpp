@@ -1,5 +1,6 @@
 // The atlas packer: pictures side by side on shelves with their padding, new shelves and
-// pages when a page fills up, and pictures too large to share a page left alone.
+// pages when a page fills up, and pictures too large to share a page left alone; at the bound
+// of pages, nothing until a page is emptied, which then fills from its top.
 #include "platform/atlasPacker.hpp"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ using platform::AtlasPacker;
 using platform::AtlasPackerDef;
 using platform::AtlasPlace;
 
-constexpr AtlasPackerDef kSmallPages{.pageSize = 64, .padding = 2, .largestSide = 40};
+constexpr AtlasPackerDef kSmallPages{.pageSize = 64, .padding = 2, .largestSide = 40, .maxPages = 64};
 
 struct Placing {
     const char* what;
@@ -75,6 +76,20 @@ TEST(AtlasPacker, PicturesNeverOverlapTheirNeighboursPadding) {
         cells.push_back({*at, w, h});
     }
     EXPECT_GT(packer.pageCount(), 1);
+}
+
+TEST(AtlasPacker, PlacesNothingBeyondItsPagesUntilOneIsEmptied) {
+    AtlasPacker packer({.pageSize = 64, .padding = 2, .largestSide = 40, .maxPages = 2});
+    ASSERT_TRUE(packer.place(40, 40));
+    ASSERT_TRUE(packer.place(40, 40));
+    EXPECT_FALSE(packer.place(40, 40));
+    EXPECT_EQ(packer.pageCount(), 2);
+    packer.emptyPage(0);
+    const std::optional<AtlasPlace> again = packer.place(40, 40);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->page, 0);
+    EXPECT_EQ(again->x, 2);
+    EXPECT_EQ(again->y, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "platform/atlas.hpp"
 
@@ -167,6 +168,59 @@ TEST(Atlas, CopiesPicturesOntoPagesWithTheirEdgesAround) {
             for (int x = 0; x < 7; ++x) EXPECT_EQ(pixel(x, y), x >= 4 ? blue : red) << x << "," << y;
         }
     }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+// Pages of one 16x16 picture each, at most two: a third picture empties the page drawn least
+// recently, once it has been idle long enough, and never the first page nor one made and not
+// drawn yet; the pictures of an emptied page are told and go from the table.
+TEST(Atlas, EmptiesTheIdlestPageWhenEveryPageIsFull) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(renderer);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    struct Case {
+        const char* what;
+        uint64_t firstUsed, secondUsed;  // 0: made, not drawn yet
+        bool emptied;                    // the second page, for the third picture
+    };
+    const uint64_t idle = platform::Atlas::kMinIdleFrames;
+    const Case cases[] = {
+        {"second page idle", 200 + idle, 200, true},
+        {"second page drawn lately", 200 + idle - 1, 200, false},
+        {"second page not drawn yet", 200 + idle, 0, false},
+        {"only the first page idle", 200, 200 + idle, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::TextureTable textures;
+        platform::Atlas atlas(renderer, textures, {.pageSize = 32, .padding = 2, .largestSide = 16, .maxPages = 2});
+        std::vector<engine::TextureId> dropped;
+        atlas.setOnDrop([&](engine::TextureId id) { dropped.push_back(id); });
+        const engine::TextureId first = atlas.add(picture), second = atlas.add(picture);
+        ASSERT_NE(first, 0u);
+        ASSERT_NE(second, 0u);
+        if (c.firstUsed) textures.use(first, c.firstUsed);
+        if (c.secondUsed) textures.use(second, c.secondUsed);
+        const engine::TextureId third = atlas.add(picture);
+        EXPECT_EQ(atlas.pageCount(), 2);
+        EXPECT_TRUE(textures.find(first));
+        if (c.emptied) {
+            ASSERT_NE(third, 0u);
+            EXPECT_EQ(dropped, std::vector<engine::TextureId>{second});
+            EXPECT_FALSE(textures.find(second));
+            const platform::TextureRegion* placed = textures.use(third, 1);
+            ASSERT_TRUE(placed);
+            EXPECT_NE(placed->texture, textures.find(first));  // on the emptied second page, from its top
+            EXPECT_EQ(placed->area.y, 2);
+        } else {
+            EXPECT_EQ(third, 0u);  // a texture of its own then
+            EXPECT_TRUE(dropped.empty());
+            EXPECT_TRUE(textures.find(second));
+        }
+    }
+    SDL_FreeSurface(picture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }

@@ -101,6 +101,15 @@ export async function launchBrowser() {
   };
 }
 
+// The rectangle over the whole screen with which the game holds touches back while items fly
+// to the inventory: a touch that lands on it is lost.
+const kTouchBlocker = 'touchBlocker';
+
+// A bare expectation of a scene, without objects, holds none back.
+function holdsTouchesBack(dump) {
+  return (dump.objects ?? []).some((object) => object.name === kTouchBlocker && object.visible);
+}
+
 // The game's page in a phone viewport: its console kept, touches in content coordinates.
 export class GamePage {
   constructor(page, { contentWidth = 1280, contentHeight = 800 } = {}) {
@@ -288,15 +297,21 @@ export class GamePage {
   }
 
   // Waits until the page's game shows a native dump's scene, with no change running unless one
-  // ran there (touches are not delivered to scenes during a change). Returns the game's time
-  // when it had to wait, else null.
+  // ran there (touches are not delivered to scenes during a change) and no touches held back
+  // unless they were there (while items fly to the inventory). Returns the game's time when it
+  // had to wait, else null.
   async catchUp(native, timeoutMs = 30000) {
     const until = Date.now() + timeoutMs;
+    const holding = holdsTouchesBack(native);
     for (let first = true; ; first = false) {
       const dump = await this.dump();
-      if (dump.scene === native.scene && (native.changing || !dump.changing)) return first ? null : dump.timeMs;
+      if (dump.scene === native.scene && (native.changing || !dump.changing) && (holding || !holdsTouchesBack(dump))) {
+        return first ? null : dump.timeMs;
+      }
       if (Date.now() > until) {
-        throw new StepFailure(`expected scene ${native.scene}${native.changing ? '' : ' with no change running'}, got ${dump.scene}${dump.changing ? ' changing' : ''} after ${timeoutMs / 1000} s`);
+        const expected = `scene ${native.scene}${native.changing ? '' : ' with no change running'}${holding ? '' : ' and no touches held back'}`;
+        const got = `${dump.scene}${dump.changing ? ' changing' : ''}${holdsTouchesBack(dump) ? ` with a ${kTouchBlocker}` : ''}`;
+        throw new StepFailure(`expected ${expected}, got ${got} after ${timeoutMs / 1000} s`);
       }
       await sleep(20);
     }

@@ -3,8 +3,10 @@
 // game's own layout at that moment (a change of layout moves the web test's touches with it)
 // and each command's game time is known. Then the browser plays the same commands by touch:
 // each one as much game time after the one before as natively (a wait is the gap it leaves),
-// a touch or a screenshot only once the page's game shows the same scene with no change
-// running (a browser loads at its own pace), and the expects held against the page's dump.
+// and after a gesture as much after the page's last touch of it (a page sends its touches
+// slower than the native driver, and the game answers a gesture from its end), a touch or a
+// screenshot only once the page's game shows the same scene with no change running (a browser
+// loads at its own pace), and the expects held against the page's dump.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -12,6 +14,8 @@ import { StepFailure, kRepository, sleep } from './browser.js';
 
 // The commands before which the native game dumps and the browser catches up with it.
 const kSyncedVerbs = new Set(['tap', 'tapxy', 'drag', 'dragxy', 'pinch', 'screenshot']);
+// The commands the page plays as touches or keys, after whose end the next command's gap counts.
+const kGestureVerbs = new Set(['tap', 'tapxy', 'drag', 'dragxy', 'pinch', 'key']);
 
 // How long the browser waits for an expectation that the native run met at that moment.
 const kSceneTimeoutMs = 30000;
@@ -107,18 +111,17 @@ function mismatch(dump, words) {
 // Plays commands in the browser page, as the native dumps say. onScreenshot(name, nativeDump)
 // is called where one is taken.
 export async function playInBrowser(commands, dumps, game, onScreenshot = async () => {}) {
-  // The page's game time at which the last command was due: the next is due as long after it
-  // as natively, however long the page took to answer meanwhile.
-  let began = await game.gameTime();
+  // The page's game time at which the next command is due: as long after the last one was due
+  // as natively, however long the page took to answer meanwhile; but never before the page's
+  // last touch of a gesture, since the game's answer to it (an item's flight, which holds
+  // touches back) takes its own time from there.
+  let due = await game.gameTime();
   for (const [index, command] of commands.entries()) {
     const { words, where } = command;
     const native = dumps[index];
     try {
-      if (index > 0) {
-        began += native.timeMs - dumps[index - 1].timeMs;
-        await game.waitGameTime(began);
-      }
-      if (kSyncedVerbs.has(words[0])) began = (await game.catchUp(native, kSceneTimeoutMs)) ?? began;
+      await game.waitGameTime(due);
+      if (kSyncedVerbs.has(words[0])) due = (await game.catchUp(native, kSceneTimeoutMs)) ?? due;
       switch (words[0]) {
         case 'wait':
         case 'frames':
@@ -139,12 +142,14 @@ export async function playInBrowser(commands, dumps, game, onScreenshot = async 
         case 'screenshot': await onScreenshot(words[1], native); break;
         default: throw new StepFailure(`the browser cannot play "${command.text}"`);
       }
+      due += dumps[index + 1].timeMs - native.timeMs;
+      if (kGestureVerbs.has(words[0])) due = Math.max(due, await game.gameTime());
     } catch (error) {
       if (error instanceof StepFailure && !error.message.startsWith(where)) throw new StepFailure(`${where}: ${error.message}`);
       throw error;
     }
   }
-  await game.waitGameTime(began + dumps.at(-1).timeMs - dumps.at(-2).timeMs);
+  await game.waitGameTime(due);
 }
 
 async function tap(words, dump, game, where) {

@@ -76,6 +76,10 @@ public:
     virtual TextureInfo texture(const std::string& path) = 0;
     // Tells that the picture at `path` will be drawn soon, so it may be read ahead.
     virtual void prefetch(const std::string& /*path*/) {}
+    // Readies the picture at `path` for its first draw with at most one picture's work now:
+    // a renderer that decodes ahead asks for it ahead (the coming frames make it), another
+    // makes it at once.
+    virtual void preparePicture(const std::string& path) { texture(path); }
     // Whether pictures asked for ahead are still being made ready, which goes on at the start
     // of each frame drawn: until they are, frames must go on being drawn.
     virtual bool isPreparingPictures() const { return false; }

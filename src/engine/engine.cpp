@@ -161,6 +161,8 @@ void Engine::step() {
     m_deliveringQueue = true;
     deliverQueue();
     m_deliveringQueue = false;
+    for (const std::string& path : m_platform.files.takeFailedWrites())
+        m_log.line("files: could not write " + path + "; it keeps what it held before");
     if (m_suspended) {
         // Suspended as this frame began: it does not run. The clock already reads its time, as
         // between the frames of a test driver's input, and the frame runs at the resume.

@@ -214,6 +214,14 @@ public:
     }
     // Atomic replace: temporary file, flush and fsync, rename, fsync of the folder.
     virtual bool writeFileAtomic(const std::string& path, const std::string& data) = 0;
+    // The same replace, which may be made later on another thread so that the caller does
+    // not wait for the disk; a later read, test, write or removal of the path waits for it.
+    // False when it failed at once; one that fails later is told by takeFailedWrites().
+    virtual bool writeFileAtomicLater(const std::string& path, const std::string& data) {
+        return writeFileAtomic(path, data);
+    }
+    // The paths whose later writes failed since the last call.
+    virtual std::vector<std::string> takeFailedWrites() { return {}; }
     virtual bool removeFile(const std::string& path) = 0;
 };
 

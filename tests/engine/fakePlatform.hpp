@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -136,6 +137,8 @@ public:
         return true;
     }
     bool removeFile(const std::string& p) override { return files.erase(p) > 0; }
+    std::vector<std::string> failedLater;  // later writes that failed, told at the next ask
+    std::vector<std::string> takeFailedWrites() override { return std::exchange(failedLater, {}); }
 };
 
 class FakeBrowser : public engine::Browser {

@@ -38,6 +38,8 @@ public:
         if (it != textures.end()) return it->second;
         return textures[path] = {engine::TextureId(textures.size() + 2), 256, 256};
     }
+    void prefetch(const std::string& path) override { prefetched.push_back(path); }
+    std::vector<std::string> prefetched;  // every picture asked for ahead, in order
     bool isPreparingPictures() const override { return preparing; }
     engine::TextureId whiteTexture() override { return 1; }
     engine::Vec2 measureText(const std::string& text, const engine::TextStyle& style) override {

@@ -26,7 +26,10 @@ Engine::Engine(Platform& platform, EngineDef def, Log& log)
     m_fade->isVisible = false;
     m_overlay = m_display.newGroup(m_root.get());
     m_overlay->name = "overlay";
-    m_particles = std::make_unique<ParticleSystem>(*m_root, m_def.seed);
+    m_particles = std::make_unique<ParticleSystem>(*m_root, m_def.seed,
+                                                   [&renderer = m_platform.renderer](const std::string& path) {
+                                                       renderer.prefetch(path);
+                                                   });
     m_scenes = std::make_unique<SceneManager>(m_runtime, m_display, *m_sceneRoot, log);
     m_audio = std::make_unique<Audio>(platform.audio, log);
     m_runtime.onOwnerReleased([this](OwnerId owner) {
@@ -161,6 +164,8 @@ void Engine::step() {
     m_deliveringQueue = true;
     deliverQueue();
     m_deliveringQueue = false;
+    for (const std::string& path : m_platform.files.takeFailedWrites())
+        m_log.line("files: could not write " + path + "; it keeps what it held before");
     if (m_suspended) {
         // Suspended as this frame began: it does not run. The clock already reads its time, as
         // between the frames of a test driver's input, and the frame runs at the resume.

@@ -127,6 +127,7 @@ public:
     void setInputObserver(InputObserver observer) { m_inputObserver = std::move(observer); }
 
     // One logic frame; while suspended, only the queued input is handed on and no time passes.
+    // It first tells, one console line each, of the saves that failed behind the game.
     void step();
     // Appends the draw list of the current frame in window pixels.
     void buildDrawList(std::vector<DrawQuad>& out);

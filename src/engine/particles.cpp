@@ -139,8 +139,12 @@ int ParticleEmitter::Stream::due(double dtMs, bool looping) {
     return count;
 }
 
-ParticleEmitter::ParticleEmitter(const EmitterDef& def)
-    : DisplayObject(ObjectKind::emitter), looping(def.looping), autoDestroy(def.autoDestroy), isDrawn(def.isDrawn) {
+ParticleEmitter::ParticleEmitter(const EmitterDef& def, Prefetch prefetch)
+    : DisplayObject(ObjectKind::emitter),
+      looping(def.looping),
+      autoDestroy(def.autoDestroy),
+      isDrawn(def.isDrawn),
+      m_prefetch(std::move(prefetch)) {
     name = def.name;
     x = def.x;
     y = def.y;
@@ -157,6 +161,9 @@ void ParticleEmitter::attach(ParticleTypeDef type, EmissionDef emission) {
     stream->type = std::move(type);
     stream->emission = emission;
     stream->restart();
+    // Attached well before it sends out, as a rule: the decoder has the frames between.
+    if (m_prefetch)
+        for (const std::string& picture : stream->type.pictures) m_prefetch(picture);
 }
 
 ParticleTypeDef* ParticleEmitter::type(const std::string& wanted) {
@@ -328,12 +335,13 @@ void ParticleEmitter::appendQuads(const Affine& parentToPixels, float alpha, Ren
 
 // ---- System --------------------------------------------------------------------------------
 
-ParticleSystem::ParticleSystem(const Group& root, uint64_t seed) : m_root(root), m_random(seed ^ kSeedSalt) {}
+ParticleSystem::ParticleSystem(const Group& root, uint64_t seed, ParticleEmitter::Prefetch prefetch)
+    : m_root(root), m_random(seed ^ kSeedSalt), m_prefetch(std::move(prefetch)) {}
 
 ParticleSystem::~ParticleSystem() = default;
 
 std::shared_ptr<ParticleEmitter> ParticleSystem::newEmitter(Group* parent, OwnerId owner, const EmitterDef& def) {
-    auto emitter = std::make_shared<ParticleEmitter>(def);
+    auto emitter = std::make_shared<ParticleEmitter>(def, m_prefetch);
     if (parent) parent->insert(emitter);
     m_emitters.push_back({emitter, owner});
     return emitter;

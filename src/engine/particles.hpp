@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,7 +141,11 @@ class ParticleSystem;
 // visibility apply to all its particles; its scales are not used (each particle has its own).
 class ParticleEmitter : public DisplayObject {
 public:
-    explicit ParticleEmitter(const EmitterDef& def);
+    // Told of each picture an attached type may show, so that it is decoded before the first
+    // particle shows it.
+    using Prefetch = std::function<void(const std::string& path)>;
+
+    explicit ParticleEmitter(const EmitterDef& def, Prefetch prefetch = {});
     ~ParticleEmitter() override;
 
     bool looping = false;
@@ -176,14 +181,16 @@ private:
     bool isSpent() const;                            // auto-destroy is due
     std::vector<std::unique_ptr<Stream>> m_streams;  // stable, for type()
     bool m_running = false;
+    Prefetch m_prefetch;
 };
 
 // Keeps every emitter through weak handles and moves them on.
 class ParticleSystem {
 public:
     // root: the top of the display tree; seed: the run's seed (particles draw from their own
-    // generator, so they never shift the game's random choices).
-    ParticleSystem(const Group& root, uint64_t seed);
+    // generator, so they never shift the game's random choices); prefetch: told of every
+    // picture a type attached to one of its emitters may show.
+    ParticleSystem(const Group& root, uint64_t seed, ParticleEmitter::Prefetch prefetch = {});
     ~ParticleSystem();
 
     // A stopped emitter in `parent` (null: detached). Emitters run only in the display tree:
@@ -218,6 +225,7 @@ private:
     std::vector<Entry> m_emitters;
     std::vector<Field> m_fields;
     std::vector<ParticleEmitter::Push> m_pushes;  // reused every frame
+    ParticleEmitter::Prefetch m_prefetch;
 };
 
 }  // namespace engine

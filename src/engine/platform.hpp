@@ -76,6 +76,10 @@ public:
     virtual TextureInfo texture(const std::string& path) = 0;
     // Tells that the picture at `path` will be drawn soon, so it may be read ahead.
     virtual void prefetch(const std::string& /*path*/) {}
+    // Readies the picture at `path` for its first draw with at most one picture's work now:
+    // a renderer that decodes ahead asks for it ahead (the coming frames make it), another
+    // makes it at once.
+    virtual void preparePicture(const std::string& path) { texture(path); }
     // Whether pictures asked for ahead are still being made ready, which goes on at the start
     // of each frame drawn: until they are, frames must go on being drawn.
     virtual bool isPreparingPictures() const { return false; }
@@ -210,6 +214,14 @@ public:
     }
     // Atomic replace: temporary file, flush and fsync, rename, fsync of the folder.
     virtual bool writeFileAtomic(const std::string& path, const std::string& data) = 0;
+    // The same replace, which may be made later on another thread so that the caller does
+    // not wait for the disk; a later read, test, write or removal of the path waits for it.
+    // False when it failed at once; one that fails later is told by takeFailedWrites().
+    virtual bool writeFileAtomicLater(const std::string& path, const std::string& data) {
+        return writeFileAtomic(path, data);
+    }
+    // The paths whose later writes failed since the last call.
+    virtual std::vector<std::string> takeFailedWrites() { return {}; }
     virtual bool removeFile(const std::string& path) = 0;
 };
 

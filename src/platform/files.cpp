@@ -138,6 +138,8 @@ PosixFileSystem::PosixFileSystem(std::string contentDir, std::string documentsDi
 }
 
 PosixFileSystem::~PosixFileSystem() {
+    // The saves still on their way are this copy's: the folder stays locked until they are in.
+    m_later.waitForAll();
     if (m_documentsLock >= 0) ::close(m_documentsLock);
 }
 
@@ -191,15 +193,31 @@ std::string PosixFileSystem::contentPath(const std::string& relative) { return j
 std::string PosixFileSystem::documentsPath(const std::string& relative) { return joinPath(m_documentsDir, relative); }
 
 bool PosixFileSystem::exists(const std::string& path) {
+    m_later.waitFor(path);
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
 }
 
 engine::FileRead PosixFileSystem::read(const std::string& path, size_t maxBytes) {
+    m_later.waitFor(path);
     return readWholeFile(path, maxBytes);
 }
 
 bool PosixFileSystem::writeFileAtomic(const std::string& path, const std::string& data) {
+    m_later.waitFor(path);
+    return writeNow(path, data);
+}
+
+bool PosixFileSystem::writeFileAtomicLater(const std::string& path, const std::string& data) {
+#ifdef __EMSCRIPTEN__
+    return writeFileAtomic(path, data);
+#else
+    m_later.start(path, data);
+    return true;
+#endif
+}
+
+bool PosixFileSystem::writeNow(const std::string& path, const std::string& data) {
     std::string temporary;
     int fd = createTemporary(path, temporary);
     if (fd < 0) return false;
@@ -218,6 +236,9 @@ bool PosixFileSystem::writeFileAtomic(const std::string& path, const std::string
     return synced;
 }
 
-bool PosixFileSystem::removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+bool PosixFileSystem::removeFile(const std::string& path) {
+    m_later.waitFor(path);
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
 
 }  // namespace platform

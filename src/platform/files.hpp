@@ -6,16 +6,21 @@
 // copy holds a shared lock on the folder while it runs; one that starts alone (it can take
 // the lock exclusively) removes the temporaries that killed writes left, and one that starts
 // beside another says so and leaves them, since they may be the other's writes in progress.
-// Reads take regular files only, up to a bound.
+// Reads take regular files only, up to a bound. Saves may be written behind the game, on a
+// thread of their own (not in a browser, whose page keeps the folder: there at once); the
+// file system waits for a file's write before it reads, tests, writes or removes that file,
+// and for all of them before it goes.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
+#include "platform/laterWrites.hpp"
 
 namespace platform {
 
@@ -45,6 +50,8 @@ public:
     engine::FileRead read(const std::string& path, size_t maxBytes) override;
     // False on any failure, with the temporary file removed and the target untouched.
     bool writeFileAtomic(const std::string& path, const std::string& data) override;
+    bool writeFileAtomicLater(const std::string& path, const std::string& data) override;
+    std::vector<std::string> takeFailedWrites() override { return m_later.takeFailed(); }
     // True when the file is gone afterwards (also when there was none).
     bool removeFile(const std::string& path) override;
 
@@ -54,11 +61,14 @@ private:
     void removeLeftoverTemporaries(engine::Log& log);
     // A fresh temporary file beside `path`, opened for writing; -1 when none can be made.
     int createTemporary(const std::string& path, std::string& temporary);
+    bool writeNow(const std::string& path, const std::string& data);
 
     std::string m_contentDir;
     std::string m_documentsDir;
     int m_documentsLock = -1;           // the folder, open while the run holds its lock
-    std::atomic<uint64_t> m_writes{0};  // numbers the temporaries: screenshots write from threads
+    std::atomic<uint64_t> m_writes{0};  // numbers the temporaries: screenshots and saves write from threads
+    // Last: its writer ends, with every save queued made, before the rest goes.
+    LaterWrites m_later{[this](const std::string& path, const std::string& data) { return writeNow(path, data); }};
 };
 
 }  // namespace platform

@@ -168,6 +168,13 @@ void PictureCache::prefetch(const std::string& path) {
     m_decoder->request(file);
 }
 
+void PictureCache::prepare(const std::string& path) {
+    if (m_decoder)
+        prefetch(path);
+    else
+        texture(path);
+}
+
 void PictureCache::makeDecoded(double budgetMs) {
     if (!m_decoder) return;
     const Uint64 start = SDL_GetPerformanceCounter();

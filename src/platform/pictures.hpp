@@ -11,9 +11,10 @@
 // textures of their own; the pictures themselves go onto the atlas's shared pages when there
 // is an atlas and they fit.
 //
-// In a window, pictures are decoded ahead: a picture asked for before its first draw is
-// decoded on the decoder's thread, and what is ready is made into textures at the start of
-// a frame, a little each frame, so that a scene's first frame finds its pictures made.
+// With `decodeAhead` (the game's renderer, in a window and headless alike), a picture asked
+// for before its first draw is decoded on the decoder's thread, and what is ready is made
+// into textures at the start of a frame, a little each frame, so that a scene's first frame
+// finds its pictures made.
 //
 // SDL's software renderer fills the light of soft particles itself: for it a small picture's
 // pixels are kept on the CPU too, read again from its file on first use.
@@ -60,6 +61,8 @@ public:
     }
     // Starts decoding the picture at `path` for the current @2x choice, unless it is made.
     void prefetch(const std::string& path);
+    // Asks for the picture ahead when decoding ahead, else makes it now.
+    void prepare(const std::string& path);
     // Makes textures of pictures decoded ahead, oldest first, for about `budgetMs`.
     void makeDecoded(double budgetMs);
     // Whether pictures asked for ahead are still being decoded or wait to be made.

@@ -58,7 +58,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const s
       m_offscreen(offscreen),
       m_log(log),
       m_atlas(isSoftware(renderer) ? std::nullopt : std::make_optional<Atlas>(renderer, m_textures)),
-      m_pictures(renderer, m_textures, m_atlas ? &*m_atlas : nullptr, contentDir, log, offscreen == nullptr),
+      m_pictures(renderer, m_textures, m_atlas ? &*m_atlas : nullptr, contentDir, log, true),
       m_fonts(contentDir, log),
       m_texts(renderer, m_textures, m_fonts),
       m_scaled(isSoftware(renderer) ? std::make_optional<ScaledCopies>(renderer) : std::nullopt),

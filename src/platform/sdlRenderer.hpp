@@ -58,6 +58,7 @@ public:
     void setContentScale(float pixelsPerUnit) override;
     engine::TextureInfo texture(const std::string& path) override { return m_pictures.texture(path); }
     void prefetch(const std::string& path) override { m_pictures.prefetch(path); }
+    void preparePicture(const std::string& path) override { m_pictures.prepare(path); }
     bool isPreparingPictures() const override { return m_pictures.isDecodingAhead(); }
     engine::TextureId whiteTexture() override { return m_white; }
     // Measured by rendering, so the texture that the text asks for next is already made.

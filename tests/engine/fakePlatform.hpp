@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -37,6 +38,8 @@ public:
         if (it != textures.end()) return it->second;
         return textures[path] = {engine::TextureId(textures.size() + 2), 256, 256};
     }
+    void prefetch(const std::string& path) override { prefetched.push_back(path); }
+    std::vector<std::string> prefetched;  // every picture asked for ahead, in order
     bool isPreparingPictures() const override { return preparing; }
     engine::TextureId whiteTexture() override { return 1; }
     engine::Vec2 measureText(const std::string& text, const engine::TextStyle& style) override {
@@ -136,6 +139,8 @@ public:
         return true;
     }
     bool removeFile(const std::string& p) override { return files.erase(p) > 0; }
+    std::vector<std::string> failedLater;  // later writes that failed, told at the next ask
+    std::vector<std::string> takeFailedWrites() override { return std::exchange(failedLater, {}); }
 };
 
 class FakeBrowser : public engine::Browser {

@@ -283,6 +283,16 @@ TEST(Particles, BlendModeAndPicturesReachTheDrawList) {
     }
 }
 
+TEST(Particles, PicturesOfAnAttachedTypeAreAskedForAheadBeforeAnyParticleShows) {
+    Effects f;
+    auto e = f.t.engine.particles().newEmitter(f.layer.get(), kRunOwner, {.x = kX, .y = kY});
+    ParticleTypeDef t = dot();
+    t.pictures = {"images/flame1.png", "images/flame2.png"};
+    e->attach(t, kOne);
+    EXPECT_EQ(f.t.fake.renderer.prefetched, (std::vector<std::string>{"images/flame1.png", "images/flame2.png"}));
+    EXPECT_TRUE(f.t.fake.renderer.textures.empty());  // nothing decoded before it is drawn
+}
+
 TEST(Particles, ZoomedAndPannedGroupScalesAndMovesTheQuads) {
     Effects f;
     f.layer->xScale = f.layer->yScale = 2;

@@ -2,6 +2,7 @@
 // untouched, with sound on and off; skips by touch at the moments that matter; the back key
 // and the back-to-menu signal at a table of moments, after which nothing of the scene fires;
 // the layout of pictures and captions on both content areas.
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -175,14 +176,23 @@ TEST(Cutscenes, TheLighthousePicturesCrossFadeAfterTheStartDelay) {
     EXPECT_EQ(game.alpha("picture"), 1);
 }
 
-TEST(Cutscenes, TheAscensionAndLighthouseLayTheirObjectsOnEntry) {
-    for (const char* key : {"screens.storyAscension", "screens.storyLighthouse"}) {
+TEST(Cutscenes, TheAscensionAndLighthouseLayTheirObjectsOnEntryAndAskForTheirPicturesAhead) {
+    const std::map<std::string, std::vector<std::string>> pictures{
+        {"screens.storyAscension", {"images/cutscenes/ending/ascension.jpg"}},
+        {"screens.storyLighthouse", {"images/cutscenes/ending/2.jpg", "images/cutscenes/ending/1.jpg"}},
+    };
+    for (const auto& [key, paths] : pictures) {
         SCOPED_TRACE(key);
         CutsceneGame game;
+        game.fake.renderer.prefetched.clear();
         game.engine().scenes().gotoScene(key, {1000, {}});
         game.driver.wait(900);
         EXPECT_EQ(game.driver.find("picture"), nullptr);
         EXPECT_EQ(game.driver.find("textCaption"), nullptr);
+        // On their way while the fade runs, so that the entry's frame only draws them.
+        for (const std::string& path : paths)
+            EXPECT_EQ(std::count(game.fake.renderer.prefetched.begin(), game.fake.renderer.prefetched.end(), path), 1)
+                << path;
         game.driver.wait(200);
         EXPECT_NE(game.driver.find("picture"), nullptr);
     }

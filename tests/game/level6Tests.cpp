@@ -2,6 +2,8 @@
 // both content areas (the other three opening empty), played to the window; the smoke at half time; the time-out with
 // its retry; the menu and a suspension holding the clock; and leaving, which reports the fireproof achievement and
 // leaves no fire burning and no crackle playing.
+#include <algorithm>
+
 #include "engine/particles.hpp"
 #include "game/chain/sceneKeys.hpp"
 #include "game/levels/adventureLevel.hpp"
@@ -106,6 +108,21 @@ TEST(Level6Fire, BurnsAndCracklesFromTheStartAndTheSmokeRisesAtHalfTime) {
     EXPECT_TRUE(fire->type("Smoke"));
     EXPECT_TRUE(fire->type("Fire"));
     EXPECT_TRUE(fire->isRunning());
+}
+
+TEST(Level6Clock, ItsPicturesAreAskedForWhileTheChangeFadesAndItIsLaidAtTheEntry) {
+    LevelGame game;
+    game.state().currentLevel = 6;
+    game.engine().scenes().gotoScene(game::adventureLevelSceneKey(6),
+                                     {2000, game::buildAdventureLevel(game.parts(), 6)});
+    game.fake.renderer.prefetched.clear();
+    game.driver.frames(1);
+    EXPECT_FALSE(game.find("clock"));
+    const auto& asked = game.fake.renderer.prefetched;
+    for (const char* path : {"images/levels/level6/saat.png", "images/levels/level6/yelkovan.png"})
+        EXPECT_NE(std::find(asked.begin(), asked.end(), path), asked.end()) << path;
+    game.driver.wait(2100);
+    EXPECT_TRUE(game.find("clock"));
 }
 
 TEST(Level6Clock, TheTimeOutLeavesOnlyTheOverlayAndItsRetryReloadsTheKitchen) {

@@ -503,7 +503,9 @@ TEST(AdventureLoaderScene, DecodesEveryBuiltPictureAheadOneAFrame) {
     std::set<std::string> wanted{picturePathOf(*bundle.var1.at("scene1")),
                                  picturePathOf(*bundle.var3.userInterface.inventory),
                                  sheetPathOf(*bundle.var3.userInterface.buttonHint),
-                                 "images/cutscenes/loadingSpheres/kure-kirik.jpg"};
+                                 "images/cutscenes/loadingSpheres/kure-kirik.jpg",
+                                 // laid by a hint's tap, and drawn in that frame
+                                 "images/common/hintAnimation.png"};
     for (const auto& [id, popup] : bundle.var2) wanted.insert(picturePathOf(*popup));
     for (const auto& [key, o] : bundle.var3.objects) {
         const std::string path = picturePathOf(*o->view) + sheetPathOf(*o->view);

@@ -205,6 +205,40 @@ TEST_F(FileSystemTest, WriteIntoReadOnlyFolderFailsAndKeepsTheOldContent) {
     EXPECT_FALSE(files.exists(temporary));
 }
 
+TEST_F(FileSystemTest, AWriteMadeLaterIsSeenByWhatComesAfterItAndIsOnDiskWhenTheRunEnds) {
+    const std::string path = files.documentsPath("save.json");
+    ASSERT_TRUE(files.writeFileAtomicLater(path, "first"));
+    EXPECT_EQ(files.readFile(path), "first");
+    ASSERT_TRUE(files.writeFileAtomicLater(path, "second"));
+    EXPECT_TRUE(files.removeFile(path));
+    EXPECT_FALSE(files.exists(path));  // the write before the removal did not come back after it
+    ASSERT_TRUE(files.writeFileAtomicLater(path, "third"));
+    ASSERT_TRUE(files.writeFileAtomic(path, "fourth"));
+    EXPECT_EQ(files.readFile(path), "fourth");
+
+    const std::string other = dir.path("other");
+    {
+        platform::PosixFileSystem run(dir.path("content"), other, log);
+        for (int i = 0; i <= 20; ++i)
+            ASSERT_TRUE(run.writeFileAtomicLater(run.documentsPath("save.json"), std::to_string(i)));
+    }
+    EXPECT_EQ(namesIn(other), std::set<std::string>{"save.json"});
+    EXPECT_EQ(platform::readWholeFile(other + "/save.json", 100).text, "20");
+}
+
+TEST_F(FileSystemTest, AWriteThatFailsLaterIsToldOnceByItsPath) {
+    const std::string folder = files.documentsPath("folder");
+    fs::create_directories(folder + "/inside");
+    const std::string saved = files.documentsPath("save.json");
+    ASSERT_TRUE(files.writeFileAtomicLater(folder, "new"));
+    ASSERT_TRUE(files.writeFileAtomicLater(saved, "new"));
+    EXPECT_EQ(files.readFile(saved), "new");
+    EXPECT_TRUE(fs::is_directory(folder + "/inside"));
+    EXPECT_EQ(files.takeFailedWrites(), std::vector<std::string>{folder});
+    EXPECT_TRUE(files.takeFailedWrites().empty());
+    EXPECT_EQ(namesIn(dir.path("documents")), (std::set<std::string>{"folder", "save.json"}));
+}
+
 TEST_F(FileSystemTest, RemovingSucceedsWhenTheFileIsGone) {
     const std::string path = files.documentsPath("save.json");
     ASSERT_TRUE(files.writeFileAtomic(path, "data"));

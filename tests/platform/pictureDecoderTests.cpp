@@ -158,20 +158,32 @@ TEST_F(PictureCacheAheadTest, GivesTheSameTexturesAndLinesAsDecodingOnFirstDraw)
         {"images/gone.png", false, 64, "renderer: missing picture: images/gone.png"},
         {"images/broken.png", false, 64, "renderer: cannot decode picture"},
     };
-    enum class Ask { atFirstDraw, aheadAtOnce, aheadBehindAnother, aheadAfterAFrame };
-    for (Ask ask : {Ask::atFirstDraw, Ask::aheadAtOnce, Ask::aheadBehindAnother, Ask::aheadAfterAFrame}) {
+    // Prepared: as a loader readies a picture, which without decoding ahead makes it at once
+    // and with it leaves the work to the decoder's thread and the frames.
+    enum class Ask { atFirstDraw, aheadAtOnce, aheadBehindAnother, aheadAfterAFrame, preparedNow, preparedAhead };
+    for (Ask ask : {Ask::atFirstDraw, Ask::aheadAtOnce, Ask::aheadBehindAnother, Ask::aheadAfterAFrame,
+                    Ask::preparedNow, Ask::preparedAhead}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.path) + (c.preferDouble ? " @2x" : "") + " ask " + std::to_string(int(ask)));
             engine::Log log;
             log.setRecording(true);
             platform::TextureTable textures;
             platform::PictureCache pictures(renderer, textures, nullptr, dir.path("content"), log,
-                                            ask != Ask::atFirstDraw);
+                                            ask != Ask::atFirstDraw && ask != Ask::preparedNow);
             pictures.setPreferDouble(c.preferDouble);
             if (ask == Ask::aheadBehindAnother) pictures.prefetch("images/large.png");
-            pictures.prefetch(c.path);
-            pictures.prefetch(c.path);
-            if (ask == Ask::aheadAfterAFrame) {
+            if (ask == Ask::preparedNow || ask == Ask::preparedAhead) {
+                pictures.prepare(c.path);
+                // Made now, a fault told now; ahead, nothing is made nor told before the frames.
+                EXPECT_EQ(log.recorded().size(), ask == Ask::preparedNow && c.line ? 1u : 0u);
+                if (ask == Ask::preparedNow) {
+                    EXPECT_FALSE(pictures.isDecodingAhead());
+                }
+            } else {
+                pictures.prefetch(c.path);
+                pictures.prefetch(c.path);
+            }
+            if (ask == Ask::aheadAfterAFrame || ask == Ask::preparedAhead) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 pictures.makeDecoded(1000);
             }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/chain/sceneKeys.hpp"
+#include "game/content/contentFiles.hpp"
 #include "game/context/runParts.hpp"
 #include "game/loaders/buildHiddenObjectLevel.hpp"
 #include "game/loaders/picturePreload.hpp"
@@ -33,7 +34,11 @@ public:
         m_holdsLevel = true;
         for (const auto& object : m_bundle.var5) m_preload.add(*object->view);
         if (m_bundle.var6.inventory) m_preload.add(*m_bundle.var6.inventory);
-        if (m_bundle.var6.hint) m_preload.add(*m_bundle.var6.hint);
+        if (m_bundle.var6.hint) {
+            m_preload.add(*m_bundle.var6.hint);
+            // The circle a hint lays over its object comes with the hint's tap, and is drawn at once.
+            m_preload.addPath(content::kHintCircle.path);
+        }
 
         engine::Runtime& runtime = m_parts.engine.runtime();
         m_timer = runtime.performWithDelay(owner(), kHiddenObjectLoaderHoldMs, [this](const engine::TimerEvent&) {

@@ -69,7 +69,11 @@ public:
         for (const auto& [id, picture] : m_bundle.var2) m_preload.add(*picture);
         const UserInterface& ui = m_bundle.var3.userInterface;
         if (ui.inventory) m_preload.add(*ui.inventory);
-        if (ui.buttonHint) m_preload.add(*ui.buttonHint);
+        if (ui.buttonHint) {
+            m_preload.add(*ui.buttonHint);
+            // The circle a hint lays over its target comes with the hint's tap, and is drawn at once.
+            m_preload.addPath(content::kHintCircle.path);
+        }
         for (const auto& [key, object] : m_bundle.var3.objects) m_preload.add(*object->view);
 
         engine::TweenDef fade;

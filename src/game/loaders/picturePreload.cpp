@@ -39,7 +39,7 @@ void PicturePreload::addPath(const std::string& path) {
 
 bool PicturePreload::step() {
     if (isDone()) return false;
-    m_renderer.texture(m_paths[m_next++]);
+    m_renderer.preparePicture(m_paths[m_next++]);
     return true;
 }
 

@@ -18,7 +18,12 @@ public:
 
     void create(const std::any&) override {
         if (m_def.unlockOnCreate) unlockAchievement(m_gameNetwork, *m_def.unlockOnCreate);
-        if (!m_def.laysOnEntry) lay();
+        if (m_def.laysOnEntry)
+            // Laid in the frame the fade ends, which then only draws them: decoded meanwhile.
+            for (const PictureDef& picture : m_def.pictures)
+                parts().engine.display().renderer().prefetch(picture.path);
+        else
+            lay();
         if (m_def.effectStart == EffectStart::onCreate) startEffect();
     }
 

@@ -60,7 +60,7 @@ bool PreferenceStore::set(const std::string& key, nlohmann::json value) {
         return false;
     }
     m_values[key] = std::move(value);
-    if (m_files.writeFileAtomic(m_path, fileText(m_values))) return true;
+    if (m_files.writeFileAtomicLater(m_path, fileText(m_values))) return true;
     m_log.line("preferences: could not write " + m_path);
     return false;
 }
@@ -79,7 +79,7 @@ std::string TextFileStore::load(const std::string& name) {
 
 bool TextFileStore::save(const std::string& name, const std::string& text) {
     const std::string path = m_files.documentsPath(name);
-    if (m_files.writeFileAtomic(path, text)) return true;
+    if (m_files.writeFileAtomicLater(path, text)) return true;
     m_log.line("saved files: could not write " + path);
     return false;
 }

@@ -1,7 +1,9 @@
 // What the game keeps between runs, in the documents folder: the preference store (one
 // JSON file holding the "settings" record), the text-file store of small whole files, the
 // names of those files and the reading of the level reached. Every write replaces a whole
-// file atomically, so a crash leaves the old content or the new, never a cut one.
+// file atomically, so a crash leaves the old content or the new, never a cut one; the file
+// system may make it behind the game, so that no frame waits for the disk, and reading the
+// file again waits for it.
 #pragma once
 
 #include <optional>
@@ -43,9 +45,9 @@ public:
     void load();
     // The value under the key; nullopt when it was never written.
     std::optional<nlohmann::json> get(const std::string& key) const;
-    // Stores the value of an owned key and writes the whole file at once; false (and a
-    // console line) when the file could not be written, the value being kept for the next
-    // save, or when the key is not one the store owns.
+    // Stores the value of an owned key and writes the whole file; false (and a console line)
+    // when the file could not be written at once, the value being kept for the next save, or
+    // when the key is not one the store owns. A write that fails later is told by the engine.
     bool set(const std::string& key, nlohmann::json value);
 
 private:
@@ -66,7 +68,8 @@ public:
     // The file's whole content; kEmptyFile when it does not exist, and also when it cannot
     // be read (a folder in its place, larger than kMaxSavedFileBytes), then with one console line.
     std::string load(const std::string& name);
-    // Replaces the whole file; false (and a console line) when it could not be written.
+    // Replaces the whole file; false (and a console line) when it could not be written at
+    // once. A write that fails later is told by the engine.
     bool save(const std::string& name, const std::string& text);
     // Deletes the file; true when it is gone afterwards.
     bool remove(const std::string& name);

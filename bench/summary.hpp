@@ -9,8 +9,8 @@
 namespace bench {
 
 // Real time per iteration in nanoseconds, by benchmark name (median when repeated), and
-// each run's counters by NAME:COUNTER; when repeated, also NAME:runs (how many), and the
-// standard deviations NAME:stddev and NAME:COUNTER:stddev.
+// each run's counters by NAME:COUNTER; NAME:runs is how many runs it had, and when it was
+// repeated NAME:stddev and NAME:COUNTER:stddev are the standard deviations.
 using Results = std::map<std::string, double>;
 
 // Registers a line maker; it returns "" when the runs it needs were filtered out.

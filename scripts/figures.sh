@@ -146,8 +146,10 @@ runs = [tuple(map(float, line.split())) for line in open(sys.argv[2]) if line.st
 speeds = sorted(g / w for g, w in runs)
 g = runs[0][0]
 w = statistics.median(w for _, w in runs)
-print(f"headless speed: {statistics.median(speeds):.0f}× real time (whole game, {g / 1000:.0f} s in {w / 1000:.1f} s, "
-      f"{label}; median of {len(runs)}, {speeds[0]:.0f}–{speeds[-1]:.0f}×)")
+def speed(x):  # a slow run's speed with its tenths, so that its rounds tell apart
+    return f"{x:.0f}" if x >= 100 else f"{x:.1f}"
+print(f"headless speed: {speed(statistics.median(speeds))}× real time (whole game, {g / 1000:.0f} s in {w / 1000:.1f} s, "
+      f"{label}; median of {len(runs)}, {speed(speeds[0])}–{speed(speeds[-1])}×)")
 EOF
 }
 cp -r tests/scenarios "$work/scenarios"

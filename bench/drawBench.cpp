@@ -5,67 +5,39 @@
 // Both sides draw whole frames: clear, the quads, present, so that what a graphics driver
 // does only when the frame is presented is counted on both. Each pair runs on SDL's software
 // renderer headless and, when there is a display, on the accelerated renderer of a window.
+// The first pair turns every sprite, where both sides go through the same SDL call on the
+// software renderer; the mixed pair turns them as the game's scenes do, most upright.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "benchContent.hpp"
-#include "engine/engine.hpp"
+#include "benchPlatform.hpp"
 #include "platform/rawDrawBaseline.hpp"
-#include "platform/sdlPlatform.hpp"
 #include "summary.hpp"
 
 namespace {
 
+using bench::accelerated;
+using bench::software;
+using bench::Where;
+
 constexpr int kSprites = 1000;
 constexpr engine::Color kClear{0, 0, 0, 1};
+// In the whole game as ctest plays it, every frame drawn, 13 % of the quads are turned or
+// mirrored (116,757 of 889,322, all but 2,277 of them particles): about one in eight.
+constexpr int kMixedTurnedEvery = 8;
 
-enum Where { software = 0, accelerated = 1 };
+enum Mix { everyTurned = 0, mixed = 1 };
 
 // A scene of 1,000 animated sprites and pictures, spread over the content area.
-struct SpriteField {
-    std::string lastLine;
-    engine::Log log{[this](const std::string& line) { lastLine = line; }};
-    std::unique_ptr<platform::SdlPlatform> sdl;
-    std::unique_ptr<engine::Engine> engine;
+struct SpriteField : bench::DrawingEngine {
     std::shared_ptr<engine::Group> layer;
-    std::string rendererName;
-    std::string missing;  // why there is no field, for the summary
 
-    explicit SpriteField(Where where) {
-        if (where == accelerated) {
-            // A software GL driver's per-frame buffers would otherwise go back to the system
-            // at every frame's end and fault in again at the next, a cost of the allocator's
-            // state that swamps the drawing and lands on either side by chance.
-            mallopt(M_TRIM_THRESHOLD, 1 << 30);
-            mallopt(M_MMAP_THRESHOLD, 32 << 20);
-            // SDL would otherwise draw on its display-less EGL driver, which presents nowhere.
-            if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-                missing = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-                return;
-            }
-            // A present that waits for the display's refresh would time the refresh on both sides.
-            setenv("SDL_RENDER_VSYNC", "0", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 0);
-        }
-        sdl = std::make_unique<platform::SdlPlatform>(platform::PlatformDef{.headless = where == software,
-                                                                            .contentDir = bench::contentDir()},
-                                                      log);
-        if (!sdl->isReady()) {
-            missing = "no window (" + lastLine + ")";
-            return;
-        }
-        rendererName = sdl->rendererName();
-        if (where == accelerated && rendererName == "software") {
-            missing = "the window has no accelerated renderer";
-            return;
-        }
-        engine = std::make_unique<engine::Engine>(sdl->platform(), engine::EngineDef{.headless = true}, log);
+    SpriteField(Where where, Mix mix) : DrawingEngine(where) {
+        if (!engine) return;
         layer = engine->display().newGroup(&engine->sceneRoot());
         auto sheet = engine::ImageSheet::grid("images/demo/sheet.png", 128, 128, 4, 512);
         for (int i = 0; i < kSprites; ++i) {
@@ -80,7 +52,10 @@ struct SpriteField {
             sprite->width = sprite->height = 48;
             sprite->x = x;
             sprite->y = y;
-            sprite->rotation = float(i % 360);
+            if (mix == everyTurned)
+                sprite->rotation = float(i % 360);
+            else if (i % kMixedTurnedEvery == 1)
+                sprite->rotation = float(1 + i % 359);
             sprite->play();
         }
         engine->render();  // loads every texture before anything is timed
@@ -88,45 +63,45 @@ struct SpriteField {
 };
 
 // Made when a benchmark first needs it, so that a filtered run opens no window.
-std::unique_ptr<SpriteField>& fieldSlot(Where where) {
-    static std::unique_ptr<SpriteField> fields[2];
-    return fields[where];
+std::unique_ptr<SpriteField>& fieldSlot(Where where, Mix mix) {
+    static std::unique_ptr<SpriteField> fields[2][2];
+    return fields[where][mix];
 }
 
-SpriteField& field(Where where) {
-    std::unique_ptr<SpriteField>& slot = fieldSlot(where);
-    if (!slot) slot = std::make_unique<SpriteField>(where);
+SpriteField& field(Where where, Mix mix) {
+    std::unique_ptr<SpriteField>& slot = fieldSlot(where, mix);
+    if (!slot) slot = std::make_unique<SpriteField>(where, mix);
     return *slot;
 }
 
-void BM_DrawEngine(benchmark::State& state) {
-    SpriteField& f = field(Where(state.range(0)));
+void drawEngine(benchmark::State& state, Mix mix) {
+    SpriteField& f = field(Where(state.range(0)), mix);
     if (!f.engine) return state.SkipWithError(f.missing.c_str());
-    engine::Renderer& renderer = f.engine->platform().renderer;
     std::vector<engine::DrawQuad> quads;
-    for (auto _ : state) {
-        quads.clear();
-        f.engine->buildDrawList(quads);
-        renderer.beginFrame(kClear);
-        renderer.draw(quads.data(), quads.size());
-        renderer.endFrame();
-    }
+    for (auto _ : state) f.drawFrame(quads);
 }
-BENCHMARK(BM_DrawEngine)->Arg(software)->Arg(accelerated)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawRaw(benchmark::State& state) {
-    SpriteField& f = field(Where(state.range(0)));
+void drawRaw(benchmark::State& state, Mix mix) {
+    SpriteField& f = field(Where(state.range(0)), mix);
     if (!f.engine) return state.SkipWithError(f.missing.c_str());
     std::vector<engine::DrawQuad> quads;
     f.engine->buildDrawList(quads);
     platform::RawDrawBaseline raw(*f.sdl, quads);
     for (auto _ : state) raw.drawFrame(kClear);
 }
+
+void BM_DrawEngine(benchmark::State& state) { drawEngine(state, everyTurned); }
+BENCHMARK(BM_DrawEngine)->Arg(software)->Arg(accelerated)->Unit(benchmark::kMicrosecond);
+void BM_DrawRaw(benchmark::State& state) { drawRaw(state, everyTurned); }
 BENCHMARK(BM_DrawRaw)->Arg(software)->Arg(accelerated)->Unit(benchmark::kMicrosecond);
+void BM_DrawMixedEngine(benchmark::State& state) { drawEngine(state, mixed); }
+BENCHMARK(BM_DrawMixedEngine)->Arg(software)->Arg(accelerated)->Unit(benchmark::kMicrosecond);
+void BM_DrawMixedRaw(benchmark::State& state) { drawRaw(state, mixed); }
+BENCHMARK(BM_DrawMixedRaw)->Arg(software)->Arg(accelerated)->Unit(benchmark::kMicrosecond);
 
 // The engine's own part of a frame: logic step (sprites, tweens, timers) and the draw list.
 void BM_EngineFrameWork(benchmark::State& state) {
-    SpriteField& f = field(software);
+    SpriteField& f = field(software, everyTurned);
     if (!f.engine) return state.SkipWithError(f.missing.c_str());
     std::vector<engine::DrawQuad> quads;
     for (auto _ : state) {
@@ -138,30 +113,39 @@ void BM_EngineFrameWork(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrameWork)->Unit(benchmark::kMicrosecond);
 
-std::string drawRatioLine(const bench::Results& r, Where where) {
+std::string drawRatioLine(const bench::Results& r, Where where, Mix mix) {
     const std::string arg = "/" + std::to_string(int(where));
-    auto engineDraw = r.find("BM_DrawEngine" + arg), raw = r.find("BM_DrawRaw" + arg);
+    const std::string enginePair = mix == mixed ? "BM_DrawMixedEngine" : "BM_DrawEngine";
+    const std::string rawPair = mix == mixed ? "BM_DrawMixedRaw" : "BM_DrawRaw";
+    auto engineDraw = r.find(enginePair + arg), raw = r.find(rawPair + arg);
     if (engineDraw == r.end() || raw == r.end() || raw->second <= 0) {
         // Only a field that was tried and failed explains itself; a filtered-out run says nothing.
-        const SpriteField* tried = fieldSlot(where).get();
+        const SpriteField* tried = fieldSlot(where, mix).get();
         if (tried && !tried->missing.empty()) return "draw ratio engine/raw: accelerated left out: " + tried->missing;
         return "";
     }
-    char line[160];
-    std::snprintf(line, sizeof line, "draw ratio engine/raw: %.2f (%d sprites, %s)", engineDraw->second / raw->second,
-                  kSprites, field(where).rendererName.c_str());
+    char line[256];
+    std::snprintf(line, sizeof line, "draw ratio engine/raw: %.2f (%d sprites%s, %s; %s)",
+                  engineDraw->second / raw->second, kSprites,
+                  mix == mixed ? (", 1 in " + std::to_string(kMixedTurnedEvery) + " turned").c_str() : "",
+                  field(where, mix).rendererName.c_str(), bench::pairNoise(r, enginePair + arg, rawPair + arg).c_str());
     return line;
 }
 
-const bool kSummary = bench::addSummary([](const bench::Results& r) { return drawRatioLine(r, software); });
+const bool kSummary = bench::addSummary(
+    [](const bench::Results& r) { return drawRatioLine(r, software, everyTurned); });
 const bool kAcceleratedSummary = bench::addSummary(
-    [](const bench::Results& r) { return drawRatioLine(r, accelerated); });
+    [](const bench::Results& r) { return drawRatioLine(r, accelerated, everyTurned); });
+const bool kMixedSummary = bench::addSummary([](const bench::Results& r) { return drawRatioLine(r, software, mixed); });
+const bool kMixedAcceleratedSummary = bench::addSummary(
+    [](const bench::Results& r) { return drawRatioLine(r, accelerated, mixed); });
 
 const bool kFrameSummary = bench::addSummary([](const bench::Results& r) -> std::string {
     auto it = r.find("BM_EngineFrameWork");
     if (it == r.end()) return "";
-    char line[128];
-    std::snprintf(line, sizeof line, "engine frame work: %.3f ms (%d sprites)", it->second / 1e6, kSprites);
+    char line[160];
+    std::snprintf(line, sizeof line, "engine frame work: %.3f ms (%d sprites; %s)", it->second / 1e6, kSprites,
+                  bench::noise(r, "BM_EngineFrameWork").c_str());
     return line;
 });
 

@@ -6,11 +6,16 @@
 // objects.
 //
 // A frame is timed as the logic step plus the building of its draw list, which is where
-// every picture decode, texture upload and text rendering happens; the rasterising of the
-// quads is left out, since headless it is SDL's software renderer filling 1280x800 pixels
-// (about 20 ms for a full-screen picture), which a window's GPU does not spend. The counter
-// longestDrawnMs gives the frame with that drawing included.
+// every picture decode, texture upload and text rendering happens; and again with the
+// rasterising of its quads, SDL's software renderer filling 1280x800 pixels, which a window
+// on a graphics card does not spend but one on the software renderer does. The iteration's
+// time is the first; the counter longestDrawnMs, with its own summary line, the second. On a
+// loaded machine a drawn frame's wall time takes in the time the game's thread waited for a
+// core, so the longest frame by the thread's own CPU time is kept beside it
+// (longestDrawnCpuMs): the two part where the machine, not the game, made a frame long.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -99,9 +104,11 @@ struct Game {
 };
 
 struct LoaderRun {
-    double longestMs = 0;       // step and draw list
-    double longestDrawnMs = 0;  // with the software drawing
-    int longestAt = 0;          // frame of the longest, counted from the change to the loader
+    double longestMs = 0;          // step and draw list
+    double longestDrawnMs = 0;     // with the software drawing
+    double longestDrawnCpuMs = 0;  // the game's thread's own time, drawing included
+    int longestAt = 0;             // frame of the longest, counted from the change to the loader
+    int longestDrawnAt = 0;
     int frames = 0;
     bool reachedLevel = false;
     bool realAudio = false;
@@ -144,6 +151,11 @@ LoaderRun runLoader(const Road& road, bool markerSaved, engine::Log& log) {
     auto msSince = [](Clock::time_point start) {
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
+    auto threadMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    };
     engine::Renderer& renderer = engine.platform().renderer;
     std::vector<engine::DrawQuad> quads;
     LoaderRun run;
@@ -151,6 +163,7 @@ LoaderRun runLoader(const Road& road, bool markerSaved, engine::Log& log) {
     bool touchable = false;
     while (!touchable && run.frames < kMaxFrames) {
         const auto start = Clock::now();
+        const double startCpu = threadMs();
         engine.step();
         renderer.setContentScale(engine.letterbox().scale());
         quads.clear();
@@ -160,11 +173,15 @@ LoaderRun runLoader(const Road& road, bool markerSaved, engine::Log& log) {
         renderer.draw(quads.data(), quads.size());
         renderer.endFrame();
         const double drawn = msSince(start);
+        run.longestDrawnCpuMs = std::max(run.longestDrawnCpuMs, threadMs() - startCpu);
         if (work > run.longestMs) {
             run.longestMs = work;
             run.longestAt = run.frames;
         }
-        run.longestDrawnMs = std::max(run.longestDrawnMs, drawn);
+        if (drawn > run.longestDrawnMs) {
+            run.longestDrawnMs = drawn;
+            run.longestDrawnAt = run.frames;
+        }
         ++run.frames;
         // Drawn once after the level is in and the change is over: its first touchable frame.
         touchable = run.reachedLevel;
@@ -215,6 +232,8 @@ void runRoad(benchmark::State& state, const Road& road, bool markerSaved) {
     const auto [present, total] = picturesPresent(road, log);
     state.counters["longestDrawnMs"] = run.longestDrawnMs;
     state.counters["longestAt"] = run.longestAt;
+    state.counters["longestDrawnAt"] = run.longestDrawnAt;
+    state.counters["longestDrawnCpuMs"] = run.longestDrawnCpuMs;
     state.counters["frames"] = run.frames;
     state.counters["pictures"] = total;
     state.counters["picturesPresent"] = present;
@@ -273,14 +292,21 @@ const bool kSummary = bench::addSummary([](const bench::Results& r) -> std::stri
         lines.push_back(
             {"BM_HiddenObjectLoaderLongestFrame/1/" + std::to_string(lost), "lost level " + std::to_string(lost)});
     std::string text;
-    for (const Line& line : lines) {
-        auto it = r.find(line.run);
-        if (it == r.end()) continue;
-        char buffer[96];
-        std::snprintf(buffer, sizeof buffer, "%sloader longest frame: %.2f ms (%s)", text.empty() ? "" : "\n",
-                      it->second / 1e6, line.label.c_str());
-        text += buffer;
-    }
+    auto add = [&text](const char* format, auto... values) {
+        char buffer[160];
+        std::snprintf(buffer, sizeof buffer, format, values...);
+        text += (text.empty() ? "" : "\n") + std::string(buffer);
+    };
+    for (const Line& line : lines)
+        if (auto it = r.find(line.run); it != r.end())
+            add("loader longest frame: %.2f ms (%s; %s)", it->second / 1e6, line.label.c_str(),
+                bench::noise(r, line.run).c_str());
+    // Drawn on SDL's software renderer at 1280x800, as a window without a graphics card draws.
+    for (const Line& line : lines)
+        if (auto it = r.find(line.run + ":longestDrawnMs"); it != r.end())
+            add("loader longest drawn frame: %.2f ms (%s, frame %.0f; %s; its thread's longest %.2f ms of CPU)",
+                it->second, line.label.c_str(), r.at(line.run + ":longestDrawnAt"),
+                bench::noise(r, line.run + ":longestDrawnMs").c_str(), r.at(line.run + ":longestDrawnCpuMs"));
     return text;
 });
 

@@ -59,8 +59,9 @@ BENCHMARK(BM_ParticleFrame)->Unit(benchmark::kMicrosecond);
 const bool kSummary = bench::addSummary([](const bench::Results& r) -> std::string {
     auto it = r.find("BM_ParticleFrame");
     if (it == r.end() || it->second <= 0) return "";
-    char line[128];
-    std::snprintf(line, sizeof line, "particles: %.0f updates/ms", double(kParticles) / (it->second / 1e6));
+    char line[160];
+    std::snprintf(line, sizeof line, "particles: %.0f updates/ms (%s)", double(kParticles) / (it->second / 1e6),
+                  bench::noise(r, "BM_ParticleFrame").c_str());
     return line;
 });
 

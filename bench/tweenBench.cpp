@@ -36,8 +36,9 @@ BENCHMARK(BM_TweenFrame);
 const bool kSummary = bench::addSummary([](const bench::Results& r) -> std::string {
     auto it = r.find("BM_TweenFrame");
     if (it == r.end()) return "";
-    char line[128];
-    std::snprintf(line, sizeof line, "tween frame: %.1f us (%d tweened objects)", it->second / 1000.0, kObjects);
+    char line[160];
+    std::snprintf(line, sizeof line, "tween frame: %.1f us (%d tweened objects; %s)", it->second / 1000.0, kObjects,
+                  bench::noise(r, "BM_TweenFrame").c_str());
     return line;
 });
 

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Builds the game and the benchmarks in the normal build folder (build) and prints every
 # figure of the game in one run: the benchmarks' summary lines (drawing, engine frame work,
-# tweens, particles, loaders' longest frames, resident memory drift), the start-up time to
-# the first frame headless and in a window, the headless speed of the whole game, per scene
-# frame times of the whole game headless and in a window on both renderers, with the most the
-# game held resident in each window run, and the share of a core that a still screen costs in
-# a window. Window runs need xvfb-run (a virtual display) and are left out without it; the
-# still screens also need xdotool.
-#   scripts/figures.sh
+# tweens, particles updated and drawn, loaders' longest frames without and with their drawing,
+# resident memory drift), the start-up time to the first frame headless and in a window, the
+# headless speed of the whole game (as written, without screenshots, every frame drawn), per
+# scene frame times of the whole game headless and in a window on both renderers with each
+# run's slow frames and longest frame and the most the game held resident, and the share of a core that a still screen costs in a
+# window. Every figure says its noise: the benchmarks' pairs are medians of interleaved
+# repetitions, the headless speeds medians of interleaved rounds, and the single runs print
+# the machine's load average beside them. Window runs need xvfb-run (a virtual display) and
+# are left out without it; the still screens also need xdotool.
+#   scripts/figures.sh   # FIGURES_REPETITIONS (default 5) and FIGURES_ROUNDS (default 3) set the repeats
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 jobs=${FIGURES_JOBS:-3}
+repetitions=${FIGURES_REPETITIONS:-5}
+rounds=${FIGURES_ROUNDS:-3}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWYLDMERE_BENCH=ON > /dev/null
 cmake --build build -j "$jobs" --target wyldmere wyldmere-bench content > /dev/null
@@ -25,6 +30,7 @@ has_display=false
 if command -v xvfb-run > /dev/null; then has_display=true; fi
 
 now_ms() { date +%s%3N; }
+load_average() { cut -d' ' -f1-3 /proc/loadavg; }
 
 # A fresh documents folder for scenario NAME, as ctest gives it: empty, or a copy of
 # tests/scenarios/NAME.documents.
@@ -42,9 +48,11 @@ options_for() {
 
 # Per scene of a --stats file: frames, whole frame median / p95 / longest, frames a second,
 # the engine's work at the 95th percentile and its longest with the frame of the scene's visit
-# it fell in (1: the visit's first), repeats, most steps before a frame and slow frames.
+# it fell in (1: the visit's first), repeats, most steps before a frame and slow frames; then
+# the run's slow frames and its longest frame with the load NOTE it was measured under.
+#   summarise_stats FILE TITLE NOTE
 summarise_stats() {
-  python3 - "$1" "$2" <<'EOF'
+  python3 - "$1" "$2" "$3" <<'EOF'
 import json, sys
 stats = json.load(open(sys.argv[1]))
 run = stats["run"]
@@ -59,6 +67,13 @@ for s in stats["scenes"]:
     print(f"  {s['scene']:40} {s['frames']:7} {w['medianMs']:8.2f} {w['p95Ms']:8.2f} {w['longestMs']:8.2f} "
           f"{s['framesPerSecond']:6.1f} {e['p95Ms']:9.3f} {e['longestMs']:12.3f} {at:>9} {s['repeatedFrames']:8} "
           f"{s['mostSteps']:10} {s['slowFrames']:5}")
+scenes = stats["scenes"]
+if scenes:
+    frames = sum(s["frames"] for s in scenes)
+    slow = sum(s["slowFrames"] for s in scenes)
+    worst = max(scenes, key=lambda s: s["wholeFrame"]["longestMs"])
+    print(f"  slow frames: {slow} of {frames} (longer than 16.7 ms), longest {worst['wholeFrame']['longestMs']:.1f} ms "
+          f"in {worst['scene']}; one run, {sys.argv[3]}")
 EOF
 }
 
@@ -74,12 +89,24 @@ startup_line() {
 }
 
 echo "== benchmarks"
-# Under a virtual display the draw benchmark measures the accelerated renderer too. The table's
-# colour codes may run into the first summary line, so they are taken out before it is read.
+# Under a virtual display the drawing benchmarks measure the accelerated renderer too. The
+# pairs and the frame benchmarks are repeated with their repetitions interleaved, so that a
+# change of the machine's load falls on both sides of a ratio alike; the loaders (five runs
+# each of their own) and the memory round trips (one long run) are run once more as they are.
+# The table's colour codes may run into the first summary line, so they are taken out before
+# it is read.
 bench=(build/wyldmere-bench --benchmark_color=false)
 if $has_display; then bench=("${display[@]}" "${bench[@]}"); fi
-"${bench[@]}" 2> /dev/null | sed 's/\x1b\[[0-9;]*m//g' | grep -E '^[a-z][a-z /]+: ' \
-  || echo "(the benchmarks printed no summary)"
+long_runs='Loader|Resident'
+run_bench() {
+  "${bench[@]}" "$@" 2> /dev/null | sed 's/\x1b\[[0-9;]*m//g' | grep -E '^[a-z][a-z /]+: ' \
+    || echo "(the benchmarks printed no summary)"
+}
+echo "(load average $(load_average) before the benchmarks)"
+run_bench "--benchmark_filter=-$long_runs" "--benchmark_repetitions=$repetitions" \
+  --benchmark_enable_random_interleaving=true
+run_bench "--benchmark_filter=$long_runs"
+echo "(load average $(load_average) after them)"
 
 echo "== start-up"
 printf 'frames 1\n' > "$work/oneFrame.txt"
@@ -90,25 +117,53 @@ if $has_display; then
 fi
 
 echo "== headless speed"
-# The whole game as ctest plays it, then a dump for the game time it played; and again with
-# its screenshots left out, which are most of its time (each is drawn and compressed).
-headless_speed() {
-  local scenarios=$1 label=$2
-  printf 'include %s/wholeGame.txt\ndump %s/end.json\n' "$scenarios" "$work" > "$scenarios/figuresRun.txt"
+# The whole game as ctest plays it, then a dump for the game time it played; again with its
+# screenshots left out, which are most of its time (each is drawn and compressed); and again
+# as written with every frame drawn at 1280x800 (as --stats draws them), the speed of a run
+# that is watched. The three are played in turn, round after round, and each line is the
+# median of its rounds with the slowest and fastest.
+headless_run() {
+  local scenarios=$1
+  shift
+  # A scenario's dump goes into its screenshot folder.
+  printf 'include %s/wholeGame.txt\ndump figuresEnd.json\n' "$scenarios" > "$scenarios/figuresRun.txt"
   local start end
   start=$(now_ms)
   # shellcheck disable=SC2046
   SDL_VIDEODRIVER=dummy $game --headless --script "$scenarios/figuresRun.txt" --content build/content \
-    --documents "$(documents_for wholeGame)" --screenshot-dir "$work/shots" $(options_for wholeGame) 2> /dev/null
+    --documents "$(documents_for wholeGame)" --screenshot-dir "$work/shots" $(options_for wholeGame) "$@" \
+    > /dev/null 2>&1
   end=$(now_ms)
-  python3 -c "import json,sys; g=json.load(open('$work/end.json'))['timeMs']; w=$end-$start; \
-print(f'headless speed: {g / w:.0f}× real time (whole game, {g / 1000:.0f} s in {w / 1000:.1f} s, $label)')"
+  python3 -c "import json; print(json.load(open('$work/shots/figuresEnd.json'))['timeMs'], $end - $start)"
+}
+# The line of LABEL from the rounds' game and wall times, a round a line of FILE.
+#   headless_speed LABEL FILE
+headless_speed() {
+  python3 - "$1" "$2" <<'EOF'
+import statistics, sys
+label = sys.argv[1]
+runs = [tuple(map(float, line.split())) for line in open(sys.argv[2]) if line.strip()]
+speeds = sorted(g / w for g, w in runs)
+g = runs[0][0]
+w = statistics.median(w for _, w in runs)
+def speed(x):  # a slow run's speed with its tenths, so that its rounds tell apart
+    return f"{x:.0f}" if x >= 100 else f"{x:.1f}"
+print(f"headless speed: {speed(statistics.median(speeds))}× real time (whole game, {g / 1000:.0f} s in {w / 1000:.1f} s, "
+      f"{label}; median of {len(runs)}, {speed(speeds[0])}–{speed(speeds[-1])}×)")
+EOF
 }
 cp -r tests/scenarios "$work/scenarios"
-headless_speed "$work/scenarios" "as written"
 cp -r tests/scenarios "$work/noShots"
 find "$work/noShots" -name '*.txt' -exec sed -i '/^[[:space:]]*screenshot[[:space:]]/d' {} +
-headless_speed "$work/noShots" "no screenshots"
+for _ in $(seq "$rounds"); do
+  headless_run "$work/scenarios" >> "$work/speed-written.txt"
+  headless_run "$work/noShots" >> "$work/speed-noShots.txt"
+  headless_run "$work/scenarios" --stats "$work/speed-stats.json" >> "$work/speed-drawn.txt"
+done
+headless_speed "as written" "$work/speed-written.txt"
+headless_speed "no screenshots" "$work/speed-noShots.txt"
+headless_speed "every frame drawn" "$work/speed-drawn.txt"
+echo "(load average $(load_average))"
 
 echo "== frame times"
 # Headless every frame is drawn by SDL's software renderer; a quarter of the pixels keeps
@@ -117,10 +172,11 @@ echo "== frame times"
 SDL_VIDEODRIVER=dummy $game --headless --window 640x400 --script tests/scenarios/wholeGame.txt \
   --content build/content --documents "$(documents_for wholeGame)" --screenshot-dir "$work/shots" \
   $(options_for wholeGame) --stats "$work/wholeGame.json" 2> /dev/null
-summarise_stats "$work/wholeGame.json" "whole game headless"
+summarise_stats "$work/wholeGame.json" "whole game headless" "load average $(load_average)"
 # In a window the whole game plays in real time (about 16 minutes), once on the renderer SDL
 # chooses (accelerated where there is GL) and once on SDL's software renderer, the fallback;
-# without its screenshots, which a player does not take.
+# without its screenshots, which a player does not take. Its slow frames depend on the
+# machine's load, so the load average at the run's start and end is printed with them.
 # Runs a command and writes the most it held resident, in KiB, to the file named first.
 resident_at_most='import resource, subprocess, sys
 subprocess.run(sys.argv[2:])
@@ -129,11 +185,13 @@ if $has_display; then
   for driver in chosen software; do
     renderer_choice=()
     if [ "$driver" = software ]; then renderer_choice=(SDL_RENDER_DRIVER=software); fi
+    load_before=$(load_average)
     env "${renderer_choice[@]}" "${display[@]}" python3 -c "$resident_at_most" "$work/rss-$driver" \
       $game --window 1600x1000 --script "$work/noShots/wholeGame.txt" \
       --content build/content --documents "$(documents_for wholeGame)" --screenshot-dir "$work/shots" \
       --stats "$work/window-$driver.json" 2> /dev/null > /dev/null
-    summarise_stats "$work/window-$driver.json" "whole game in a window under Xvfb"
+    summarise_stats "$work/window-$driver.json" "whole game in a window under Xvfb" \
+      "load average $load_before at its start, $(load_average) at its end"
     echo "resident at most: $(($(cat "$work/rss-$driver") / 1024)) MiB (whole game in a window under Xvfb, $driver renderer)"
   done
 fi

@@ -177,22 +177,43 @@ summarise_stats "$work/wholeGame.json" "whole game headless" "load average $(loa
 # chooses (accelerated where there is GL) and once on SDL's software renderer, the fallback;
 # without its screenshots, which a player does not take. Its slow frames depend on the
 # machine's load, so the load average at the run's start and end is printed with them.
-# Runs a command and writes the most it held resident, in KiB, to the file named first.
-resident_at_most='import resource, subprocess, sys
-subprocess.run(sys.argv[2:])
-open(sys.argv[1], "w").write(str(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss))'
+# Runs a command and writes the most it held resident, in KiB, to the file named first, and
+# to the file named second how that most split, as last sampled at its height (once a second):
+# the code of the libraries (the GL driver's compiler the most of it), which no bound of the
+# game's reaches, and the rest: heap, textures, sounds.
+resident_at_most='import re, resource, subprocess, sys, time
+game = subprocess.Popen(sys.argv[3:])
+top = (0, 0)
+while game.poll() is None:
+    try:
+        code = data = 0
+        name = ""
+        for line in open(f"/proc/{game.pid}/smaps"):
+            if re.match(r"[0-9a-f]+-[0-9a-f]+ ", line):
+                name = line.split()[5] if len(line.split()) > 5 else ""
+            elif line.startswith("Rss:"):
+                kib = int(line.split()[1])
+                if name.startswith("/") and not name.startswith("/SYSV"): code += kib
+                else: data += kib
+        if code + data > sum(top): top = (code, data)
+    except OSError:
+        pass
+    time.sleep(1)
+open(sys.argv[1], "w").write(str(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss))
+open(sys.argv[2], "w").write(f"{top[0] // 1024} MiB the libraries\x27 code, {top[1] // 1024} MiB the rest")'
 if $has_display; then
   for driver in chosen software; do
     renderer_choice=()
     if [ "$driver" = software ]; then renderer_choice=(SDL_RENDER_DRIVER=software); fi
     load_before=$(load_average)
-    env "${renderer_choice[@]}" "${display[@]}" python3 -c "$resident_at_most" "$work/rss-$driver" \
+    env "${renderer_choice[@]}" "${display[@]}" python3 -c "$resident_at_most" "$work/rss-$driver" "$work/split-$driver" \
       $game --window 1600x1000 --script "$work/noShots/wholeGame.txt" \
       --content build/content --documents "$(documents_for wholeGame)" --screenshot-dir "$work/shots" \
       --stats "$work/window-$driver.json" 2> /dev/null > /dev/null
     summarise_stats "$work/window-$driver.json" "whole game in a window under Xvfb" \
       "load average $load_before at its start, $(load_average) at its end"
     echo "resident at most: $(($(cat "$work/rss-$driver") / 1024)) MiB (whole game in a window under Xvfb, $driver renderer)"
+    echo "resident at its height: $(cat "$work/split-$driver") (sampled once a second, $driver renderer)"
   done
 fi
 echo "== at rest"

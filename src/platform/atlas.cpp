@@ -30,22 +30,29 @@ Atlas::Atlas(SDL_Renderer* renderer, TextureTable& textures, AtlasPackerDef def)
     : m_renderer(renderer), m_textures(textures), m_packer(fitted(renderer, def)) {}
 
 SDL_Texture* Atlas::page(int index) {
-    while (!m_failed && int(m_pages.size()) <= index) {
-        const int size = m_packer.def().pageSize;
+    if (m_failed) return nullptr;
+    const int size = m_packer.def().pageSize;
+    while (int(m_pages.size()) <= index) {
+        m_pages.push_back(nullptr);
+        m_pageIds.push_back(0);
+        m_masks.emplace_back(size, size);
+        m_regions.emplace_back();
+    }
+    if (!m_pages[size_t(index)]) {
         SDL_Texture* made = SDL_CreateTexture(m_renderer, kPageFormat, SDL_TEXTUREACCESS_STATIC, size, size);
         if (made) {
             SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
             SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
         }
-        if (!made || !m_textures.add(made)) {
+        const engine::TextureId id = made ? m_textures.add(made) : 0;
+        if (!id) {
             m_failed = true;
-            break;
+            return nullptr;
         }
-        m_pages.push_back(made);
-        m_masks.emplace_back(size, size);
-        m_regions.emplace_back();
+        m_pages[size_t(index)] = made;
+        m_pageIds[size_t(index)] = id;
     }
-    return m_failed ? nullptr : m_pages[size_t(index)];
+    return m_pages[size_t(index)];
 }
 
 engine::TextureId Atlas::add(SDL_Surface* surface) {
@@ -98,16 +105,47 @@ bool Atlas::emptyIdlePage() {
             && (idlest == 0 || pageLatest[page] < pageLatest[idlest]))
             idlest = page;
     if (idlest == 0) return false;
-    for (engine::TextureId id : m_regions[idlest]) {
+    emptyPage(idlest);
+    return true;
+}
+
+void Atlas::emptyPage(size_t page) {
+    for (engine::TextureId id : m_regions[page]) {
         if (m_onDrop) m_onDrop(id);
         m_textures.remove(id);
     }
-    m_regions[idlest].clear();
+    m_regions[page].clear();
     const int side = m_packer.def().pageSize;
-    m_masks[idlest] = CoverageMask(side, side);
-    std::erase_if(m_shown, [idlest](const auto& entry) { return entry.first >> 4 * kKeyBits == idlest; });
-    m_packer.emptyPage(int(idlest));
-    return true;
+    m_masks[page] = CoverageMask(side, side);
+    std::erase_if(m_shown, [page](const auto& entry) { return entry.first >> 4 * kKeyBits == page; });
+    m_packer.emptyPage(int(page));
+}
+
+bool Atlas::releaseIdlePages(uint64_t frame) {
+    std::vector<std::pair<uint64_t, size_t>> idle;  // last drawn, page
+    for (size_t page = 1; page < m_pages.size(); ++page) {
+        if (!m_pages[page]) continue;
+        uint64_t latest = 0;
+        for (engine::TextureId id : m_regions[page]) {
+            uint64_t used = m_textures.lastUsedFrame(id);
+            if (used == 0) m_textures.use(id, used = frame);
+            latest = std::max(latest, used);
+        }
+        if (latest + kMinIdleFrames <= frame) idle.emplace_back(latest, page);
+    }
+    std::sort(idle.begin(), idle.end());
+    int held = pageCount();
+    bool released = false;
+    for (const auto& [latest, page] : idle) {
+        if (held <= kKeptPages) break;
+        emptyPage(page);
+        m_textures.remove(m_pageIds[page]);
+        m_pages[page] = nullptr;
+        m_pageIds[page] = 0;
+        --held;
+        released = true;
+    }
+    return released;
 }
 
 // Filtering at src's edges reaches half a pixel beyond them, so the pixel ring around src

@@ -6,9 +6,11 @@
 // pixels cover, from which a quad learns the part of its picture it must fill and whether
 // it hides what lies under it; of the large pictures that keep textures of their own, it
 // knows those without transparency (the rooms' photographs). The pages are bounded: when all
-// are full, the page that scenes left behind is emptied for the next pictures.
+// are full, the page that scenes left behind is emptied for the next pictures; and beyond
+// kKeptPages, a page that no frame has drawn from for a while gives its texture back.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,7 +39,18 @@ public:
     engine::TextureId add(SDL_Surface* surface);
     void setOnDrop(std::function<void(engine::TextureId)> onDrop) { m_onDrop = std::move(onDrop); }
     static constexpr uint64_t kMinIdleFrames = 120;
-    int pageCount() const { return int(m_pages.size()); }
+    // Pages holding a texture now.
+    int pageCount() const {
+        return int(std::count_if(m_pages.begin(), m_pages.end(), [](auto* p) { return p; }));
+    }
+
+    // Empties the pages (never the first) none of whose pictures a frame drew within
+    // kMinIdleFrames before `frame`, least recently drawn first, and destroys their textures,
+    // while more than kKeptPages hold one; a page is made again when pictures need it. A
+    // picture made and not drawn yet counts as drawn at `frame`. True when any page went.
+    bool releaseIdlePages(uint64_t frame);
+    // Room for the small pictures of the scene on show and of the one left before it.
+    static constexpr int kKeptPages = 2;
 
     // What a quad showing the pixels `src` of `texture` covers.
     struct Shown {
@@ -58,11 +71,14 @@ private:
     SDL_Texture* page(int index);
     // Empties the least recently drawn idle page; false when none may go.
     bool emptyIdlePage();
+    // Tells each of a page's regions to onDrop, removes them and frees the page's room.
+    void emptyPage(size_t page);
 
     SDL_Renderer* m_renderer;
     TextureTable& m_textures;
     AtlasPacker m_packer;
-    std::vector<SDL_Texture*> m_pages;                      // owned by the table
+    std::vector<SDL_Texture*> m_pages;                      // owned by the table; null when given back
+    std::vector<engine::TextureId> m_pageIds;               // each page's own id in the table
     std::vector<CoverageMask> m_masks;                      // one per page
     std::vector<std::vector<engine::TextureId>> m_regions;  // one list per page
     std::function<void(engine::TextureId)> m_onDrop;

@@ -37,6 +37,19 @@ void giveBackFreedMemory() {
 #endif
 }
 
+// A block of kOwnMappingBytes or more (a decoded picture, a texture's pixels in a driver that
+// keeps them, a decoded sound) gets pages of its own, which go back to the system the moment it
+// is freed. Left to itself the C library raises that threshold to the largest block freed so far
+// (a background's 4 MiB) and from then on carves such blocks out of its heaps, where the holes
+// they leave stay resident between scenes. Set once, it stays put.
+constexpr int kOwnMappingBytes = 256 << 10;
+
+void giveLargeBlocksOwnPages() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
+
 bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -63,6 +76,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen, const s
       m_texts(renderer, m_textures, m_fonts),
       m_scaled(isSoftware(renderer) ? std::make_optional<ScaledCopies>(renderer) : std::nullopt),
       m_screenBlend(screenBlendMode()) {
+    giveLargeBlocksOwnPages();
     makeWhiteTexture();
 }
 
@@ -485,8 +499,10 @@ void SdlRenderer::endFrame() {
     if (m_frame % kEvictionPeriodFrames == 0) {
         m_texts.evictIdle(m_frame);
         // A texture's pixels are the driver's heap memory, which the C library keeps for later
-        // unless told: given back, what a left scene held leaves the process.
-        if (m_pictures.evictIdle(m_frame)) giveBackFreedMemory();
+        // unless told: given back, what a left scene held leaves the process. The pictures
+        // also learn of those that went with an atlas page.
+        const bool pagesWent = m_atlas && m_atlas->releaseIdlePages(m_frame);
+        if (m_pictures.evictIdle(m_frame) || pagesWent) giveBackFreedMemory();
         if (m_scaled) m_scaled->evictIdle(m_frame);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -218,6 +219,67 @@ TEST(Atlas, EmptiesTheIdlestPageWhenEveryPageIsFull) {
             EXPECT_EQ(third, 0u);  // a texture of its own then
             EXPECT_TRUE(dropped.empty());
             EXPECT_TRUE(textures.find(second));
+        }
+    }
+    SDL_FreeSurface(picture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+// Four pages of one 16x16 picture each: the sweep gives back the textures of the pages no frame
+// drew from lately, least recently drawn first, while more than the kept pages remain; never the
+// first page, and a picture made and not drawn yet counts as drawn now. A picture added after
+// the sweep makes a page again.
+TEST(Atlas, GivesBackIdlePagesBeyondTheKeptOnes) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(renderer);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(platform::Atlas::kKeptPages, 2);  // the cases below keep two pages
+    const uint64_t idle = platform::Atlas::kMinIdleFrames, now = 1000;
+    struct Case {
+        const char* what;
+        std::array<uint64_t, 4> used;  // the frame each page was last drawn from; 0: not drawn yet
+        std::array<bool, 4> given;     // whose page goes
+    };
+    const Case cases[] = {
+        {"all drawn lately", {now, now, now, now}, {false, false, false, false}},
+        {"one frame short of idle", {now, now - idle + 1, now - idle + 1, now}, {false, false, false, false}},
+        {"three idle: the two least recent go", {now, 300, 100, 200}, {false, false, true, true}},
+        {"one idle", {now, now, 100, now}, {false, false, true, false}},
+        {"the first idle too", {100, 100, now, now}, {false, true, false, false}},
+        {"one not drawn yet", {now, 100, 0, 200}, {false, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::TextureTable textures;
+        platform::Atlas atlas(renderer, textures, {.pageSize = 32, .padding = 2, .largestSide = 16, .maxPages = 4});
+        std::vector<engine::TextureId> dropped;
+        atlas.setOnDrop([&](engine::TextureId id) { dropped.push_back(id); });
+        std::array<engine::TextureId, 4> ids{};
+        for (size_t i = 0; i < ids.size(); ++i) {
+            ids[i] = atlas.add(picture);
+            ASSERT_NE(ids[i], 0u);
+            if (c.used[i]) textures.use(ids[i], c.used[i]);
+        }
+        ASSERT_EQ(atlas.pageCount(), 4);
+        const auto gone = int(std::count(c.given.begin(), c.given.end(), true));
+        EXPECT_EQ(atlas.releaseIdlePages(now), gone > 0);
+        EXPECT_EQ(atlas.pageCount(), 4 - gone);
+        std::vector<engine::TextureId> expected;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            EXPECT_EQ(textures.find(ids[i]) == nullptr, c.given[i]) << "page " << i;
+            if (c.given[i]) expected.push_back(ids[i]);
+        }
+        std::sort(dropped.begin(), dropped.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(dropped, expected);
+        if (c.used[2] == 0) {
+            EXPECT_EQ(textures.lastUsedFrame(ids[2]), now);
+        }
+        if (gone > 0) {
+            EXPECT_NE(atlas.add(picture), 0u);
+            EXPECT_EQ(atlas.pageCount(), 5 - gone);
         }
     }
     SDL_FreeSurface(picture);

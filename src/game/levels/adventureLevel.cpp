@@ -194,12 +194,7 @@ void AdventureLevel::create(const std::any& params) {
     m_frame->buildBorders(*m_layers.borderLayer, view());
     buildExtras();
     if (m_def.countdown && m_def.countdown->buildOnCreate) buildCountdown();
-    if (m_def.countdown && !m_def.countdown->buildOnCreate) {
-        // Laid at the entry and drawn in that frame: decoded while the change fades.
-        engine::Renderer& renderer = m_parts.engine.display().renderer();
-        renderer.prefetch(content::kLevel6Clock.path);
-        renderer.prefetch(content::kLevel6ClockHand.path);
-    }
+    if (m_def.countdown && !m_def.countdown->buildOnCreate) prefetchCountdown();
     // The music comes last: in a window its minute of sound decodes on a worker, and every
     // sound loaded while it does would wait for the mixer.
     m_frame->playMusic(m_bundle.var3.levelMusic, m_bundle.var4);

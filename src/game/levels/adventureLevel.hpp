@@ -123,6 +123,8 @@ private:
     void holdClock(bool held);
     void stopClockAndLevel();
     void buildCountdown();
+    // Asks for the clock's pictures ahead, for a clock laid at the entry.
+    void prefetchCountdown();
     void showTimeOut();
 
     LevelParts m_parts;

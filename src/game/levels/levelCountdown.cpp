@@ -17,6 +17,13 @@ constexpr float kHandAboveClockBottom = 55;  // once slid in
 
 }  // namespace
 
+// A clock laid at the entry is drawn in that frame: its pictures decode while the change fades.
+void AdventureLevel::prefetchCountdown() {
+    engine::Renderer& renderer = m_parts.engine.display().renderer();
+    renderer.prefetch(content::kLevel6Clock.path);
+    renderer.prefetch(content::kLevel6ClockHand.path);
+}
+
 void AdventureLevel::buildCountdown() {
     engine::Engine& e = m_parts.engine;
     engine::Group& ui = *m_layers.interfaceLayer;
